@@ -1,0 +1,28 @@
+// Native paths. Wide paths are UTF-16; the file system sees their UTF-8 form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ce {
+
+inline constexpr char16_t kPathSeparator = u'/';
+
+std::string NativePath(std::u16string_view path);
+std::u16string WidePath(std::string_view nativePath);
+
+// The program's own executable path and folder.
+std::u16string ModulePath();
+std::u16string ModuleFolder();
+
+// Joins a folder and a name with one separator between them.
+std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
+
+// The part after the last separator, and the part before it ("" when there is none).
+std::u16string_view FileNameOf(std::u16string_view path);
+std::u16string_view FolderOf(std::u16string_view path);
+
+// Absolute form of a path relative to the current folder; an absolute path is returned as it is.
+std::u16string AbsolutePath(std::u16string_view path);
+
+}  // namespace ce
