@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace ce {
 
@@ -63,6 +64,10 @@ using HWAVEOUT = WaveOutDevice*;
 // order) and WOM_CLOSE. It may take locks and set events; it must not call back into the device.
 using WaveOutCallback = void (*)(HWAVEOUT device, unsigned message, std::uintptr_t instance,
                                  WaveHeader* header, std::uintptr_t reserved);
+
+// Chooses the driver by a TAVORIN_AUDIO-style text ("sdl", "null", "capture:PATH") in place of
+// the variable; false for an unknown text. Call it while no device is open (tests, the CLI).
+bool waveOutSelectDriver(std::string_view spec);
 
 // Number of output devices (0 when the driver has none).
 unsigned waveOutGetNumDevs();
