@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Measures the engine side by side with its yardsticks in one run and prints the ratios:
+#   decode: CPU seconds of `tavorin-cli decode` on a 5-minute 128 kbit/s stereo MP3, equalizer
+#           off and on, against a minimal libmad loop, madplay and mpg123 (best of 3 each);
+#   play:   CPU seconds and peak memory of `tavorin-cli play --device null` over 60 s of audio;
+#   allocations: malloc calls of a 30 s and a 300 s decode (equal when nothing is allocated per block).
+# Usage: bench/run.sh [BUILD_FOLDER]   (default: build; ./test builds it)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+cli=$build/cli/tavorin-cli
+for tool in sox lame madplay mpg123; do
+    command -v $tool >/dev/null || { echo "bench: $tool is missing (apt-get install $tool)" >&2; exit 1; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Music-like material: a chord of plucked notes over noise, so every subband carries signal.
+make_mp3() {  # seconds output
+    sox -R -n -r 44100 -c 2 -b 16 "$work/src.wav" synth "$1" pluck C3 pluck E4 pluck G4 \
+        brownnoise tremolo 3 40 vol 0.5
+    lame --quiet --cbr -b 128 "$work/src.wav" "$2"
+    rm -f "$work/src.wav"
+}
+make_mp3 300 "$work/five.mp3"
+make_mp3 30 "$work/short.mp3"
+make_mp3 60 "$work/minute.mp3"
+
+# best_cpu COMMAND... -> best user+sys CPU seconds of three runs
+best_cpu() {
+    local best=""
+    for _ in 1 2 3; do
+        local seconds
+        seconds=$(/usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>&1; awk '{print $1 + $2}' "$work/time")
+        if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN{exit !(a < b)}'; then best=$seconds; fi
+    done
+    echo "$best"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN{ if (b > 0) printf "%.3f", a / b; else print "n/a" }'; }
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN{ print (v <= limit) ? "met" : "MISSED" }'; }
+
+minimal=$(best_cpu "$build/bench/minimal_mad_decode" "$work/five.mp3" "$work/minimal.raw")
+engine=$(best_cpu "$cli" decode "$work/five.mp3" -o "$work/engine.wav")
+engine_eq=$(best_cpu "$cli" decode --eq 31,20,25,31,31,31,31,31,35,40,40 "$work/five.mp3" -o "$work/engine-eq.wav")
+madplay_s=$(best_cpu madplay -Q -o "raw:$work/madplay.raw" "$work/five.mp3")
+mpg123_s=$(best_cpu mpg123 -q -t "$work/five.mp3")
+
+echo "decode of 300 s at 128 kbit/s, CPU seconds (best of 3):"
+printf '  %-28s %8s\n' "minimal libmad loop" "$minimal" "tavorin-cli decode" "$engine" \
+    "tavorin-cli decode --eq" "$engine_eq" "madplay" "$madplay_s" "mpg123 -t" "$mpg123_s"
+r_min=$(ratio "$engine" "$minimal"); r_mad=$(ratio "$engine" "$madplay_s"); r_eq=$(ratio "$engine_eq" "$engine")
+echo "  engine / minimal loop     $r_min   (goal <= 1.15: $(verdict "$r_min" 1.15))"
+echo "  engine / madplay          $r_mad   (goal < 1: $(verdict "$r_mad" 0.999))"
+echo "  engine / mpg123           $(ratio "$engine" "$mpg123_s")"
+echo "  equalizer on / off        $r_eq   (goal <= 1.10: $(verdict "$r_eq" 1.10))"
+
+/usr/bin/time -f "%U %S %M" -o "$work/play" "$cli" play --device null "$work/minute.mp3" >/dev/null
+read -r user system rss < "$work/play"
+play_share=$(awk -v u="$user" -v s="$system" 'BEGIN{printf "%.3f", (u + s) / 60 * 100}')
+echo "play of 60 s with the null device:"
+echo "  CPU $play_share % of one core   (goal < 1 %: $(verdict "$play_share" 0.999))"
+echo "  peak memory $((rss / 1024)) MiB"
+
+count() {
+    LD_PRELOAD="$build/bench/libcount_allocations.so" "$cli" decode "$1" -o "$work/count.wav" 2>&1 >/dev/null \
+        | awk '/^allocations/ {print $2}'
+}
+short_count=$(count "$work/short.mp3"); long_count=$(count "$work/five.mp3")
+echo "allocations: 30 s decode $short_count, 300 s decode $long_count   (goal: equal: $( [ "$short_count" = "$long_count" ] && echo met || echo MISSED))"
