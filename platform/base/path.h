@@ -18,7 +18,8 @@ std::u16string ModuleFolder();
 // Joins a folder and a name with one separator between them.
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 
-// The part after the last separator, and the part before it ("" when there is none).
+// The part after the last separator, and the part before it ("" when there is none, "/" for a
+// name in the root).
 std::u16string_view FileNameOf(std::u16string_view path);
 std::u16string_view FolderOf(std::u16string_view path);
 

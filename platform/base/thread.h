@@ -32,7 +32,8 @@ public:
     // Starts routine on a new thread, or holds it until Resume when suspended is set.
     // Returns null when the system refuses a thread.
     static std::unique_ptr<Thread> Create(Routine routine, bool suspended = false);
-    // Joins the thread when it still runs.
+    // Joins the thread when it still runs; a thread held and never resumed ends without running
+    // its routine. Not to be called from the thread's own routine.
     ~Thread();
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;

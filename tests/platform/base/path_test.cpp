@@ -1,0 +1,69 @@
+// Path arithmetic, native conversion and the program's own path.
+#include "platform/base/path.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "platform/base/file.h"
+
+namespace ce {
+namespace {
+
+TEST(Path, JoinsWithOneSeparator) {
+    struct Case {
+        std::u16string_view folder;
+        std::u16string_view name;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {u"/music", u"a.mp3", u"/music/a.mp3"}, {u"/music/", u"a.mp3", u"/music/a.mp3"},
+        {u"/music//", u"/a.mp3", u"/music/a.mp3"}, {u"/", u"a.mp3", u"/a.mp3"},
+        {u"", u"a.mp3", u"a.mp3"},               {u"rel", u"sub/a", u"rel/sub/a"},
+    };
+    for (const Case& test : cases) EXPECT_EQ(JoinPath(test.folder, test.name), test.expected);
+}
+
+TEST(Path, SplitsNameAndFolder) {
+    struct Case {
+        std::u16string_view path;
+        std::u16string_view name;
+        std::u16string_view folder;
+    };
+    const Case cases[] = {
+        {u"/music/rock/song.mp3", u"song.mp3", u"/music/rock"},
+        {u"song.mp3", u"song.mp3", u""},
+        {u"/song.mp3", u"song.mp3", u"/"},
+        {u"/music/", u"", u"/music"},
+        {u"", u"", u""},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(FileNameOf(test.path), test.name);
+        EXPECT_EQ(FolderOf(test.path), test.folder);
+    }
+}
+
+TEST(Path, MakesRelativePathsAbsolute) {
+    char buffer[4096];
+    ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
+    const std::u16string current = WidePath(buffer);
+    EXPECT_EQ(AbsolutePath(u"/already/there"), u"/already/there");
+    EXPECT_EQ(AbsolutePath(u"a/b.mp3"), JoinPath(current, u"a/b.mp3"));
+    EXPECT_EQ(AbsolutePath(u"./b.mp3"), JoinPath(current, u"b.mp3"));
+    EXPECT_EQ(AbsolutePath(u""), current);
+}
+
+TEST(Path, NativeFormIsUtf8) {
+    EXPECT_EQ(NativePath(u"/музыка/Ёлка.mp3"), "/\xD0\xBC\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0/\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0.mp3");
+    EXPECT_EQ(WidePath(NativePath(u"/中文/\U0001F3B5")), u"/中文/\U0001F3B5");
+}
+
+TEST(Path, ModulePathIsThisProgram) {
+    const std::u16string path = ModulePath();
+    EXPECT_EQ(FileNameOf(path), u"platform_base_tests");
+    EXPECT_EQ(ModuleFolder(), FolderOf(path));
+    EXPECT_TRUE(IsFolder(ModuleFolder()));
+}
+
+}  // namespace
+}  // namespace ce

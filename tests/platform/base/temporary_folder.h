@@ -1,0 +1,37 @@
+// A fresh folder under the system's temporary folder for one test, removed with its contents.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/base/path.h"
+
+namespace ce::testing {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        const char* root = std::getenv("TMPDIR");
+        std::string pattern = std::string(root != nullptr && *root != 0 ? root : "/tmp") + "/tavorin-base-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) native_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!native_.empty()) std::filesystem::remove_all(native_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    bool Valid() const { return !native_.empty(); }
+    const std::string& Native() const { return native_; }
+    std::u16string Path() const { return WidePath(native_); }
+    std::u16string Child(std::u16string_view name) const { return JoinPath(Path(), name); }
+
+private:
+    std::string native_;
+};
+
+}  // namespace ce::testing
