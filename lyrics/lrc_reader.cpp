@@ -1,0 +1,94 @@
+// The LRC reader (time tags, offset tag, text with its compare part) and the plain text reader.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "lyrics/lrc_reader.h"
+#include "platform/base/wide_string.h"
+
+namespace {
+
+constexpr double kPlainTextLineSeconds = 3.0;
+constexpr std::u16string_view kOffsetKey = u"offset:";
+constexpr std::size_t kOffsetValueStart = 7;
+constexpr char16_t kCompareSeparator = u'`';
+
+bool IsDelimiter(char16_t character) {
+    return character == u'[' || character == u']' || character == u'\r' || character == u'\n';
+}
+
+// The first piece of the text between backquotes is the line, the second its compare text; runs
+// of backquotes count as one and leading ones are skipped. No piece at all gives one space.
+LyricLine MakeLine(std::u16string_view text) {
+    const std::size_t start = text.find_first_not_of(kCompareSeparator);
+    if (start == std::u16string_view::npos) return {u" ", std::nullopt};
+    const std::size_t end = std::min(text.find(kCompareSeparator, start), text.size());
+    LyricLine line{std::u16string(text.substr(start, end - start)), std::nullopt};
+    const std::size_t compareStart = text.find_first_not_of(kCompareSeparator, end);
+    if (compareStart != std::u16string_view::npos) {
+        const std::size_t compareEnd = std::min(text.find(kCompareSeparator, compareStart), text.size());
+        line.compareText = std::u16string(text.substr(compareStart, compareEnd - compareStart));
+    }
+    return line;
+}
+
+// True when the tag is a time tag, which then is inserted for the line about to be stored.
+bool ReadTag(std::u16string_view tag, LyricsContent& content) {
+    const std::u16string lower = ce::WideToLower(tag);
+    if (lower.find(kOffsetKey) != std::u16string::npos) {
+        const double offset = ce::WideToDouble(std::u16string_view(lower).substr(kOffsetValueStart)) * 0.001;
+        // An infinite offset would turn every later time into an infinity.
+        if (std::isfinite(offset)) content.offset = offset;
+        return false;
+    }
+    const double seconds = ParseTimeTag(lower);
+    if (seconds == -1) return false;
+    const double time = seconds - content.offset;
+    if (!std::isfinite(time)) return false;
+    InsertTag(content.tags, {static_cast<std::uint32_t>(content.lines.size()), time});
+    return true;
+}
+
+void ReadLrcLine(std::u16string_view line, LyricsContent& content) {
+    std::u16string text;
+    bool tagged = false;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        if (IsDelimiter(line[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < line.size() && !IsDelimiter(line[end])) ++end;
+        const std::u16string_view token = line.substr(start, end - start);
+        const bool isTag = start > 0 && line[start - 1] == u'[' && end < line.size() && line[end] == u']';
+        if (isTag) {
+            tagged = ReadTag(token, content) || tagged;
+        } else {
+            text += token;
+        }
+        start = end;
+    }
+    if (tagged) content.lines.push_back(MakeLine(text));
+}
+
+}  // namespace
+
+void InsertTag(std::vector<LyricTag>& tags, const LyricTag& tag) {
+    const auto last = tags.empty() ? tags.end() : tags.end() - 1;
+    const auto place = std::upper_bound(tags.begin(), last, tag.time,
+                                        [](double time, const LyricTag& other) { return time < other.time; });
+    tags.insert(place, tag);
+}
+
+void ReadLrc(const std::vector<std::u16string>& units, LyricsContent& content) {
+    for (const std::u16string& unit : units) ReadLrcLine(unit, content);
+}
+
+void ReadPlainText(const std::vector<std::u16string>& units, LyricsContent& content) {
+    for (const std::u16string& unit : units) {
+        const double time = kPlainTextLineSeconds * static_cast<double>(content.lines.size());
+        InsertTag(content.tags, {static_cast<std::uint32_t>(content.lines.size()), time});
+        content.lines.push_back({unit.empty() ? u" " : unit, std::nullopt});
+    }
+}

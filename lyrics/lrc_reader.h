@@ -1,0 +1,22 @@
+// Internal to the lyrics model: the text units a lyrics file yields and the readers that turn
+// them into tags and lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lyrics/lyrics_document.h"
+#include "platform/base/file.h"
+
+// Lines of at most 2047 characters (UTF-16 files) or 2047 bytes before conversion (8-bit files),
+// each ending after its first line feed. A file that is empty or ends with a line feed yields a
+// last empty unit, as a line reader's final read returns nothing. A read error ends the text.
+// UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise codePage.
+std::vector<std::u16string> ReadTextUnits(ce::File& file, unsigned codePage);
+
+void ReadLrc(const std::vector<std::u16string>& units, LyricsContent& content);
+// One line per unit, three seconds apart from 0.
+void ReadPlainText(const std::vector<std::u16string>& units, LyricsContent& content);
+
+// Inserts after every tag of equal or earlier time, always before the end marker.
+void InsertTag(std::vector<LyricTag>& tags, const LyricTag& tag);

@@ -1,0 +1,113 @@
+// The lyrics of the playing track: time tags sorted by time pointing into text lines, read from an
+// LRC file (or a plain text file), located at a play position, shifted, re-timed and written back.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The three settings the document reads; the settings store keeps them with its other options.
+struct LyricsSettings {
+    unsigned lyricsEncode = 0;  // code page of 8-bit lyrics files; 0 is the system ANSI code page
+    int useFolder = 0;          // non-zero: look in lyricsFolder instead of beside the track
+    std::u16string lyricsFolder;  // kept with a trailing separator; joined to the name as it is
+};
+
+struct LyricTag {
+    std::uint32_t lineIndex = 0;
+    double time = 0;  // seconds, the file's offset already subtracted
+};
+
+struct LyricLine {
+    std::u16string text;  // one space when the file gave none
+    std::optional<std::u16string> compareText;  // the part after a backquote, for the second pane
+};
+
+struct LyricSlot {
+    const LyricLine* line = nullptr;
+    double time = 0;
+};
+
+// Tags and lines as the readers build them. The last tag is the end marker once loading started.
+struct LyricsContent {
+    std::vector<LyricTag> tags;
+    std::vector<LyricLine> lines;
+    double offset = 0;  // seconds: the last offset tag read so far
+};
+
+inline constexpr double kEndMarkerTime = 1.0e30;
+inline constexpr std::size_t kWindowSlots = 11;
+inline constexpr std::size_t kCurrentSlot = 5;
+
+class LyricsDocument {
+public:
+    explicit LyricsDocument(const LyricsSettings& settings) : settings_(settings) {}
+
+    // Clears, then reads the track's .lrc file, or its .txt file as plain text. True when a file
+    // was read, even one without time tags; false when neither exists (then one empty line).
+    bool Load(std::u16string_view trackPath);
+    void Clear();
+
+    // Make the tag at the play position current. LocateLine fills slot 5 and the time of slot 6
+    // (the next tag's time, the end marker's after the last tag); LocateWindow refills all slots.
+    // The incremental variants keep the slots when the position lies before the first tag.
+    // False when nothing is loaded, only the end marker exists or no tag covers the position.
+    bool LocateLine(double position, bool incremental);
+    bool LocateWindow(double position, bool incremental);
+
+    // Adds delta to every real tag when loaded; a non-finite delta is ignored.
+    void ShiftTimes(double delta);
+
+    // The editor's view: real tags only, the end marker excluded.
+    std::size_t TagCount() const;
+    const LyricTag& TagAt(std::size_t index) const { return content_.tags[index]; }
+    // False for an index out of range or a time that is not finite.
+    bool SetTagTime(std::size_t index, double time);
+    // Ascending by time; the end marker stays last.
+    void SortTagsByTime();
+    std::size_t LineCount() const { return content_.lines.size(); }
+    const LyricLine& LineAt(std::size_t index) const { return content_.lines[index]; }
+
+    // Writes the given tags in their order as a UTF-16 LRC file. The old file is replaced only
+    // once the new one is complete, so a failed write keeps it. Tags with no line are skipped.
+    bool Write(std::u16string_view path, std::span<const LyricTag> tags) const;
+    // Writes the document's own tags to the lyrics file of the track.
+    bool Save(std::u16string_view trackPath) const;
+
+    bool IsLoaded() const { return loaded_; }
+    double Offset() const { return content_.offset; }
+    // The file that the last load read; empty when none was found.
+    const std::u16string& Path() const { return path_; }
+    const std::array<LyricSlot, kWindowSlots>& Window() const { return window_; }
+
+private:
+    // Index of the tag current at position, or nothing; the very first tag covers all before it.
+    std::optional<std::size_t> FindCurrentTag(double position) const;
+    // The incremental lookups keep the slots there.
+    bool IsBeforeFirstTag(double position) const;
+    LyricSlot SlotOf(std::size_t tagIndex) const;
+
+    const LyricsSettings& settings_;
+    LyricsContent content_;
+    bool loaded_ = false;
+    std::u16string path_;
+    std::array<LyricSlot, kWindowSlots> window_{};
+};
+
+// The lyrics file of a track: beside it, or in the lyrics folder, with the extension .lrc in place
+// of the track's own (cut only inside the file name, so a dotted folder stays whole).
+std::u16string LyricsPathFor(const LyricsSettings& settings, std::u16string_view trackPath);
+
+// Seconds of a time tag's text (without the brackets), or -1 when the tag is no time.
+double ParseTimeTag(std::u16string_view tag);
+// "[mm:ss.xx]" as written to files; a negative time is written as 0.
+std::u16string FormatTimeTag(double seconds);
+
+// The file name of a path without its extensions ("Song" of "/music/Song.live.mp3"); nothing when
+// the path is empty or has no separator.
+std::optional<std::u16string> PathTitle(std::u16string_view path);

@@ -1,0 +1,149 @@
+// Loading lyrics files: the LRC reader's tags, offsets and compare texts, the encodings, and the
+// plain text fallback.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/file.h"
+#include "tests/lyrics/lyrics_fixture.h"
+
+namespace {
+
+using lyrics_test::Lines;
+using lyrics_test::LinesOf;
+using lyrics_test::Tags;
+using lyrics_test::TagsOf;
+using lyrics_test::Utf16Bytes;
+using lyrics_test::WriteBytes;
+
+class LrcReaderTest : public lyrics_test::LyricsFolderTest {};
+
+TEST_F(LrcReaderTest, ReadsTagsAndLines) {
+    const std::u16string longText(3000, u'a');
+    const struct {
+        const char* name;
+        std::u16string file;
+        Tags tags;
+        Lines lines;
+    } cases[] = {
+        {"two tags before one text", u"[00:10.00][00:50.00]Chorus\n", {{10, 0}, {50, 0}}, {{u"Chorus", {}}}},
+        {"text between tags joins", u"[00:12.00]Hello [00:14.50]world\r\n", {{12, 0}, {14.5, 0}},
+         {{u"Hello world", {}}}},
+        {"offset before", u"[offset:500]\n[00:10.00]A\n[00:20.00]B\n", {{9.5, 0}, {19.5, 1}},
+         {{u"A", {}}, {u"B", {}}}},
+        {"offset in capitals", u"[OFFSET:500]\n[00:10.00]A\n", {{9.5, 0}}, {{u"A", {}}}},
+        {"offset after", u"[00:10.00]A\n[offset:-1000]\n[00:20.00]B\n", {{10, 0}, {21, 1}},
+         {{u"A", {}}, {u"B", {}}}},
+        {"only a time tag", u"[00:05.00]\n", {{5, 0}}, {{u" ", {}}}},
+        {"compare text", u"[00:01.00]First line`Вторая строка\n", {{1, 0}},
+         {{u"First line", u"Вторая строка"}}},
+        {"backquote runs", u"[00:01.00]``A``B`C\n", {{1, 0}}, {{u"A", u"B"}}},
+        {"trailing backquote", u"[00:01.00]A`\n", {{1, 0}}, {{u"A", {}}}},
+        {"only backquotes", u"[00:01.00]```\n", {{1, 0}}, {{u" ", {}}}},
+        {"header tags and tag of digits", u"[ar:Someone]\n[ti:Title]\n[12]Twelve\n", {{0, 0}}, {{u"Twelve", {}}}},
+        {"equal times keep file order", u"[00:05.00]One\n[00:01.00]Zero\n[00:05.00]Two\n",
+         {{1, 1}, {5, 0}, {5, 2}}, {{u"One", {}}, {u"Zero", {}}, {u"Two", {}}}},
+        {"untagged lines skipped", u"\n\nplain words\n[00:03.00]X\n", {{3, 0}}, {{u"X", {}}}},
+        {"unclosed tag is text", u"[00:01.00\n[00:02.00]Y", {{2, 0}}, {{u"Y", {}}}},
+        {"long line splits", u"[00:01.00]" + longText + u"\n", {{1, 0}}, {{std::u16string(2037, u'a'), {}}}},
+        {"non-finite offset ignored", u"[offset:1e400]\n[00:01.00]A\n", {{1, 0}}, {{u"A", {}}}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LoadLrc(Utf16Bytes(testCase.file, true));
+        EXPECT_TRUE(document_.IsLoaded());
+        EXPECT_EQ(TagsOf(document_), testCase.tags);
+        EXPECT_EQ(LinesOf(document_), testCase.lines);
+    }
+}
+
+TEST_F(LrcReaderTest, ReadsTheEightBitCodePage) {
+    settings_.lyricsEncode = 1251;
+    LoadLrc("[00:01.00]\xCF\xF0\xE8\xE2\xE5\xF2\r\n");
+    EXPECT_EQ(LinesOf(document_), (Lines{{u"Привет", {}}}));
+}
+
+TEST_F(LrcReaderTest, ReadsUtf8WithMarkWhateverTheCodePage) {
+    settings_.lyricsEncode = 1251;
+    LoadLrc("\xEF\xBB\xBF[00:01.00]Привет\n[00:02.00]Two\n");
+    EXPECT_EQ(TagsOf(document_), (Tags{{1, 0}, {2, 1}}));
+    EXPECT_EQ(LinesOf(document_), (Lines{{u"Привет", {}}, {u"Two", {}}}));
+}
+
+// Both are read, but every line fails to give a time tag: loaded, only the end marker.
+TEST_F(LrcReaderTest, UnreadableTextIsLoadedButEmpty) {
+    const struct {
+        const char* name;
+        unsigned codePage;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-16 without mark", 1252, Utf16Bytes(u"[00:01.00]A\n[00:02.00]B\n", false)},
+        {"unknown code page", 12345, "[00:01.00]A\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        settings_.lyricsEncode = testCase.codePage;
+        LoadLrc(testCase.bytes);
+        EXPECT_TRUE(document_.IsLoaded());
+        EXPECT_EQ(document_.TagCount(), 0u);
+        EXPECT_FALSE(document_.LocateLine(1.5, false));
+        EXPECT_FALSE(document_.LocateWindow(1.5, false));
+    }
+}
+
+TEST_F(LrcReaderTest, NoFileLeavesOneEmptyLine) {
+    EXPECT_FALSE(document_.Load(Track()));
+    EXPECT_FALSE(document_.IsLoaded());
+    EXPECT_EQ(document_.TagCount(), 0u);
+    EXPECT_EQ(LinesOf(document_), (Lines{{u"", {}}}));
+    EXPECT_TRUE(document_.Path().empty());
+}
+
+TEST_F(LrcReaderTest, LoadReplacesTheEarlierLyrics) {
+    LoadLrc(Utf16Bytes(u"[offset:500]\n[00:01.00]A\n[00:02.00]B\n", true));
+    LoadLrc(Utf16Bytes(u"[00:07.00]C\n", true));
+    EXPECT_EQ(TagsOf(document_), (Tags{{7, 0}}));
+    EXPECT_EQ(LinesOf(document_), (Lines{{u"C", {}}}));
+    EXPECT_EQ(document_.Offset(), 0.0);
+}
+
+TEST_F(LrcReaderTest, PlainTextAdvancesEveryThreeSeconds) {
+    settings_.lyricsEncode = 1252;
+    const struct {
+        const char* name;
+        std::string file;
+        Lines lines;
+    } cases[] = {
+        {"no final line break", "one\r\ntwo\r\nthree", {{u"one\r\n", {}}, {u"two\r\n", {}}, {u"three", {}}}},
+        {"final line break", "one\n`two\n", {{u"one\n", {}}, {u"`two\n", {}}, {u" ", {}}}},
+        {"empty file", "", {{u" ", {}}}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        WriteBytes(Beside(u"Song.txt"), testCase.file);
+        ASSERT_TRUE(document_.Load(Track()));
+        EXPECT_EQ(document_.Path(), Beside(u"Song.txt"));
+        EXPECT_EQ(LinesOf(document_), testCase.lines);
+        Tags expected;
+        for (std::uint32_t line = 0; line < testCase.lines.size(); ++line) expected.emplace_back(3.0 * line, line);
+        EXPECT_EQ(TagsOf(document_), expected);
+    }
+}
+
+TEST_F(LrcReaderTest, PrefersTheLrcFile) {
+    WriteBytes(Beside(u"Song.txt"), "plain\n");
+    LoadLrc(Utf16Bytes(u"[00:04.00]Timed\n", true));
+    EXPECT_EQ(document_.Path(), Beside(u"Song.lrc"));
+    EXPECT_EQ(LinesOf(document_), (Lines{{u"Timed", {}}}));
+}
+
+TEST_F(LrcReaderTest, ReadsFromTheLyricsFolder) {
+    ASSERT_TRUE(ce::CreateFolder(Beside(u"Lyrics.d")));
+    settings_.useFolder = 1;
+    settings_.lyricsFolder = Beside(u"Lyrics.d") + u"/";
+    WriteBytes(Beside(u"Lyrics.d/Song.lrc"), Utf16Bytes(u"[00:02.00]From the folder\n", true));
+    ASSERT_TRUE(document_.Load(Beside(u"Album/Song.mp3")));
+    EXPECT_EQ(LinesOf(document_), (Lines{{u"From the folder", {}}}));
+}
+
+}  // namespace
