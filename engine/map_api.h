@@ -113,6 +113,9 @@ BOOL mapSeekBack(PlayerEngine* engine, std::int32_t ms);
 
 std::int32_t mapGetPosition(PlayerEngine* engine);
 std::int32_t mapGetDuration(PlayerEngine* engine);
+// Length of the open source in sample frames (0 with nothing open).
+std::uint32_t mapGetTotalSamples(PlayerEngine* engine);
+SourceType mapGetSourceType(PlayerEngine* engine);
 MapState mapGetState(PlayerEngine* engine);
 void mapGetStreamInfo(PlayerEngine* engine, MapStreamInfo* info);
 
@@ -146,3 +149,10 @@ BOOL mapGetStreamingTitle(PlayerEngine* engine, char16_t* title);
 
 std::int32_t mapGetPluginCount(PlayerEngine* engine);
 DecoderPlugin* mapGetPlugin(PlayerEngine* engine, std::int32_t index);
+// A plug-in's display name and its file types (extension without the dot, description), read
+// through the engine, which clears the buffers (kMapPathLength characters each) before the call
+// and terminates them after it whatever the plug-in wrote. Prefer them to the descriptor's entries.
+BOOL mapGetPluginName(PlayerEngine* engine, std::int32_t index, char16_t* name);
+std::int32_t mapGetPluginFileTypeCount(PlayerEngine* engine, std::int32_t index);
+BOOL mapGetPluginFileType(PlayerEngine* engine, std::int32_t index, std::int32_t type, char16_t* extension,
+                          char16_t* description);

@@ -6,13 +6,29 @@
 #include <cstdint>
 
 #include "engine/map_api.h"
-
-struct PlayerEngine;
-struct FormatInfo;
+#include "engine/player_engine.h"
 
 // The frame header word parsed into the seven FormatInfo fields; false when the word is not a
-// valid header (free format, reserved layer, rate or bit-rate index).
+// valid header (free format, reserved version, layer, rate or bit-rate index).
 bool ParseMpegHeader(std::uint32_t word, FormatInfo* info);
+
+// The big-endian 32-bit word at bytes.
+inline std::uint32_t MpegWord(const std::uint8_t* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
+// The cheap test on three bytes used while searching for a frame.
+bool MpegQuickSync(const std::uint8_t* bytes);
+// Same version, layer and sample rate.
+bool MpegHeadersMatch(const FormatInfo& a, const FormatInfo& b);
+
+struct MpegMeasurement {
+    FormatInfo format;
+    std::uint32_t totalSamples;
+    std::int64_t firstFrame;  // file offset of the first frame
+};
+// Measures the open file with the quick scan ("Xing"/"VBRI" or constant bit rate) or the
+// complete scan; the file position is left at 0. False when no frame pair is found.
+bool MpegMeasure(FileSource& file, bool complete, MpegMeasurement* result);
 
 BOOL MpegContentCheck(const char16_t* path);
 BOOL MpegStreamCheck(PlayerEngine& engine, const std::uint8_t* data, std::uint32_t length);
@@ -23,6 +39,8 @@ BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms);
 // or kDecodeFailed on a read error.
 int MpegDecodeLoop(PlayerEngine& engine);
 // Decodes buffered input into output blocks; returns 1 when more input is needed and 0 when a
-// seek or a stop interrupted it. consumed receives the input bytes used.
+// seek or a stop interrupted it. consumed receives the input bytes used. Call it without
+// decodeLock: it holds the lock around each frame and waits for free blocks outside it. libmad
+// decodes a frame only with 8 more bytes behind it, so a caller ends its data with 8 zero bytes.
 int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length,
                    std::uint32_t* consumed);

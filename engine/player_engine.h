@@ -47,6 +47,9 @@ struct PlayerEngine {
     std::atomic<std::int32_t> sourceType{SOURCE_NONE};
     std::atomic<std::int32_t> playState{MAP_STOPPED};
     std::atomic<std::int32_t> streamingState{STREAMING_NONE};
+    // Innermost: makes a state change and its WM_MAP_STATE one step, and the output's
+    // pause/restart one step with the state it follows.
+    ce::CriticalSection stateLock;
 
     std::unique_ptr<ce::Thread> decodeThread;
 
@@ -61,6 +64,10 @@ struct PlayerEngine {
     std::atomic<std::int32_t> preampGain{256};  // 8.8 fixed point, 256 = unity
 
     MapOutputOptions outputOptions = {2, 500, 10, 0, 0, 0, 0};
+    MapStreamingOptions streamingOptions = {32, 16, 0, {}, u"Unknown"};
+    // The effect settings by MapEffectKind, and the bass-boost level.
+    MapEffect effects[4] = {};
+    std::int32_t bassBoost = 0;
 
     // The block being filled by the decode thread and its free bytes.
     ce::WaveHeader* currentBlock = nullptr;
@@ -86,6 +93,8 @@ struct PlayerEngine {
     std::unique_ptr<MpegDecoder> mpegDecoder;
     std::vector<std::uint8_t> mpegInput;
     std::uint32_t mpegInputFill = 0;
+    // Where the first frame starts (after an ID3v2 tag or a RIFF header); seeks count from it.
+    std::int64_t mpegFirstFrame = 0;
 };
 
 // Bits per sample the output runs at for the open source.

@@ -66,7 +66,8 @@ using WaveOutCallback = void (*)(HWAVEOUT device, unsigned message, std::uintptr
                                  WaveHeader* header, std::uintptr_t reserved);
 
 // Chooses the driver by a TAVORIN_AUDIO-style text ("sdl", "null", "capture:PATH") in place of
-// the variable; false for an unknown text. Call it while no device is open (tests, the CLI).
+// the variable; false for an unknown text and while a device is open (tests, the CLI). An unknown
+// TAVORIN_AUDIO leaves the process with no device at all.
 bool waveOutSelectDriver(std::string_view spec);
 
 // Number of output devices (0 when the driver has none).

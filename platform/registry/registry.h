@@ -4,8 +4,11 @@
 // $TAVORIN_HOME/registry.txt), mode 0600. Changes are written when the handle they were made
 // through is closed (the settings write many values and close once), by RegFlushKey, and at once
 // by RegDeleteKey; always atomically (temporary file, fsync, rename), so a crash at any moment
-// leaves the old or the new file whole. A file
-// that cannot be read is moved aside (registry.txt.damaged-N) and the store starts empty.
+// leaves the old or the new file whole. Changes made through a root handle itself are written at
+// once. A save that fails returns ERROR_ACCESS_DENIED and keeps the changes for the next save. A
+// file that cannot be read is moved aside (registry.txt.damaged-N) and the store starts empty.
+// A handle stays valid until closed; once its key is deleted, calls through it fail with
+// ERROR_KEY_DELETED. A handle that is not open gives ERROR_INVALID_HANDLE.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +32,10 @@ inline constexpr std::uint32_t REG_DWORD = 4;
 inline constexpr long ERROR_SUCCESS = 0;
 inline constexpr long ERROR_FILE_NOT_FOUND = 2;
 inline constexpr long ERROR_ACCESS_DENIED = 5;
+inline constexpr long ERROR_INVALID_HANDLE = 6;
 inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
+inline constexpr long ERROR_KEY_DELETED = 1018;
 
 // Opens an existing key (ERROR_FILE_NOT_FOUND when it is missing).
 long RegOpenKeyEx(HKEY parent, std::u16string_view subKey, HKEY* result);
