@@ -1,0 +1,133 @@
+// Reading, atomic writing and setting aside of the registry file with POSIX calls.
+#include "platform/registry/registry_file.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/base/file.h"
+#include "platform/base/path.h"
+
+namespace ce {
+
+namespace {
+
+// Far beyond any real store; a bigger file is taken for damage rather than read into memory.
+constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
+constexpr int kMaxDamagedCopies = 1000;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string HomeFolder() {
+    std::string home = Environment("HOME");
+    if (!home.empty()) return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "/";
+}
+
+bool WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool SyncFolder(const std::string& folder) {
+    int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
+// The store's own folder is private; folders above it are made as platform/base makes them.
+bool EnsureFolder(std::u16string_view folder) {
+    if (folder.empty() || IsFolder(folder)) return true;
+    std::u16string_view parent = FolderOf(folder);
+    if (!parent.empty() && !CreateFolders(parent)) return false;
+    return mkdir(NativePath(folder).c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+std::u16string DefaultRegistryFilePath() {
+    std::string folder = Environment("TAVORIN_HOME");
+    if (folder.empty()) {
+        std::string config = Environment("XDG_CONFIG_HOME");
+        // Relative values are to be ignored by the base directory rules.
+        if (config.empty() || config.front() != '/') config = HomeFolder() + "/.config";
+        folder = config + "/tavorin";
+    }
+    return JoinPath(WidePath(folder), u"registry.txt");
+}
+
+RegistryFileRead ReadRegistryFile(std::u16string_view path, std::string& text) {
+    text.clear();
+    int descriptor = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno == ENOENT ? RegistryFileRead::Missing : RegistryFileRead::Unreadable;
+    }
+    struct stat status {};
+    RegistryFileRead result = RegistryFileRead::Unreadable;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size <= kMaxFileSize) {
+        char buffer[16384];
+        while (true) {
+            ssize_t count = read(descriptor, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                if (count == 0) result = RegistryFileRead::Loaded;
+                break;
+            }
+            if (text.size() + static_cast<std::size_t>(count) > kMaxFileSize) break;
+            text.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+    close(descriptor);
+    if (result != RegistryFileRead::Loaded) text.clear();
+    return result;
+}
+
+bool MoveRegistryFileAside(std::u16string_view path) {
+    std::string native = NativePath(path);
+    for (int number = 1; number <= kMaxDamagedCopies; ++number) {
+        std::string aside = native + ".damaged-" + std::to_string(number);
+        struct stat status {};
+        if (lstat(aside.c_str(), &status) == 0) continue;
+        return rename(native.c_str(), aside.c_str()) == 0;
+    }
+    return false;
+}
+
+bool WriteRegistryFile(std::u16string_view path, std::string_view text) {
+    std::u16string_view folder = FolderOf(path);
+    if (!EnsureFolder(folder)) return false;
+    std::string native = NativePath(path);
+    // The process id keeps a second instance's save from writing into the same temporary file.
+    std::string temporary = native + ".tmp-" + std::to_string(getpid());
+    unlink(temporary.c_str());
+    int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;
+    written = close(descriptor) == 0 && written;
+    if (!written || rename(temporary.c_str(), native.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder is; the new file is in place either way.
+    SyncFolder(folder.empty() ? std::string(".") : NativePath(folder));
+    return true;
+}
+
+}  // namespace ce
