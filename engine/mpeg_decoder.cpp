@@ -1,0 +1,180 @@
+// MpegDecoder on libmad: frame decoding, the subband equalizer, synthesis and the integer PCM
+// conversion with rounding and clipping.
+#include "engine/mpeg_decoder.h"
+
+#include <mad.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kSubbands = 32;
+constexpr int kBands = 10;
+constexpr int kFlatValue = 31;
+constexpr int kMaxValue = 63;
+constexpr double kMaxBoostDb = 18.0;
+constexpr std::int32_t kUnityGain = 0x10000000;
+
+// The equalizer band that drives each subband, lowest subband first.
+constexpr int kBandOfSubband[kSubbands] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8,
+                                           8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+
+double ValueToDb(std::int32_t value) {
+    return value == kFlatValue ? 0.0 : 20.0 - value * 40.0 / kMaxValue;
+}
+
+std::int32_t ClampValue(std::int32_t value) { return std::clamp(value, 0, kMaxValue); }
+
+// Writes count sample frames of the synthesised output, starting at sample first, interleaved.
+template <int Bits>
+void ConvertSamples(const mad_pcm& pcm, unsigned first, unsigned count, char* output) {
+    constexpr int kBits = Bits < 24 ? Bits : 24;
+    constexpr std::int64_t kRound = std::int64_t{1} << (MAD_F_FRACBITS - kBits);
+    constexpr std::int64_t kLow = -MAD_F_ONE;
+    constexpr std::int64_t kHigh = MAD_F_ONE - 1;
+    constexpr int kShift = MAD_F_FRACBITS + 1 - kBits;
+    const unsigned channels = pcm.channels;
+    auto* out = reinterpret_cast<unsigned char*>(output);
+    for (unsigned index = first; index < first + count; ++index) {
+        for (unsigned channel = 0; channel < channels; ++channel) {
+            // 64-bit so that the rounding term cannot overflow a sample near the top of the range.
+            std::int64_t value = std::clamp(pcm.samples[channel][index] + kRound, kLow, kHigh);
+            auto sample = static_cast<std::int32_t>(value >> kShift);
+            if constexpr (Bits == 8) {
+                *out++ = static_cast<unsigned char>(sample + 128);
+            } else {
+                if constexpr (Bits == 32) sample = static_cast<std::int32_t>(static_cast<std::uint32_t>(sample) << 8);
+                auto bits = static_cast<std::uint32_t>(sample);
+                for (int byte = 0; byte < Bits / 8; ++byte) *out++ = static_cast<unsigned char>(bits >> (8 * byte));
+            }
+        }
+    }
+}
+
+void Convert(const mad_pcm& pcm, unsigned first, unsigned count, int bits, char* output) {
+    switch (bits) {
+        case 8: ConvertSamples<8>(pcm, first, count, output); break;
+        case 24: ConvertSamples<24>(pcm, first, count, output); break;
+        case 32: ConvertSamples<32>(pcm, first, count, output); break;
+        default: ConvertSamples<16>(pcm, first, count, output); break;
+    }
+}
+
+}  // namespace
+
+struct MpegDecoder::State {
+    mad_stream stream;
+    mad_frame frame;
+    mad_synth synth;
+    MapEqualizer equalizer;
+    std::int32_t gains[kSubbands];
+    // The gains rounded to 4.12 for the subband multiply.
+    std::int64_t multipliers[kSubbands];
+    bool equalizerEnabled = false;
+    unsigned pending = 0;
+    int channels = 0;
+
+    void Start() {
+        mad_stream_init(&stream);
+        mad_frame_init(&frame);
+        mad_synth_init(&synth);
+        pending = 0;
+        channels = 0;
+    }
+    void Finish() {
+        mad_synth_finish(&synth);
+        mad_frame_finish(&frame);
+        mad_stream_finish(&stream);
+    }
+    void ApplyEqualizer();
+};
+
+void MpegDecoder::State::ApplyEqualizer() {
+    constexpr std::int64_t kLowest = -MAD_F_ONE, kHighest = MAD_F_ONE - 1;
+    const int channelCount = MAD_NCHANNELS(&frame.header);
+    const int slots = MAD_NSBSAMPLES(&frame.header);
+    for (int channel = 0; channel < channelCount; ++channel) {
+        for (int slot = 0; slot < slots; ++slot) {
+            mad_fixed_t* samples = frame.sbsample[channel][slot];
+            for (int subband = 0; subband < kSubbands; ++subband) {
+                // A boosted loud subband exceeds 32 bits, and beyond full scale the synthesis
+                // sums would wrap: saturate to the sample range instead.
+                std::int64_t value = ((std::int64_t{samples[subband]} + 2048) >> 12) * multipliers[subband];
+                samples[subband] = static_cast<mad_fixed_t>(std::clamp<std::int64_t>(value, kLowest, kHighest));
+            }
+        }
+    }
+}
+
+MpegDecoder::MpegDecoder(const MapEqualizer& equalizer) : state_(std::make_unique<State>()) {
+    state_->Start();
+    SetEqualizer(equalizer);
+}
+
+MpegDecoder::~MpegDecoder() { state_->Finish(); }
+
+void MpegDecoder::Reset() {
+    state_->Finish();
+    state_->Start();
+}
+
+void MpegDecoder::SetEqualizer(const MapEqualizer& equalizer) {
+    State& state = *state_;
+    state.equalizer.enabled = equalizer.enabled;
+    state.equalizer.preamp = ClampValue(equalizer.preamp);
+    for (int band = 0; band < kBands; ++band) state.equalizer.band[band] = ClampValue(equalizer.band[band]);
+    const double preampDb = ValueToDb(state.equalizer.preamp);
+    for (int subband = 0; subband < kSubbands; ++subband) {
+        double db = std::min(preampDb + ValueToDb(state.equalizer.band[kBandOfSubband[subband]]), kMaxBoostDb);
+        state.gains[subband] = static_cast<std::int32_t>(std::pow(10.0, db * 0.05) * kUnityGain + 0.5);
+        state.multipliers[subband] = (std::int64_t{state.gains[subband]} + 0x8000) >> 16;
+    }
+    state.equalizerEnabled = equalizer.enabled != 0;
+}
+
+int MpegDecoder::Decode(const std::uint8_t* input, std::uint32_t length, char* output, std::uint32_t freeBytes,
+                        std::uint32_t* produced, std::uint32_t* used, int bits, int halfRate) {
+    *produced = 0;
+    *used = 0;
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return kFatal;
+    State& state = *state_;
+    const std::uint32_t sampleBytes = static_cast<std::uint32_t>(bits / 8);
+
+    if (state.pending > 0) {
+        const std::uint32_t frameBytes = sampleBytes * static_cast<std::uint32_t>(state.channels);
+        const unsigned count = std::min<std::uint32_t>(state.pending, freeBytes / frameBytes);
+        Convert(state.synth.pcm, state.synth.pcm.length - state.pending, count, bits, output);
+        state.pending -= count;
+        *produced = count * frameBytes;
+        if (state.pending > 0) return kOutputFull;
+        if (input == nullptr || length == 0) return kFrameDone;
+        output += *produced;
+        freeBytes -= *produced;
+    }
+
+    mad_stream_buffer(&state.stream, input, length);
+    mad_stream_options(&state.stream, halfRate ? MAD_OPTION_HALFSAMPLERATE : 0);
+    if (mad_frame_decode(&state.frame, &state.stream) != 0) {
+        if (state.stream.error == MAD_ERROR_BUFLEN) return kNeedInput;
+        return MAD_RECOVERABLE(state.stream.error) ? kRecoverable : kFatal;
+    }
+    if (state.equalizerEnabled) state.ApplyEqualizer();
+    mad_synth_frame(&state.synth, &state.frame);
+    *used = static_cast<std::uint32_t>(state.stream.next_frame - input);
+
+    const mad_pcm& pcm = state.synth.pcm;
+    state.channels = pcm.channels;
+    const std::uint32_t frameBytes = sampleBytes * pcm.channels;
+    const unsigned count = std::min<std::uint32_t>(pcm.length, freeBytes / frameBytes);
+    Convert(pcm, 0, count, bits, output);
+    *produced += count * frameBytes;
+    state.pending = pcm.length - count;
+    return state.pending > 0 ? kOutputFull : kFrameDone;
+}
+
+int MpegDecoder::Channels() const { return state_->channels; }
+
+std::int32_t MpegDecoder::SubbandGain(int subband) const {
+    return subband >= 0 && subband < kSubbands ? state_->gains[subband] : 0;
+}

@@ -1,0 +1,118 @@
+// The MPEG file decode loop and the decode step it shares with the stream thread: reading into
+// the input buffer, finding frames, decoding them into output blocks and delivering full blocks.
+#include <cstring>
+
+#include "engine/mpeg_source.h"
+#include "engine/player_engine.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+constexpr int kOutputBits = 16;
+constexpr std::uint32_t kGuardBytes = 8;  // libmad's MAD_BUFFER_GUARD
+
+// A frame the decoder may start at: it must match the opened format, channels included, because
+// the output runs at that format and would play anything else at the wrong speed.
+bool FrameStartsAt(const FormatInfo& format, const std::uint8_t* bytes) {
+    FormatInfo header;
+    return MpegQuickSync(bytes) && ParseMpegHeader(MpegWord(bytes), &header) && MpegHeadersMatch(header, format) &&
+           header.channels == format.channels;
+}
+
+MpegDecoder& DecoderOf(PlayerEngine& engine) {
+    if (!engine.mpegDecoder) engine.mpegDecoder = std::make_unique<MpegDecoder>(engine.equalizer);
+    return *engine.mpegDecoder;
+}
+
+}  // namespace
+
+int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length,
+                   std::uint32_t* consumed) {
+    *consumed = 0;
+    const std::uint32_t sampleFrameBytes = kOutputBits / 8 * static_cast<std::uint32_t>(engine.formatInfo.channels);
+    // Set while the decoder still holds samples of a frame it has taken from the input.
+    bool carry = false;
+    while (!engine.stopRequested) {
+        if (engine.currentBlock == nullptr) {
+            if (TakeFreeBlock(engine) == nullptr || engine.seekPending || engine.stopRequested) return 0;
+        }
+        if (engine.freeBytes < sampleFrameBytes || engine.freeBytes == 0) {
+            DeliverBlock(engine, engine.currentBlock, engine.blockSize - engine.freeBytes);
+            continue;
+        }
+
+        ce::ScopedLock guard(engine.decodeLock);
+        if (engine.seekPending) return 0;
+        const std::uint8_t* frame = nullptr;
+        std::uint32_t frameLength = 0;
+        if (!carry) {
+            while (length - *consumed >= 4 && !FrameStartsAt(engine.formatInfo, input + *consumed)) ++*consumed;
+            if (length - *consumed < 4) return 1;
+            frame = input + *consumed;
+            frameLength = length - *consumed;
+        }
+        MpegDecoder& decoder = DecoderOf(engine);
+        char* output = engine.currentBlock->data + (engine.blockSize - engine.freeBytes);
+        std::uint32_t produced = 0, used = 0;
+        const int result =
+            decoder.Decode(frame, frameLength, output, engine.freeBytes, &produced, &used, kOutputBits, 0);
+        engine.freeBytes -= produced;
+        switch (result) {
+            case MpegDecoder::kFrameDone:
+            case MpegDecoder::kOutputFull:
+                *consumed += used;
+                carry = result == MpegDecoder::kOutputFull;
+                break;
+            case MpegDecoder::kFatal:
+                decoder.Reset();
+                ++*consumed;
+                break;
+            case MpegDecoder::kRecoverable:
+                ++*consumed;
+                break;
+            default:  // kNeedInput
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int MpegDecodeLoop(PlayerEngine& engine) {
+    std::vector<std::uint8_t>& input = engine.mpegInput;
+    if (input.size() <= kGuardBytes) return kDecodeFailed;
+    // The guard stays free so the last frame of the file can be decoded.
+    const auto capacity = static_cast<std::uint32_t>(input.size() - kGuardBytes);
+    while (!engine.stopRequested) {
+        std::uint32_t done = 0;
+        {
+            ce::ScopedLock guard(engine.decodeLock);
+            if (engine.seekPending) {
+                HandlePendingSeek(engine);
+                if (engine.mpegDecoder) engine.mpegDecoder->Reset();
+                engine.mpegInputFill = 0;
+                continue;
+            }
+            // A full buffer holds nothing decodable (a frame is shorter than the fallback buffer).
+            if (engine.mpegInputFill >= capacity) engine.mpegInputFill = 0;
+            if (!engine.fileSource.Read(input.data() + engine.mpegInputFill, capacity - engine.mpegInputFill, &done) &&
+                ce::GetLastError() != 0)
+                return kDecodeFailed;
+        }
+        const bool end = done == 0;
+        std::uint32_t length = engine.mpegInputFill + done;
+        if (end) {
+            std::memset(input.data() + length, 0, kGuardBytes);
+            length += kGuardBytes;
+        }
+        std::uint32_t consumed = 0;
+        MpegDecodeStep(engine, input.data(), length, &consumed);
+        if (end) {
+            engine.mpegInputFill = 0;
+            return kDecodeEnd;
+        }
+        if (engine.trailingCut) return kDecodeEnd;
+        std::memmove(input.data(), input.data() + consumed, length - consumed);
+        engine.mpegInputFill = length - consumed;
+    }
+    return kDecodeStopped;
+}
