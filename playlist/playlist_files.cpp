@@ -1,0 +1,137 @@
+// Writing the playlist as M3U without risking the old file, telling playlist files by name,
+// and where the default playlist lives.
+#include "playlist/playlist_files.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "playlist/path_text.h"
+#include "platform/base/code_page.h"
+#include "platform/base/file.h"
+#include "platform/base/path.h"
+
+namespace {
+
+enum class PlaylistKind { None, M3u, Pls };
+
+PlaylistKind KindOf(std::u16string_view path) {
+    const std::u16string extension = ce::WideToLower(ExtensionOf(path).substr(0, 3));
+    if (extension == u"m3u") return PlaylistKind::M3u;
+    if (extension == u"pls") return PlaylistKind::Pls;
+    return PlaylistKind::None;
+}
+
+std::u16string EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != 0 ? ce::WidePath(value) : std::u16string();
+}
+
+std::u16string HomeFolder() {
+    std::u16string home = EnvironmentPath("HOME");
+    if (home.empty()) {
+        if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+            home = ce::WidePath(user->pw_dir);
+        }
+    }
+    return home;
+}
+
+// A title is one line of the file.
+std::u16string OneLine(std::u16string text) {
+    for (char16_t& c : text) {
+        if (c == u'\n' || c == u'\r') c = u' ';
+    }
+    return text;
+}
+
+std::string M3uText(Playlist& playlist, std::u16string_view base, unsigned codePage) {
+    std::string text = "#EXTM3U\n";
+    for (int index = 0; index < playlist.Count(); ++index) {
+        const PlaylistEntry* entry = playlist.Entry(index);
+        std::u16string_view path = ce::WideView(entry->path);
+        // Such a path would read back as two lines.
+        if (path.find_first_of(u"\r\n") != std::u16string_view::npos) continue;
+        std::u16string name;
+        playlist.DisplayName(index, name);
+        const int seconds = entry->streamInfo.durationMs != 0 ? entry->streamInfo.durationMs / 1000 : -1;
+        if (path.starts_with(base)) path.remove_prefix(base.size());
+        text += "#EXTINF:" + std::to_string(seconds) + "," + ce::WideToMultiByte(codePage, OneLine(name)) + "\n";
+        text += ce::WideToMultiByte(codePage, path) + "\n";
+    }
+    return text;
+}
+
+// The file a save replaces: the target of a link, so that the link stays.
+std::u16string SaveTarget(std::u16string_view path) {
+    std::u16string absolute = ce::AbsolutePath(path);
+    if (char* resolved = realpath(ce::NativePath(absolute).c_str(), nullptr)) {
+        absolute = ce::WidePath(resolved);
+        std::free(resolved);
+    }
+    return absolute;
+}
+
+bool WriteReplacing(std::u16string_view target, const std::string& text) {
+    const std::u16string folder(ce::FolderOf(target));
+    if (!folder.empty() && !ce::CreateFolders(folder)) return false;
+    const std::u16string temporary =
+        ce::JoinPath(folder, u".tavorin-save-" + ce::FromUtf8(std::to_string(getpid())) + u".tmp");
+    unsigned mode = 0644;
+    if (struct stat status {}; stat(ce::NativePath(target).c_str(), &status) == 0) mode = status.st_mode & 0777;
+    ce::File file;
+    if (!file.Create(temporary, mode)) return false;
+    const bool written = file.Write(text.data(), static_cast<std::uint32_t>(text.size())) && file.Flush();
+    file.Close();
+    if (written && std::rename(ce::NativePath(temporary).c_str(), ce::NativePath(target).c_str()) == 0) return true;
+    ce::DeleteFile(temporary);
+    return false;
+}
+
+}  // namespace
+
+bool IsPlaylistFile(std::u16string_view path) {
+    return KindOf(path) != PlaylistKind::None;
+}
+
+bool IsUtf8PlaylistName(std::u16string_view path) {
+    return ce::WideToLower(ExtensionOf(path)) == u"m3u8";
+}
+
+bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
+    WaitCursor wait(playlist.Host());
+    switch (KindOf(path)) {
+        case PlaylistKind::M3u: return ReadM3u(playlist, path);
+        case PlaylistKind::Pls: return ReadPls(playlist, path);
+        case PlaylistKind::None: break;
+    }
+    return false;
+}
+
+bool WriteM3u(Playlist& playlist, std::u16string_view path) {
+    const std::u16string target = SaveTarget(path);
+    std::u16string base(ce::FolderOf(target));
+    if (base.empty() || base.back() != ce::kPathSeparator) base += ce::kPathSeparator;
+    const unsigned codePage = IsUtf8PlaylistName(path) ? ce::kCodePageUtf8 : ce::kCodePageAnsi;
+    return WriteReplacing(target, M3uText(playlist, base, codePage));
+}
+
+bool SavePlaylist(Playlist& playlist, std::u16string_view path) {
+    if (playlist.Count() > 0) return WriteM3u(playlist, path);
+    return ce::DeleteFile(path) || !ce::PathExists(path);
+}
+
+std::u16string DefaultPlaylistPath() {
+    std::u16string folder = EnvironmentPath("TAVORIN_HOME");
+    if (folder.empty()) {
+        std::u16string data = EnvironmentPath("XDG_DATA_HOME");
+        // The base-directory rules ignore a relative value.
+        if (!data.starts_with(ce::kPathSeparator)) data = ce::JoinPath(HomeFolder(), u".local/share");
+        folder = ce::JoinPath(data, u"tavorin");
+    }
+    return ce::JoinPath(folder, u"tavorin.m3u");
+}

@@ -1,0 +1,98 @@
+// Shared by the playlist tests: a scratch folder of small files, one engine (with the test
+// plug-ins when they are built), and a host that records what the playlist asked of its window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/map_api.h"
+#include "playlist/playlist.h"
+#include "platform/base/file.h"
+#include "platform/base/path.h"
+#include "platform/base/wide_string.h"
+
+inline PlayerEngine* TestEngine() {
+    static PlayerEngine* engine = [] {
+        setenv("TAVORIN_AUDIO", "null", 1);
+#ifdef TAVORIN_TEST_PLUGIN_FOLDER
+        setenv("TAVORIN_PLUGIN_PATH", TAVORIN_TEST_PLUGIN_FOLDER, 1);
+#endif
+        return mapCreate();
+    }();
+    return engine;
+}
+
+// A fresh folder per test, removed with everything in it (links are removed, not followed).
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        char pattern[] = "/tmp/tavorin-playlist-test-XXXXXX";
+        root_ = mkdtemp(pattern);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    std::u16string Path(std::u16string_view relative = {}) const {
+        return relative.empty() ? ce::WidePath(root_.string()) : ce::JoinPath(ce::WidePath(root_.string()), relative);
+    }
+    // Writes a file (and its folders) and returns its path.
+    std::u16string Write(std::u16string_view relative, std::string_view content = "") const {
+        const std::filesystem::path path(ce::NativePath(Path(relative)));
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+        return Path(relative);
+    }
+    std::string Read(std::u16string_view relative) const {
+        std::ifstream input(ce::NativePath(Path(relative)), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(input), {});
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Paths of the playlist's entries, relative to folder when they lie in it.
+inline std::vector<std::u16string> EntryPaths(const Playlist& playlist, std::u16string_view folder = {}) {
+    std::vector<std::u16string> paths;
+    for (int index = 0; index < playlist.Count(); ++index) {
+        std::u16string_view path = ce::WideView(playlist.Entry(index)->path);
+        if (!folder.empty() && path.starts_with(folder) && path.size() > folder.size()) path.remove_prefix(folder.size() + 1);
+        paths.emplace_back(path);
+    }
+    return paths;
+}
+
+inline std::vector<std::u16string> EntryTitles(const Playlist& playlist) {
+    std::vector<std::u16string> titles;
+    for (int index = 0; index < playlist.Count(); ++index) titles.emplace_back(ce::WideView(playlist.Entry(index)->playlistTitle));
+    return titles;
+}
+
+// Records each request as a word; opening makes the entry current, as the window's Open does.
+class RecordingHost : public PlaylistHost {
+public:
+    Playlist* playlist = nullptr;
+    std::vector<std::string> calls;
+
+    void OpenEntry(int index) override {
+        calls.push_back("open " + std::to_string(index));
+        playlist->SetCurrentIndex(index);
+    }
+    void StopPlayback() override { calls.push_back("stop"); }
+    void CloseSource() override { calls.push_back("close"); }
+    void Redraw(PlaylistRedraw part) override {
+        static const char* const kNames[] = {"redraw number", "redraw time", "redraw window"};
+        calls.push_back(kNames[static_cast<int>(part)]);
+    }
+    void ClearLyrics() override { calls.push_back("no lyrics"); }
+    void BeginWait() override { calls.push_back("wait"); }
+    void EndWait() override { calls.push_back("done"); }
+};
