@@ -1,0 +1,44 @@
+// BassBoostUnit: a low-shelf biquad at 140 Hz in 2^30 fixed point that raises the bass by
+// level / 2 dB, followed by a gain that lowers the whole signal to keep headroom.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "engine/effects/pcm_format.h"
+#include "platform/base/sync.h"
+
+class BassBoostUnit {
+public:
+    static constexpr std::int32_t kMaxLevel = 20;
+
+    // Stores the level (limited to 0..kMaxLevel) and designs the filter for the prepared format.
+    void Set(std::int32_t level);
+    std::int32_t Get() const { return level_; }
+
+    // Level 0 or an unsupported format passes audio unchanged.
+    void Prepare(int channels, int sampleRate);
+    void Reset();
+    // Stops processing until the next Prepare.
+    void Release();
+
+    void Process(void* data, std::uint32_t length, int bits);
+
+private:
+    struct History {
+        std::int32_t x1, x2, y1, y2;
+    };
+
+    void Design();
+    template <typename Format>
+    void Run(std::uint8_t* samples, std::uint32_t count);
+
+    ce::CriticalSection lock_;
+    std::atomic<std::int32_t> level_{0};
+    int channels_ = 0;
+    int sampleRate_ = 0;
+    std::int64_t b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    std::int32_t gain_ = 100;
+    std::array<History, effects::kMaxChannels> history_ = {};
+};

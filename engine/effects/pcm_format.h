@@ -1,0 +1,60 @@
+// Sample access shared by the effect units: 8-bit unsigned and 16-bit signed interleaved PCM, both
+// seen on the 16-bit signed scale, and the format limits the units accept.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace effects {
+
+// Formats outside these limits leave a unit unprepared, so its buffers stay bounded.
+inline constexpr int kMaxChannels = 8;
+inline constexpr int kMinSampleRate = 1000;
+inline constexpr int kMaxSampleRate = 384000;
+
+inline bool IsSupportedFormat(int channels, int sampleRate) {
+    return channels >= 1 && channels <= kMaxChannels && sampleRate >= kMinSampleRate &&
+           sampleRate <= kMaxSampleRate;
+}
+
+inline std::int32_t Clamp16(std::int32_t value) { return std::clamp<std::int32_t>(value, -32768, 32767); }
+
+// Load returns the sample on the 16-bit scale; Store takes a value already within 16 bits.
+template <int Bits>
+struct Pcm;
+
+template <>
+struct Pcm<8> {
+    static constexpr std::uint32_t kBytes = 1;
+    static std::int32_t Load(const std::uint8_t* sample) { return (std::int32_t{*sample} - 128) << 8; }
+    static void Store(std::uint8_t* sample, std::int32_t value) {
+        *sample = static_cast<std::uint8_t>((value >> 8) + 128);
+    }
+};
+
+template <>
+struct Pcm<16> {
+    static constexpr std::uint32_t kBytes = 2;
+    static std::int32_t Load(const std::uint8_t* sample) {
+        std::int16_t value;
+        std::memcpy(&value, sample, sizeof value);
+        return value;
+    }
+    static void Store(std::uint8_t* sample, std::int32_t value) {
+        const auto narrow = static_cast<std::int16_t>(value);
+        std::memcpy(sample, &narrow, sizeof narrow);
+    }
+};
+
+// Calls run(Pcm<8>{}) or run(Pcm<16>{}) for the sample width; other widths pass through untouched.
+template <typename Run>
+void DispatchPcm(int bits, Run&& run) {
+    if (bits == 8) {
+        run(Pcm<8>{});
+    } else if (bits == 16) {
+        run(Pcm<16>{});
+    }
+}
+
+}  // namespace effects
