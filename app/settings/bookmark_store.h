@@ -1,0 +1,15 @@
+// The eight bookmark slots under the "Bookmark" subkey: values "BookMark0" to "BookMark7", one
+// per filled slot. The subkey is deleted and rewritten whole on every save.
+#pragma once
+
+#include <string>
+
+class AppSettings;
+
+// Empties every slot, then fills those whose value exists with data (a lone terminator gives an
+// empty string; a value that does not fit 260 characters leaves its slot empty).
+void LoadBookmarks(AppSettings& settings);
+void SaveBookmarks(const AppSettings& settings);
+
+// "BookMark" followed by the slot number.
+std::u16string BookmarkValueName(int slot);
