@@ -1,0 +1,232 @@
+// VorbisFile on Tremor's file level with stdio callbacks on the native path, and the Ogg Vorbis
+// file source: open, check, decode loop, seek, rewind, close and tags.
+#include "engine/vorbis_file.h"
+
+#include <tremor/ivorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/player_engine.h"
+#include "platform/base/path.h"
+#include "platform/base/wide_string.h"
+
+namespace {
+
+constexpr int kOutputBits = 16;
+// A block with less room than this is delivered before the next read; Tremor then always has
+// room for a good share of a packet.
+constexpr std::uint32_t kReadBytes = 4096;
+constexpr std::int64_t kMaxEngineFrames = 0xFFFFFFFF;
+
+size_t ReadCallback(void* buffer, size_t size, size_t count, void* file) {
+    return std::fread(buffer, size, count, static_cast<std::FILE*>(file));
+}
+
+int SeekCallback(void* file, ogg_int64_t offset, int whence) {
+    return fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), whence);
+}
+
+long TellCallback(void* file) {
+    return static_cast<long>(ftello(static_cast<std::FILE*>(file)));
+}
+
+// The file belongs to its FileHandle, so Tremor never closes it.
+int CloseCallback(void*) {
+    return 0;
+}
+
+constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+FileHandle OpenNative(const char16_t* path) {
+    if (path == nullptr || path[0] == 0) return nullptr;
+    return FileHandle(std::fopen(ce::NativePath(path).c_str(), "rb"));
+}
+
+}  // namespace
+
+struct VorbisFile::State {
+    FileHandle file;
+    OggVorbis_File decoder = {};
+    bool opened = false;
+
+    ~State() {
+        if (opened) ov_clear(&decoder);
+    }
+};
+
+VorbisFile::VorbisFile(std::unique_ptr<State> state) : state_(std::move(state)) {
+    OggVorbis_File* decoder = &state_->decoder;
+    const vorbis_info* first = ov_info(decoder, 0);
+    frameBytes_ = static_cast<std::uint32_t>(kOutputBits / 8 * first->channels);
+    const long links = ov_streams(decoder);
+    for (int link = 0; link < links; ++link) {
+        const vorbis_info* info = ov_info(decoder, link);
+        if (info == nullptr || info->channels != first->channels || info->rate != first->rate) break;
+        const ogg_int64_t frames = ov_pcm_total(decoder, link);
+        if (frames < 0) break;
+        frameLimit_ += frames;
+        ++playableLinks_;
+    }
+}
+
+VorbisFile::~VorbisFile() = default;
+
+std::unique_ptr<VorbisFile> VorbisFile::Open(const char16_t* path) {
+    auto state = std::make_unique<State>();
+    state->file = OpenNative(path);
+    if (!state->file) return nullptr;
+    state->opened = ov_open_callbacks(state->file.get(), &state->decoder, nullptr, 0, kCallbacks) == 0;
+    if (!state->opened) return nullptr;
+    if (ov_info(&state->decoder, 0) == nullptr) return nullptr;
+    return std::unique_ptr<VorbisFile>(new VorbisFile(std::move(state)));
+}
+
+bool VorbisFile::Test(const char16_t* path) {
+    State state;
+    state.file = OpenNative(path);
+    state.opened = state.file && ov_test_callbacks(state.file.get(), &state.decoder, nullptr, 0, kCallbacks) == 0;
+    return state.opened;
+}
+
+VorbisFile::Format VorbisFile::FirstFormat() const {
+    const vorbis_info* info = ov_info(&state_->decoder, 0);
+    return {info->channels, info->rate, info->bitrate_nominal};
+}
+
+std::int64_t VorbisFile::Frames() const {
+    return frameLimit_;
+}
+
+void VorbisFile::LimitFrames(std::int64_t frames) {
+    frameLimit_ = std::min(frameLimit_, frames);
+}
+
+long VorbisFile::Read(char* buffer, std::uint32_t length) {
+    if (position_ >= frameLimit_ || frameBytes_ == 0) return 0;
+    const std::int64_t room = (frameLimit_ - position_) * frameBytes_;
+    const int request = static_cast<int>(std::min<std::int64_t>(length, room));
+    for (;;) {
+        int link = 0;
+        const long produced = ov_read(&state_->decoder, buffer, request, &link);
+        if (produced == OV_HOLE) continue;
+        if (produced < 0) return -1;
+        if (produced > 0 && link >= playableLinks_) return 0;
+        position_ += produced / frameBytes_;
+        return produced;
+    }
+}
+
+bool VorbisFile::Seek(std::int64_t frame) {
+    if (ov_pcm_seek(&state_->decoder, frame) != 0) return false;
+    position_ = ov_pcm_tell(&state_->decoder);
+    return true;
+}
+
+VorbisTags VorbisFile::Comments() const {
+    VorbisTags tags = {};
+    const vorbis_comment* comments = ov_comment(&state_->decoder, -1);
+    if (comments == nullptr) return tags;
+    for (int index = 0; index < comments->comments; ++index) {
+        const char* text = comments->user_comments[index];
+        const int length = comments->comment_lengths[index];
+        if (text != nullptr && length > 0) TakeVorbisComment({text, static_cast<std::size_t>(length)}, tags);
+    }
+    return tags;
+}
+
+BOOL VorbisCheck(PlayerEngine&, const char16_t* path) {
+    return VorbisFile::Test(path) ? 1 : 0;
+}
+
+BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
+    std::unique_ptr<VorbisFile> file = VorbisFile::Open(path);
+    if (!file) return 0;
+    const VorbisFile::Format format = file->FirstFormat();
+    if (format.channels < 1 || format.channels > 2 || format.sampleRate < 1 || format.sampleRate > INT32_MAX) return 0;
+    file->LimitFrames(kMaxEngineFrames);
+    if (file->Frames() <= 0) return 0;
+
+    ce::CopyWide(engine.path, path);
+    engine.totalSamples = static_cast<std::uint32_t>(file->Frames());
+    engine.formatInfo = {};
+    engine.formatInfo.channels = format.channels;
+    engine.formatInfo.sampleRate = static_cast<std::int32_t>(format.sampleRate);
+    engine.formatInfo.bitrate = format.nominalBitrate > 0 ? static_cast<std::int32_t>(format.nominalBitrate / 1000) : 0;
+    engine.vorbis = std::move(file);
+    return 1;
+}
+
+int VorbisDecodeLoop(PlayerEngine& engine) {
+    if (!engine.vorbis) return kDecodeFailed;
+    // Blocks of low-rate mono output are smaller than kReadBytes; those are filled up to their
+    // last whole frame, since a read needs room for one frame.
+    const auto frameBytes = static_cast<std::uint32_t>(kOutputBits / 8 * engine.formatInfo.channels);
+    const std::uint32_t deliverBelow = engine.blockSize >= kReadBytes ? kReadBytes : frameBytes;
+    while (!engine.stopRequested) {
+        if (engine.currentBlock != nullptr && engine.freeBytes < deliverBelow) {
+            DeliverBlock(engine, engine.currentBlock, engine.blockSize - engine.freeBytes);
+        }
+        if (engine.currentBlock == nullptr) {
+            if (engine.trailingCut) return kDecodeEnd;
+            if (TakeFreeBlock(engine) == nullptr) return engine.stopRequested ? kDecodeStopped : kDecodeFailed;
+            // The seek handling below runs first.
+            if (engine.seekPending) continue;
+        }
+        long produced = 0;
+        {
+            ce::ScopedLock decodeGuard(engine.decodeLock);
+            if (engine.seekPending) {
+                HandlePendingSeek(engine);
+                continue;
+            }
+            char* free = engine.currentBlock->data + (engine.blockSize - engine.freeBytes);
+            produced = engine.vorbis->Read(free, engine.freeBytes);
+            if (produced > 0) {
+                ApplyPreamp(engine, free, static_cast<std::uint32_t>(produced));
+                engine.freeBytes -= static_cast<std::uint32_t>(produced);
+            }
+        }
+        if (produced < 0) return kDecodeFailed;
+        if (produced == 0) return kDecodeEnd;
+    }
+    return kDecodeStopped;
+}
+
+BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms) {
+    if (!engine.vorbis) return 0;
+    const std::int64_t target = static_cast<std::int64_t>(engine.formatInfo.sampleRate) * ms / 1000;
+    if (!engine.vorbis->Seek(target)) return 0;
+    engine.seekPending = 1;
+    engine.seekBase = static_cast<std::uint32_t>(engine.vorbis->Position());
+    engine.output.Reset();
+    return 1;
+}
+
+void VorbisRewind(PlayerEngine& engine) {
+    if (engine.vorbis) engine.vorbis->Seek(0);
+}
+
+void VorbisClose(PlayerEngine& engine) {
+    engine.vorbis.reset();
+}
+
+BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags) {
+    // The decode thread moves the current link while it reads.
+    ce::ScopedLock decodeGuard(engine.decodeLock);
+    if (!engine.vorbis) return 0;
+    VorbisTagsToTagInfo(engine.vorbis->Comments(), tags);
+    return 1;
+}
+
+BOOL VorbisFileTagInfo(PlayerEngine&, const char16_t* path, MapTagInfo* tags) {
+    const std::unique_ptr<VorbisFile> file = VorbisFile::Open(path);
+    if (!file) return 0;
+    VorbisTagsToTagInfo(file->Comments(), tags);
+    return 1;
+}
