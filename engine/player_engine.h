@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/audio_output.h"
+#include "engine/effects/effects_chain.h"
 #include "engine/file_source.h"
 #include "engine/map_api.h"
 #include "engine/mpeg_decoder.h"
+#include "engine/stream_source.h"
+#include "engine/vorbis_file.h"
+#include "engine/wave_decoder.h"
 #include "platform/base/dynamic_library.h"
 #include "platform/base/sync.h"
 #include "platform/base/thread.h"
@@ -47,8 +51,8 @@ struct PlayerEngine {
     std::atomic<std::int32_t> sourceType{SOURCE_NONE};
     std::atomic<std::int32_t> playState{MAP_STOPPED};
     std::atomic<std::int32_t> streamingState{STREAMING_NONE};
-    // Innermost: makes a state change and its WM_MAP_STATE one step, and the output's
-    // pause/restart one step with the state it follows.
+    // Makes a state change and its WM_MAP_STATE one step, and the output's pause or restart one
+    // step with the state it follows. Taken after controlLock and decodeLock, before the output's.
     ce::CriticalSection stateLock;
 
     std::unique_ptr<ce::Thread> decodeThread;
@@ -65,9 +69,7 @@ struct PlayerEngine {
 
     MapOutputOptions outputOptions = {2, 500, 10, 0, 0, 0, 0};
     MapStreamingOptions streamingOptions = {32, 16, 0, {}, u"Unknown"};
-    // The effect settings by MapEffectKind, and the bass-boost level.
-    MapEffect effects[4] = {};
-    std::int32_t bassBoost = 0;
+    EffectsChain effects;
 
     // The block being filled by the decode thread and its free bytes.
     ce::WaveHeader* currentBlock = nullptr;
@@ -87,6 +89,8 @@ struct PlayerEngine {
 
     FileSource fileSource;
     AudioOutput output;
+    // HTTP streams: the station connection; its stop flag is stopRequested.
+    StreamSource stream;
 
     // MPEG: the decoder instance of the current run (null between runs), its equalizer survives
     // re-creation through `equalizer`; the input buffer is allocated when a file opens.
@@ -95,6 +99,12 @@ struct PlayerEngine {
     std::uint32_t mpegInputFill = 0;
     // Where the first frame starts (after an ID3v2 tag or a RIFF header); seeks count from it.
     std::int64_t mpegFirstFrame = 0;
+
+    // Ogg Vorbis: the open file while sourceType is SOURCE_VORBIS.
+    std::unique_ptr<VorbisFile> vorbis;
+
+    // Wave files: formats, conversion stream and data chunk position of the open file.
+    WaveDecoder wave;
 };
 
 // Bits per sample the output runs at for the open source.

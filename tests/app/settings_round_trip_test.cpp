@@ -11,7 +11,7 @@
 
 namespace {
 
-// A distinct value per table entry; numbers stay in ranges the engine accepts.
+// A distinct value per table entry; numbers stay in ranges the engine accepts (bass boost 0..20).
 void FillDistinct(SettingsImage& image, std::int32_t seed) {
     std::int32_t next = seed;
     for (const auto entries : {AppSettingValues(), MainSettingValues()}) {
@@ -19,7 +19,7 @@ void FillDistinct(SettingsImage& image, std::int32_t seed) {
             const SettingField field = entry.field(image);
             ++next;
             if (field.type == SettingType::Dword) {
-                *static_cast<std::int32_t*>(field.data) = next % 50 + 1;
+                *static_cast<std::int32_t*>(field.data) = next % 20 + 1;
             } else if (field.type == SettingType::String) {
                 const std::u16string text = u"\u041f\u0443\u0442\u044c " + ce::FromUtf8(std::to_string(next));
                 std::memcpy(field.data, text.c_str(), (text.size() + 1) * 2);

@@ -1,0 +1,102 @@
+// tavorin-cli lyrics: loads a track's lyrics with default settings and prints the tags and lines,
+// then the current line at each --at position, found with the full lookup.
+#include "cli/lyrics_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/json_line.h"
+#include "lyrics/lyrics_document.h"
+
+namespace {
+
+std::string Number(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string String(const std::u16string& text) {
+    return "\"" + JsonEscape(DisplayText(text)) + "\"";
+}
+
+std::string TagsJson(const LyricsDocument& document) {
+    std::string json = "[";
+    for (std::size_t index = 0; index < document.TagCount(); ++index) {
+        const LyricTag& tag = document.TagAt(index);
+        if (index > 0) json += ',';
+        json += "[" + Number(tag.time) + "," + std::to_string(tag.lineIndex) + "]";
+    }
+    return json + "]";
+}
+
+std::string LinesJson(const LyricsDocument& document) {
+    std::string json = "[";
+    for (std::size_t index = 0; index < document.LineCount(); ++index) {
+        const LyricLine& line = document.LineAt(index);
+        if (index > 0) json += ',';
+        json += "[" + String(line.text) + "," + (line.compareText ? String(*line.compareText) : "null") + "]";
+    }
+    return json + "]";
+}
+
+void PrintLookup(LyricsDocument& document, double position) {
+    JsonLine line;
+    line.AddRaw("at", Number(position));
+    const LyricLine* current = document.LocateLine(position, false) ? document.Window()[kCurrentSlot].line : nullptr;
+    if (current != nullptr) {
+        line.Add("current", static_cast<std::int64_t>(current - &document.LineAt(0)))
+            .AddRaw("text", String(current->text));
+    } else {
+        line.AddNull("current").AddNull("text");
+    }
+    line.Print();
+}
+
+// The whole argument as a finite number of seconds.
+bool ParseSeconds(const char* text, double* seconds) {
+    char* end = nullptr;
+    *seconds = std::strtod(text, &end);
+    return end != text && *end == 0 && std::isfinite(*seconds);
+}
+
+}  // namespace
+
+int RunLyricsCommand(int argc, char** argv) {
+    const char* track = nullptr;
+    std::vector<double> positions;
+    for (int index = 0; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--at") == 0) {
+            double seconds = 0;
+            if (index + 1 == argc || !ParseSeconds(argv[++index], &seconds)) return PrintUsage();
+            positions.push_back(seconds);
+        } else if (track == nullptr && argv[index][0] != '-') {
+            track = argv[index];
+        } else {
+            return PrintUsage();
+        }
+    }
+    if (track == nullptr) return PrintUsage();
+
+    const LyricsSettings settings;
+    LyricsDocument document(settings);
+    const bool loaded = document.Load(ArgumentPath(track));
+    JsonLine summary;
+    if (loaded) {
+        summary.AddRaw("path", String(document.Path()));
+    } else {
+        summary.AddNull("path");
+    }
+    summary.Add("loaded", document.IsLoaded())
+        .AddRaw("offset", Number(document.Offset()))
+        .AddRaw("tags", TagsJson(document))
+        .AddRaw("lines", LinesJson(document));
+    summary.Print();
+    for (const double position : positions) PrintLookup(document, position);
+    return loaded ? kExitOk : kExitFailed;
+}

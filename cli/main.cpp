@@ -1,0 +1,69 @@
+// tavorin-cli: the engine without the window, for scripts, tests and measurements. Every
+// subcommand writes JSON lines that outside tools parse; keep their fields stable.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/commands.h"
+#include "cli/lyrics_command.h"
+#include "cli/playlist_command.h"
+#include "cli/settings_command.h"
+#include "platform/base/path.h"
+#include "platform/base/wide_string.h"
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    int (*run)(int count, char** arguments);
+    const char* usage;
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"info", RunInfo, "info [--scan-completely] PATH..."},
+    {"decode", RunDecode,
+     "decode [--eq PREAMP,B0,...,B9] [--scan-completely] [--suppress-zero] [--fade] [--seek MS] PATH -o OUT.wav"},
+    {"play", RunPlay, "play [--device sdl|null] PATH"},
+    {"lyrics", RunLyricsCommand, "lyrics TRACK [--at SECONDS]..."},
+    {"playlist", RunPlaylistCommand, "playlist FILE..."},
+    {"settings", RunSettingsCommand, "settings list | get NAME | set NAME VALUE | reset NAME"},
+};
+
+}  // namespace
+
+int PrintUsage() {
+    const char* lead = "usage:";
+    for (const Subcommand& subcommand : kSubcommands) {
+        std::fprintf(stderr, "%-6s tavorin-cli %s\n", lead, subcommand.usage);
+        lead = "";
+    }
+    std::fputs("Equalizer values are 0 to 63: 31 is flat, lower is louder.\n", stderr);
+    return kExitUsage;
+}
+
+bool ParseInteger(const char* text, std::int32_t* value) {
+    if (text == nullptr || text[0] == 0) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != 0 || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+    *value = static_cast<std::int32_t>(parsed);
+    return true;
+}
+
+std::u16string ArgumentPath(const char* text) {
+    return ce::WidePath(text);
+}
+
+std::string DisplayText(const std::u16string& text) {
+    return ce::ToUtf8(text);
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) return PrintUsage();
+    for (const Subcommand& subcommand : kSubcommands) {
+        if (std::strcmp(argv[1], subcommand.name) == 0) return subcommand.run(argc - 2, argv + 2);
+    }
+    return PrintUsage();
+}

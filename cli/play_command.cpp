@@ -1,0 +1,105 @@
+// tavorin-cli play: real-time playback of one file, one JSON line per state change and one per
+// second with the position, until the track ends or Ctrl+C stops it.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+#include "cli/json_line.h"
+#include "engine/map_api.h"
+#include "platform/audio/wave_out.h"
+#include "platform/base/clock.h"
+
+namespace {
+
+constexpr std::uint32_t kPositionPeriodMs = 1000;
+constexpr std::uint32_t kPollMs = 50;
+
+// Set by the signal handler; the main thread stops the engine, which is not signal-safe.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnInterrupt(int) {
+    interrupted = true;
+}
+
+void InstallInterruptHandler() {
+    struct sigaction action = {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void PrintState(const ce::MSG& message) {
+    JsonLine line;
+    line.Add("state", static_cast<std::int64_t>(message.wParam)).Add("failed", message.lParam != 0);
+    line.Print();
+}
+
+void PrintPosition(PlayerEngine* engine) {
+    JsonLine line;
+    line.Add("positionMs", mapGetPosition(engine)).Add("durationMs", mapGetDuration(engine));
+    line.Print();
+}
+
+// Runs until WM_MAP_STATE 0; returns whether the run ended by a failure.
+bool RunUntilStopped(PlayerEngine* engine, ce::HWND window) {
+    bool stopping = false;
+    std::uint32_t lastPosition = ce::GetTickCount();
+    for (;;) {
+        if (interrupted && !stopping) {
+            stopping = true;
+            mapStop(engine);
+        }
+        ce::WaitMessage(kPollMs);
+        ce::MSG message;
+        while (ce::PeekMessage(&message, window, WM_MAP_STATE, WM_MAP_STATE, ce::PM_REMOVE)) {
+            PrintState(message);
+            if (message.wParam == MAP_STOPPED) return message.lParam != 0;
+        }
+        // Levels are not reported here; take them out of the queue.
+        while (ce::PeekMessage(&message, window, 0, 0, ce::PM_REMOVE)) {
+        }
+        if (ce::GetTickCount() - lastPosition >= kPositionPeriodMs) {
+            lastPosition += kPositionPeriodMs;
+            PrintPosition(engine);
+        }
+    }
+}
+
+}  // namespace
+
+int RunPlay(int count, char** arguments) {
+    const char* device = "sdl";
+    const char* path = nullptr;
+    for (int index = 0; index < count; ++index) {
+        if (std::strcmp(arguments[index], "--device") == 0 && index + 1 < count) {
+            device = arguments[++index];
+            if (std::strcmp(device, "sdl") != 0 && std::strcmp(device, "null") != 0) return PrintUsage();
+        } else if (arguments[index][0] != '-' && path == nullptr) {
+            path = arguments[index];
+        } else {
+            return PrintUsage();
+        }
+    }
+    if (path == nullptr) return PrintUsage();
+    if (!ce::waveOutSelectDriver(device)) return kExitFailed;
+    InstallInterruptHandler();
+
+    PlayerEngine* engine = mapCreate();
+    ce::HWND window = ce::CreateMessageWindow(nullptr);
+    mapSetNotifyWindow(engine, window);
+    const std::u16string widePath = ArgumentPath(path);
+    bool failed = !mapOpen(engine, widePath.c_str()) || !mapPlay(engine);
+    if (failed) {
+        std::fprintf(stderr, "tavorin-cli: cannot play %s\n", path);
+    } else {
+        failed = RunUntilStopped(engine, window);
+    }
+    mapSetNotifyWindow(engine, nullptr);
+    mapDestroy(engine);
+    ce::DestroyWindow(window);
+    return failed ? kExitFailed : kExitOk;
+}

@@ -1,0 +1,223 @@
+// The engine's life, sources and settings: create, destroy, open, close, the equalizer, effect
+// and output settings, buffer and streaming information, and the plug-in list.
+#include <cmath>
+
+#include "engine/player_engine.h"
+#include "engine/plugin_loader.h"
+#include "engine/source_dispatch.h"
+#include "platform/base/wide_string.h"
+
+namespace {
+
+bool IsHttpUrl(const char16_t* url) {
+    static constexpr char16_t kScheme[] = u"http://";
+    return url != nullptr && std::u16string_view(url).starts_with(kScheme);
+}
+
+std::int32_t PreampGain(std::int32_t preamp) {
+    return static_cast<std::int32_t>(256.0 * std::pow(10.0, 0.05 * (preamp - 31) * (-20.0 / 31.0)));
+}
+
+}  // namespace
+
+PlayerEngine* mapCreate() {
+    auto* engine = new PlayerEngine();
+    const MapOutputOptions& options = engine->outputOptions;
+    engine->output.SetDeviceSettings(options.bufferLenMs, options.alwaysOpenDevice != 0, options.fade != 0);
+    engine->atTrackStart = 1;
+    LoadPlugins(*engine);
+    return engine;
+}
+
+void mapDestroy(PlayerEngine* engine) {
+    if (engine == nullptr) return;
+    mapClose(engine);
+    engine->output.Close();
+    UnloadPlugins(*engine);
+    delete engine;
+}
+
+void mapSetNotifyWindow(PlayerEngine* engine, ce::HWND window) {
+    // The stream source takes the window too once it exists.
+    engine->notifyWindow = window;
+}
+
+BOOL mapOpen(PlayerEngine* engine, const char16_t* path) {
+    ce::ScopedLock controlGuard(engine->controlLock);
+    mapClose(engine);
+    engine->atTrackStart = 1;
+    if (path == nullptr || path[0] == 0) return 0;
+    // The first type that accepts wins; the name's extension decides nothing.
+    for (const SourceOps& ops : SourceTable()) {
+        if (ops.open(*engine, path)) {
+            engine->sourceType = ops.type;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url) {
+    ce::ScopedLock controlGuard(engine->controlLock);
+    mapClose(engine);
+    if (!IsHttpUrl(url)) return 0;
+    // The URL goes to the stream source when it is built; until then a stream cannot play.
+    engine->sourceType = SOURCE_STREAM;
+    engine->streamingState = STREAMING_ACCEPTED;
+    return 1;
+}
+
+void mapClose(PlayerEngine* engine) {
+    ce::ScopedLock controlGuard(engine->controlLock);
+    mapStop(engine);
+    for (const SourceOps& ops : SourceTable()) ops.close(*engine);
+    engine->formatInfo = {};
+    engine->totalSamples = 0;
+    engine->path[0] = 0;
+    engine->sourceType = SOURCE_NONE;
+    engine->streamingState = STREAMING_NONE;
+}
+
+void mapGetStreamInfo(PlayerEngine* engine, MapStreamInfo* info) {
+    ce::ScopedLock controlGuard(engine->controlLock);
+    if (info == nullptr || engine->sourceType == SOURCE_NONE) return;
+    info->mpegVersion = engine->formatInfo.mpegVersion;
+    info->layer = engine->formatInfo.layer;
+    info->channels = engine->formatInfo.channels;
+    info->sampleRate = engine->formatInfo.sampleRate;
+    info->bitrate = engine->formatInfo.bitrate;
+    info->durationMs = mapGetDuration(engine);
+}
+
+BOOL mapIsPlayable(PlayerEngine* engine, const char16_t* path) {
+    if (path == nullptr || path[0] == 0) return 0;
+    // Any accepting type makes it playable, so the probe order serves here too.
+    for (const SourceOps& ops : SourceTable()) {
+        if (ops.check(*engine, path)) return 1;
+    }
+    return 0;
+}
+
+void mapSetEqualizer(PlayerEngine* engine, const MapEqualizer* equalizer) {
+    if (equalizer == nullptr) return;
+    // decodeLock: the decode thread creates, uses and destroys the MPEG decoder under it.
+    ce::ScopedLock decodeGuard(engine->decodeLock);
+    engine->equalizer = *equalizer;
+    if (engine->mpegDecoder) engine->mpegDecoder->SetEqualizer(*equalizer);
+    engine->equalizerEnabled = equalizer->enabled;
+    engine->preamp = equalizer->preamp;
+    engine->preampGain = PreampGain(equalizer->preamp);
+    SendEqualizerToPlugins(*engine);
+}
+
+void mapGetEqualizer(PlayerEngine* engine, MapEqualizer* equalizer) {
+    if (equalizer == nullptr) return;
+    ce::ScopedLock decodeGuard(engine->decodeLock);
+    *equalizer = engine->equalizer;
+}
+
+// The units take their own locks, so a change reaches a playing run between two blocks.
+void mapSetEffect(PlayerEngine* engine, std::int32_t kind, const MapEffect* effect) {
+    if (effect != nullptr) engine->effects.SetEffect(kind, *effect);
+}
+
+void mapGetEffect(PlayerEngine* engine, std::int32_t kind, MapEffect* effect) {
+    if (effect != nullptr) engine->effects.GetEffect(kind, *effect);
+}
+
+void mapSetBassBoost(PlayerEngine* engine, std::int32_t level) { engine->effects.SetBassBoost(level); }
+
+std::int32_t mapGetBassBoost(PlayerEngine* engine) { return engine->effects.GetBassBoost(); }
+
+BOOL mapSetOutputOptions(PlayerEngine* engine, const MapOutputOptions* options) {
+    if (options == nullptr) return 0;
+    ce::ScopedLock controlGuard(engine->controlLock);
+    if (engine->playState != MAP_STOPPED) return 0;
+    if (options->prebufferPercent < 0 || options->prebufferPercent > 100) return 0;
+    const MapOutputOptions& stored = engine->outputOptions;
+    if (options->bufferLenMs != stored.bufferLenMs || options->alwaysOpenDevice != stored.alwaysOpenDevice ||
+        options->fade != stored.fade) {
+        engine->output.Close();
+        if (!engine->output.SetDeviceSettings(options->bufferLenMs, options->alwaysOpenDevice != 0, options->fade != 0)) {
+            return 0;
+        }
+    }
+    engine->outputOptions = *options;
+    return 1;
+}
+
+void mapGetOutputOptions(PlayerEngine* engine, MapOutputOptions* options) {
+    if (options == nullptr) return;
+    ce::ScopedLock controlGuard(engine->controlLock);
+    *options = engine->outputOptions;
+}
+
+void mapSetPeakMeter(PlayerEngine* engine, BOOL enabled) {
+    engine->output.SetPeakMeter(enabled != 0);
+}
+
+BOOL mapGetPeakMeter(PlayerEngine* engine) {
+    return engine->output.PeakMeter() ? 1 : 0;
+}
+
+void mapReleaseDevice(PlayerEngine* engine) {
+    ce::ScopedLock controlGuard(engine->controlLock);
+    if (engine->playState != MAP_STOPPED) mapStop(engine);
+    engine->output.Close();
+}
+
+void mapGetBufferInfo(PlayerEngine* engine, std::int32_t* outputTotal, std::int32_t* outputFilled,
+                      std::int32_t* networkTotal, std::int32_t* networkFilled) {
+    std::int32_t total = 0;
+    std::int32_t filled = 0;
+    engine->output.BufferInfo(&total, &filled);
+    if (outputTotal != nullptr) *outputTotal = total;
+    if (outputFilled != nullptr) *outputFilled = filled;
+    // No network connection exists until the stream source is built.
+    if (networkTotal != nullptr) *networkTotal = 0;
+    if (networkFilled != nullptr) *networkFilled = 0;
+}
+
+void mapSetStreamingOptions(PlayerEngine* engine, const MapStreamingOptions* options) {
+    if (options == nullptr) return;
+    ce::ScopedLock controlGuard(engine->controlLock);
+    engine->streamingOptions = *options;
+    engine->streamingOptions.proxy[kMapPathLength - 1] = 0;
+    engine->streamingOptions.userAgent[kMapPathLength - 1] = 0;
+}
+
+void mapGetStreamingOptions(PlayerEngine* engine, MapStreamingOptions* options) {
+    if (options == nullptr) return;
+    ce::ScopedLock controlGuard(engine->controlLock);
+    *options = engine->streamingOptions;
+}
+
+StreamingState mapGetStreamingState(PlayerEngine* engine) {
+    return static_cast<StreamingState>(engine->streamingState.load());
+}
+
+// Until the stream source exists no stream connects: the getters report "no stream".
+std::int32_t mapGetStreamingBufferCount(PlayerEngine*) {
+    return 0;
+}
+
+BOOL mapGetStreamingInfo(PlayerEngine*, char16_t* name, char16_t* genre, char16_t* url) {
+    for (char16_t* text : {name, genre, url}) {
+        if (text != nullptr) text[0] = 0;
+    }
+    return 0;
+}
+
+BOOL mapGetStreamingTitle(PlayerEngine*, char16_t* title) {
+    if (title != nullptr) title[0] = 0;
+    return 0;
+}
+
+std::int32_t mapGetPluginCount(PlayerEngine* engine) {
+    return static_cast<std::int32_t>(engine->plugins.size());
+}
+
+DecoderPlugin* mapGetPlugin(PlayerEngine* engine, std::int32_t index) {
+    if (index < 0 || index >= mapGetPluginCount(engine)) return nullptr;
+    return engine->plugins[static_cast<std::size_t>(index)].descriptor;
+}

@@ -1,0 +1,33 @@
+// Decoder plug-ins inside the engine: the folder scan with its validation, the unload, the
+// equalizer hand-over, and the plug-in file source type (type 4) behind the dispatch table.
+// The folders scanned are listed in engine/decoder_plugin.h. Internal to engine/.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/map_api.h"
+
+struct PlayerEngine;
+
+// Loads every valid plug-in of the plug-in folders into engine.plugins (end of mapCreate).
+void LoadPlugins(PlayerEngine& engine);
+// Calls each plug-in's quit and unloads it, first entry first (mapDestroy).
+void UnloadPlugins(PlayerEngine& engine);
+// Gives each plug-in with its own equalizer a copy of engine.equalizer. Under decodeLock.
+void SendEqualizerToPlugins(PlayerEngine& engine);
+
+// True when the open file's plug-in plays the audio itself: the engine then leaves the device
+// alone and asks the plug-in for the position.
+bool PluginPlaysItself(const PlayerEngine& engine);
+// The position the self-playing plug-in reports, in ms (0 when it reports none).
+std::int32_t PluginPosition(PlayerEngine& engine);
+
+// The plug-in source type's operations (SourceOps).
+BOOL PluginCheck(PlayerEngine& engine, const char16_t* path);
+BOOL PluginOpen(PlayerEngine& engine, const char16_t* path);
+int PluginDecodeLoop(PlayerEngine& engine);
+BOOL PluginSeek(PlayerEngine& engine, std::int32_t ms);
+void PluginRewind(PlayerEngine& engine);
+void PluginClose(PlayerEngine& engine);
+BOOL PluginTags(PlayerEngine& engine, MapTagInfo* tags);
+BOOL PluginFileTags(PlayerEngine& engine, const char16_t* path, MapTagInfo* tags);

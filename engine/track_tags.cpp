@@ -1,0 +1,36 @@
+// Tags of the open track and of any file, through the source types in probe order, and the
+// ID3v1 genre names.
+#include "engine/genre_names.h"
+#include "engine/id3v1.h"
+#include "engine/mpeg_source.h"
+#include "engine/player_engine.h"
+#include "engine/source_dispatch.h"
+#include "platform/base/wide_string.h"
+
+BOOL MpegTags(PlayerEngine& engine, MapTagInfo* tags) {
+    return ReadId3v1(engine.path, tags);
+}
+
+BOOL MpegFileTags(PlayerEngine&, const char16_t* path, MapTagInfo* tags) {
+    return MpegContentCheck(path) && ReadId3v1(path, tags) ? 1 : 0;
+}
+
+BOOL mapGetTagInfo(PlayerEngine* engine, MapTagInfo* tags) {
+    if (tags == nullptr) return 0;
+    ce::ScopedLock controlGuard(engine->controlLock);
+    const SourceOps* ops = FindSourceOps(engine->sourceType);
+    return ops != nullptr ? ops->tags(*engine, tags) : 0;
+}
+
+BOOL mapGetFileTagInfo(PlayerEngine* engine, const char16_t* path, MapTagInfo* tags) {
+    if (path == nullptr || path[0] == 0 || tags == nullptr) return 0;
+    for (const SourceOps& ops : SourceTable()) {
+        if (ops.fileTags(*engine, path, tags)) return 1;
+    }
+    return 0;
+}
+
+void mapGetGenreName(PlayerEngine*, std::int32_t index, char16_t* buffer) {
+    const char16_t* name = GenreName(index);
+    if (name != nullptr && buffer != nullptr) ce::CopyWide(buffer, 32, name);
+}

@@ -1,0 +1,159 @@
+// Helpers of the engine and plug-in tests: a temporary folder with generated fixtures (sox, lame,
+// tone files), a notify window that records the engine's state messages, and the frame count of
+// the capture driver's WAV file.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/map_api.h"
+#include "platform/audio/wave_out.h"
+#include "platform/base/clock.h"
+#include "platform/base/path.h"
+#include "platform/base/wide_string.h"
+
+namespace engine_test {
+
+// A folder that lives as long as the test.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        char pattern[] = "/tmp/tavorin-engine-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        path_ = made != nullptr ? made : "";
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::u16string Wide(const std::string& path) {
+    return ce::WidePath(path);
+}
+
+inline bool RunCommand(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An MP3 file of 44.1 kHz stereo: leadSeconds of digital silence, toneSeconds of a 440 Hz sine
+// at half scale, trailSeconds of silence.
+inline std::string MakeMp3(const TemporaryFolder& folder, const std::string& name, double toneSeconds,
+                           double leadSeconds = 0, double trailSeconds = 0) {
+    const std::string wave = folder.File(name + ".wav");
+    const std::string mp3 = folder.File(name + ".mp3");
+    const std::string synth = "sox -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(toneSeconds) +
+                              " sine 440 vol 0.5 pad " + std::to_string(leadSeconds) + " " +
+                              std::to_string(trailSeconds);
+    if (!RunCommand(synth) || !RunCommand("lame --quiet -b 128 " + wave + " " + mp3)) return "";
+    return mp3;
+}
+
+inline std::string WriteText(const TemporaryFolder& folder, const std::string& name, const std::string& text) {
+    const std::string path = folder.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Frames in the capture driver's file so far (it grows while the format stays the same).
+inline std::int64_t CapturedFrames(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[44];
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const std::uint32_t blockAlign = header[32] | (header[33] << 8);
+    const std::uint32_t dataBytes = header[40] | (header[41] << 8) | (header[42] << 16) |
+                                    (static_cast<std::uint32_t>(header[43]) << 24);
+    return blockAlign != 0 ? dataBytes / blockAlign : 0;
+}
+
+// The 16-bit samples of the capture file.
+inline std::vector<std::int16_t> CapturedSamples(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(44);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+}
+
+struct StateMessage {
+    int state;
+    int failure;
+};
+
+// The engine's notify window on the test's thread.
+class Listener {
+public:
+    explicit Listener(PlayerEngine* engine) : engine_(engine), window_(ce::CreateMessageWindow(nullptr)) {
+        mapSetNotifyWindow(engine, window_);
+    }
+    ~Listener() {
+        mapSetNotifyWindow(engine_, nullptr);
+        ce::DestroyWindow(window_);
+    }
+
+    // Takes queued messages for up to timeoutMs; stops early once a state in `until` arrives.
+    void Pump(std::uint32_t timeoutMs, int until = -1) {
+        const std::uint32_t start = ce::GetTickCount();
+        for (;;) {
+            ce::MSG message;
+            while (ce::PeekMessage(&message, window_, 0, 0, ce::PM_REMOVE)) {
+                if (message.message == WM_MAP_STATE) {
+                    states.push_back({static_cast<int>(message.wParam), static_cast<int>(message.lParam)});
+                    if (static_cast<int>(message.wParam) == until) return;
+                } else if (message.message == WM_MAP_LEVEL) {
+                    ++levels;
+                }
+            }
+            const std::uint32_t elapsed = ce::GetTickCount() - start;
+            if (elapsed >= timeoutMs) return;
+            ce::WaitMessage(timeoutMs - elapsed);
+        }
+    }
+    // Waits for the end of the run (state 0), at most timeoutMs.
+    bool WaitForStop(std::uint32_t timeoutMs = 20000) {
+        Pump(timeoutMs, MAP_STOPPED);
+        return !states.empty() && states.back().state == MAP_STOPPED;
+    }
+    bool WaitForState(int state, std::uint32_t timeoutMs = 5000) {
+        Pump(timeoutMs, state);
+        return !states.empty() && states.back().state == state;
+    }
+    std::vector<int> StateValues() const {
+        std::vector<int> values;
+        for (const StateMessage& message : states) values.push_back(message.state);
+        return values;
+    }
+
+    std::vector<StateMessage> states;
+    int levels = 0;
+
+private:
+    PlayerEngine* engine_;
+    ce::HWND window_;
+};
+
+// Selects the capture driver into a file of folder and returns its path.
+inline std::string UseCapture(const TemporaryFolder& folder) {
+    const std::string path = folder.File("capture.wav");
+    EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + path));
+    return path;
+}
+
+inline MapOutputOptions DefaultOptions() {
+    return {2, 500, 10, 0, 0, 0, 0};
+}
+
+}  // namespace engine_test
