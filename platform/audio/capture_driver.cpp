@@ -1,0 +1,116 @@
+// The capture driver: what is played goes into a WAV file, and blocks complete as soon as they
+// are written (unless paused), so rendering runs as fast as the CPU allows. The file holds all
+// that the process played through this driver while the format stayed the same; an open with
+// another format starts the file again. Its header is brought up to date after every batch.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/audio/wave_driver.h"
+#include "platform/base/file.h"
+#include "platform/base/path.h"
+
+namespace ce {
+namespace {
+
+constexpr std::uint32_t kScratchBytes = 64 * 1024;
+constexpr std::uint32_t kHeaderBytes = 44;
+
+void PutWord(unsigned char* at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+bool SameFormat(const WaveFormat& a, const WaveFormat& b) {
+    return a.channels == b.channels && a.samplesPerSec == b.samplesPerSec &&
+           a.bitsPerSample == b.bitsPerSample && a.blockAlign == b.blockAlign;
+}
+
+class CaptureDriver final : public WaveDriver {
+public:
+    explicit CaptureDriver(std::string_view path) : path_(path) {}
+    ~CaptureDriver() override {
+        if (file_.IsOpen()) {
+            WriteHeader();
+        }
+    }
+
+    unsigned DeviceCount() override { return 1; }
+
+    MMRESULT Open(const WaveFormat& format, WaveSource& source) override {
+        if (!file_.IsOpen() || !SameFormat(format, format_)) {
+            file_.Close();
+            if (!file_.Create(WidePath(path_))) {
+                return MMSYSERR_ERROR;
+            }
+            format_ = format;
+            dataBytes_ = 0;
+            if (!WriteHeader()) {
+                file_.Close();
+                return MMSYSERR_ERROR;
+            }
+        }
+        scratch_.resize(kScratchBytes);
+        source_ = &source;
+        return MMSYSERR_NOERROR;
+    }
+
+    void Close() override {
+        WriteHeader();
+        source_ = nullptr;
+    }
+
+    void Service() override {
+        bool wrote = false;
+        while (const std::uint32_t bytes = source_->Pull(scratch_.data(), kScratchBytes)) {
+            // A failed write (disk full) still completes the block: playback must not hang.
+            if (file_.Write(scratch_.data(), bytes)) {
+                dataBytes_ += bytes;
+            }
+            wrote = true;
+        }
+        if (wrote) {
+            WriteHeader();
+        }
+    }
+
+private:
+    bool WriteHeader() {
+        const std::uint32_t data = dataBytes_ > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu - 36
+                                                               : static_cast<std::uint32_t>(dataBytes_);
+        std::array<unsigned char, kHeaderBytes> header = {'R', 'I', 'F', 'F', 0, 0, 0, 0,
+                                                          'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+        PutWord(&header[4], 36 + data, 4);
+        PutWord(&header[16], 16, 4);
+        PutWord(&header[20], WAVE_FORMAT_PCM, 2);
+        PutWord(&header[22], format_.channels, 2);
+        PutWord(&header[24], format_.samplesPerSec, 4);
+        PutWord(&header[28], format_.samplesPerSec * format_.blockAlign, 4);
+        PutWord(&header[32], format_.blockAlign, 2);
+        PutWord(&header[34], format_.bitsPerSample, 2);
+        header[36] = 'd';
+        header[37] = 'a';
+        header[38] = 't';
+        header[39] = 'a';
+        PutWord(&header[40], data, 4);
+        const bool written = file_.Seek(0, SeekMethod::Begin) == 0 && file_.Write(header.data(), kHeaderBytes);
+        file_.Seek(0, SeekMethod::End);
+        return written;
+    }
+
+    const std::string path_;
+    File file_;
+    WaveFormat format_{};
+    std::uint64_t dataBytes_ = 0;
+    std::vector<char> scratch_;
+    WaveSource* source_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path) {
+    return std::make_unique<CaptureDriver>(path);
+}
+
+}  // namespace ce

@@ -1,0 +1,201 @@
+// The queue, position and completion thread of an open wave-out device.
+#include "platform/audio/wave_device.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace ce {
+
+WaveOutDevice::WaveOutDevice(const WaveFormat& format, WaveOutCallback callback,
+                             std::uintptr_t instance)
+    : format_(format), callback_(callback), instance_(instance) {}
+
+WaveOutDevice::~WaveOutDevice() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+            WakeThread();
+        }
+        thread_.join();
+    }
+}
+
+MMRESULT WaveOutDevice::Start(WaveDriver& driver) {
+    MMRESULT result = driver.Open(format_, *this);
+    if (result != MMSYSERR_NOERROR) {
+        return result == MMSYSERR_ALLOCATED ? MMSYSERR_ERROR : result;
+    }
+    driver_ = &driver;
+    thread_ = std::thread([this] { Run(); });
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT WaveOutDevice::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (queueHead_ != nullptr) {
+            return WAVERR_STILLPLAYING;
+        }
+        quit_ = true;
+        WakeThread();
+    }
+    thread_.join();
+    driver_->Close();
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT WaveOutDevice::Prepare(WaveHeader* header) {
+    std::lock_guard lock(mutex_);
+    header->flags |= WHDR_PREPARED;
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT WaveOutDevice::Unprepare(WaveHeader* header) {
+    std::lock_guard lock(mutex_);
+    if (header->flags & WHDR_INQUEUE) {
+        return WAVERR_STILLPLAYING;
+    }
+    header->flags &= ~WHDR_PREPARED;
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT WaveOutDevice::Write(WaveHeader* header) {
+    std::lock_guard lock(mutex_);
+    if (!(header->flags & WHDR_PREPARED)) {
+        return WAVERR_UNPREPARED;
+    }
+    if (header->flags & WHDR_INQUEUE) {
+        return WAVERR_STILLPLAYING;
+    }
+    header->flags = (header->flags & ~WHDR_DONE) | WHDR_INQUEUE;
+    header->next = nullptr;
+    (queueTail_ != nullptr ? queueTail_->next : queueHead_) = header;
+    queueTail_ = header;
+    WakeThread();
+    return MMSYSERR_NOERROR;
+}
+
+void WaveOutDevice::Pause() {
+    std::lock_guard lock(mutex_);
+    paused_ = true;
+}
+
+void WaveOutDevice::Restart() {
+    std::lock_guard lock(mutex_);
+    paused_ = false;
+    WakeThread();
+}
+
+void WaveOutDevice::Reset() {
+    std::unique_lock lock(mutex_);
+    while (queueHead_ != nullptr) {
+        WaveHeader* header = queueHead_;
+        queueHead_ = header->next;
+        Finish(header);
+    }
+    queueTail_ = nullptr;
+    offset_ = 0;
+    bytesPlayed_ = 0;
+    const std::uint64_t target = finishedCount_;
+    WakeThread();
+    delivered_.wait(lock, [&] { return deliveredCount_ >= target; });
+}
+
+std::uint32_t WaveOutDevice::Position() {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::uint32_t>(bytesPlayed_ / format_.blockAlign);
+}
+
+std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (paused_) {
+        return 0;
+    }
+    bytes -= bytes % format_.blockAlign;
+    std::uint32_t taken = 0;
+    bool finished = false;
+    while (queueHead_ != nullptr) {
+        WaveHeader* header = queueHead_;
+        const std::uint32_t count = std::min(header->bufferLength - offset_, bytes - taken);
+        if (count != 0) {
+            if (destination != nullptr) {
+                std::memcpy(destination + taken, header->data + offset_, count);
+            }
+            offset_ += count;
+            taken += count;
+        }
+        if (offset_ < header->bufferLength) {
+            break;
+        }
+        queueHead_ = header->next;
+        if (queueHead_ == nullptr) {
+            queueTail_ = nullptr;
+        }
+        offset_ = 0;
+        Finish(header);
+        finished = true;
+    }
+    bytesPlayed_ += taken;
+    if (finished) {
+        WakeThread();
+    }
+    return taken;
+}
+
+void WaveOutDevice::Finish(WaveHeader* header) {
+    header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
+    header->next = nullptr;
+    (doneTail_ != nullptr ? doneTail_->next : doneHead_) = header;
+    doneTail_ = header;
+    ++finishedCount_;
+}
+
+void WaveOutDevice::WakeThread() {
+    wakePending_ = true;
+    wake_.notify_one();
+}
+
+void WaveOutDevice::Run() {
+    if (callback_ != nullptr) {
+        callback_(this, WOM_OPEN, instance_, nullptr, 0);
+    }
+    const std::uint32_t interval = driver_->ServiceIntervalMs();
+    const auto woken = [this] { return wakePending_ || quit_; };
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (interval == kInfinite) {
+            wake_.wait(lock, woken);
+        } else {
+            wake_.wait_for(lock, std::chrono::milliseconds(interval), woken);
+        }
+        wakePending_ = false;
+        lock.unlock();
+        driver_->Service();
+        lock.lock();
+        while (doneHead_ != nullptr) {
+            WaveHeader* header = doneHead_;
+            doneHead_ = header->next;
+            if (doneHead_ == nullptr) {
+                doneTail_ = nullptr;
+            }
+            lock.unlock();
+            if (callback_ != nullptr) {
+                callback_(this, WOM_DONE, instance_, header, 0);
+            }
+            lock.lock();
+            ++deliveredCount_;
+            delivered_.notify_all();
+        }
+        if (quit_) {
+            break;
+        }
+    }
+    lock.unlock();
+    if (callback_ != nullptr) {
+        callback_(this, WOM_CLOSE, instance_, nullptr, 0);
+    }
+}
+
+}  // namespace ce

@@ -1,0 +1,139 @@
+// Per-thread message queues and the table that finds a thread's queue by its identifier.
+#include <chrono>
+#include <unordered_map>
+
+#include "platform/base/clock.h"
+#include "platform/ui/window_data.h"
+
+namespace ce {
+namespace {
+
+bool Passes(const MSG& message, HWND window, UINT first, UINT last) {
+    if (window != nullptr && message.hwnd != window) {
+        return false;
+    }
+    return (first == 0 && last == 0) || (message.message >= first && message.message <= last);
+}
+
+struct QueueTable {
+    std::mutex mutex;
+    std::unordered_map<ThreadId, std::shared_ptr<ThreadQueue>> queues;
+};
+
+// Never destroyed: threads may end after static destruction has begun.
+QueueTable& Table() {
+    static QueueTable* table = new QueueTable;
+    return *table;
+}
+
+// Registers the thread's queue on first use and closes it when the thread ends.
+struct QueueHolder {
+    std::shared_ptr<ThreadQueue> queue;
+    ~QueueHolder() {
+        if (queue != nullptr) {
+            queue->Close();
+            QueueTable& table = Table();
+            std::lock_guard lock(table.mutex);
+            // A later thread may reuse the identifier.
+            auto found = table.queues.find(queue->Thread());
+            if (found != table.queues.end() && found->second == queue) {
+                table.queues.erase(found);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+bool ThreadQueue::Post(const MSG& message) {
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) {
+            return false;
+        }
+        messages_.push_back(message);
+        messages_.back().time = GetTickCount();
+    }
+    arrived_.notify_one();
+    return true;
+}
+
+void ThreadQueue::PostQuit(int exitCode) {
+    {
+        std::lock_guard lock(mutex_);
+        quitPending_ = true;
+        quitCode_ = exitCode;
+    }
+    arrived_.notify_one();
+}
+
+bool ThreadQueue::TakeLocked(MSG* message, HWND window, UINT first, UINT last, bool remove) {
+    for (auto it = messages_.begin(); it != messages_.end(); ++it) {
+        if (Passes(*it, window, first, last)) {
+            *message = *it;
+            if (remove) {
+                messages_.erase(it);
+            }
+            return true;
+        }
+    }
+    if (quitPending_) {
+        *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(quitCode_), 0, GetTickCount()};
+        if (remove) {
+            quitPending_ = false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ThreadQueue::Peek(MSG* message, HWND window, UINT first, UINT last, bool remove) {
+    std::lock_guard lock(mutex_);
+    return TakeLocked(message, window, first, last, remove);
+}
+
+void ThreadQueue::Get(MSG* message, HWND window, UINT first, UINT last) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, [&] { return TakeLocked(message, window, first, last, true); });
+}
+
+bool ThreadQueue::Wait(std::uint32_t timeoutMs) {
+    std::unique_lock lock(mutex_);
+    const auto queued = [this] { return !messages_.empty() || quitPending_; };
+    if (timeoutMs == kInfinite) {
+        arrived_.wait(lock, queued);
+        return true;
+    }
+    return arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), queued);
+}
+
+void ThreadQueue::RemoveWindow(HWND window) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(messages_, [window](const MSG& message) { return message.hwnd == window; });
+}
+
+void ThreadQueue::Close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    messages_.clear();
+}
+
+const std::shared_ptr<ThreadQueue>& CurrentQueue() {
+    thread_local QueueHolder holder;
+    if (holder.queue == nullptr) {
+        holder.queue = std::make_shared<ThreadQueue>(CurrentThreadId());
+        QueueTable& table = Table();
+        std::lock_guard lock(table.mutex);
+        table.queues[holder.queue->Thread()] = holder.queue;
+    }
+    return holder.queue;
+}
+
+std::shared_ptr<ThreadQueue> QueueOfThread(ThreadId thread) {
+    QueueTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    auto found = table.queues.find(thread);
+    return found != table.queues.end() ? found->second : nullptr;
+}
+
+}  // namespace ce
