@@ -16,36 +16,72 @@ namespace {
 struct DecodeArguments {
     MapOutputOptions options = {2, 500, 10, 0, 0, 0, 0};
     MapEqualizer equalizer = {0, 31, {31, 31, 31, 31, 31, 31, 31, 31, 31, 31}};
+    MapEffect effects[4] = {};  // by MapEffectKind; set ones are enabled
+    std::int32_t bassBoost = 0;
     std::int32_t seekMs = -1;
     const char* path = nullptr;
     const char* output = nullptr;
 };
 
-// "PREAMP,B0,...,B9": eleven values.
-bool ParseEqualizer(const char* text, MapEqualizer* equalizer) {
+// Exactly count comma-separated integers.
+bool ParseIntegerList(const char* text, std::int32_t* values, int count) {
     std::string list(text);
-    std::int32_t values[11];
     std::size_t start = 0;
-    for (int index = 0; index < 11; ++index) {
+    for (int index = 0; index < count; ++index) {
         const std::size_t comma = list.find(',', start);
-        const bool last = index == 10;
+        const bool last = index == count - 1;
         if (last != (comma == std::string::npos)) return false;
         const std::string item = list.substr(start, last ? std::string::npos : comma - start);
         if (!ParseInteger(item.c_str(), &values[index])) return false;
         start = comma + 1;
     }
+    return true;
+}
+
+// "PREAMP,B0,...,B9": eleven values.
+bool ParseEqualizer(const char* text, MapEqualizer* equalizer) {
+    std::int32_t values[11];
+    if (!ParseIntegerList(text, values, 11)) return false;
     equalizer->enabled = 1;
     equalizer->preamp = values[0];
     for (int band = 0; band < 10; ++band) equalizer->band[band] = values[band + 1];
     return true;
 }
 
+// "DELAY,RATE" for the delay effects, "RATE" for surround and chorus.
+bool ParseEffect(const char* text, std::int32_t kind, MapEffect* effect) {
+    const bool hasDelay = kind == MAP_REVERB || kind == MAP_ECHO;
+    std::int32_t values[2] = {};
+    if (!ParseIntegerList(text, values, hasDelay ? 2 : 1)) return false;
+    *effect = {1, hasDelay ? values[0] : 0, hasDelay ? values[1] : values[0]};
+    return true;
+}
+
+struct EffectOption {
+    const char* name;
+    std::int32_t kind;
+};
+constexpr EffectOption kEffectOptions[] = {
+    {"--reverb", MAP_REVERB}, {"--echo", MAP_ECHO}, {"--surround", MAP_SURROUND}, {"--chorus", MAP_CHORUS3D}};
+
+const EffectOption* FindEffectOption(const char* argument) {
+    for (const EffectOption& option : kEffectOptions) {
+        if (std::strcmp(argument, option.name) == 0) return &option;
+    }
+    return nullptr;
+}
+
 bool ParseArguments(int count, char** arguments, DecodeArguments* parsed) {
     for (int index = 0; index < count; ++index) {
         const char* argument = arguments[index];
         const bool hasValue = index + 1 < count;
+        const EffectOption* effect = FindEffectOption(argument);
         if (std::strcmp(argument, "--eq") == 0 && hasValue) {
             if (!ParseEqualizer(arguments[++index], &parsed->equalizer)) return false;
+        } else if (effect != nullptr && hasValue) {
+            if (!ParseEffect(arguments[++index], effect->kind, &parsed->effects[effect->kind])) return false;
+        } else if (std::strcmp(argument, "--bass") == 0 && hasValue) {
+            if (!ParseInteger(arguments[++index], &parsed->bassBoost)) return false;
         } else if (std::strcmp(argument, "--scan-completely") == 0) {
             parsed->options.scanCompletely = 1;
         } else if (std::strcmp(argument, "--suppress-zero") == 0) {
@@ -126,6 +162,8 @@ int RunDecode(int count, char** arguments) {
     mapSetNotifyWindow(engine, window);
     mapSetOutputOptions(engine, &parsed.options);
     mapSetEqualizer(engine, &parsed.equalizer);
+    for (std::int32_t kind = MAP_REVERB; kind <= MAP_CHORUS3D; ++kind) mapSetEffect(engine, kind, &parsed.effects[kind]);
+    mapSetBassBoost(engine, parsed.bassBoost);
     const std::u16string path = ArgumentPath(parsed.path);
     bool failed = !mapOpen(engine, path.c_str());
     MapStreamInfo info = {};

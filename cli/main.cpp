@@ -23,7 +23,8 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"info", RunInfo, "info [--scan-completely] PATH..."},
     {"decode", RunDecode,
-     "decode [--eq PREAMP,B0,...,B9] [--scan-completely] [--suppress-zero] [--fade] [--seek MS] PATH -o OUT.wav"},
+     "decode [--eq PREAMP,B0,...,B9] [--reverb D,R] [--echo D,R] [--surround R] [--chorus R] [--bass L]\n"
+     "                   [--scan-completely] [--suppress-zero] [--fade] [--seek MS] PATH -o OUT.wav"},
     {"play", RunPlay, "play [--device sdl|null] PATH"},
     {"lyrics", RunLyricsCommand, "lyrics TRACK [--at SECONDS]..."},
     {"playlist", RunPlaylistCommand, "playlist FILE..."},
