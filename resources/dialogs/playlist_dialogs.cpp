@@ -1,0 +1,25 @@
+// The playlist editor dialog (117); its tool bar is built on menu bar 128 at run time.
+#include "resources/dialogs/dialog_style.h"
+#include "resources/tables.h"
+
+namespace resources {
+
+namespace {
+
+using namespace ce;
+
+constexpr DialogItem kEditorItems[] = {
+    {kStaticClass, u"Список", kTitleId, 4, 3, 90, 10, kLabel},
+    {kButtonClass, u"Отменить", 2, 96, 1, 40, 13, kButton},
+    {kListViewClass, {}, 1002, 0, 16, kFullWidth, kFullHeight - 16, kReportList | LVS_NOCOLUMNHEADER},
+};
+
+constexpr DialogTemplate kDialogs[] = {
+    {117, u"Список", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kEditorItems},
+};
+
+}  // namespace
+
+std::span<const DialogTemplate> PlaylistDialogs() { return kDialogs; }
+
+}  // namespace resources
