@@ -139,11 +139,12 @@ Captured ReadCaptured(const char* path) {
     return captured;
 }
 
-// Waits on the message window for the end of the run; true when it ended by a failure.
+// Waits on the message window for the end of the run; true when it ended by a failure. Every
+// message is taken, so the level messages do not pile up in the queue.
 bool WaitForEnd(ce::HWND window) {
     ce::MSG message;
-    while (ce::GetMessage(&message, window, WM_MAP_STATE, WM_MAP_STATE)) {
-        if (message.wParam == MAP_STOPPED) return message.lParam != 0;
+    while (ce::GetMessage(&message, window, 0, 0)) {
+        if (message.message == WM_MAP_STATE && message.wParam == MAP_STOPPED) return message.lParam != 0;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +44,10 @@ void ConvertSamples(const mad_pcm& pcm, unsigned first, unsigned count, char* ou
             auto sample = static_cast<std::int32_t>(value >> kShift);
             if constexpr (Bits == 8) {
                 *out++ = static_cast<unsigned char>(sample + 128);
+            } else if constexpr (Bits == 16) {
+                const auto little = static_cast<std::int16_t>(sample);
+                std::memcpy(out, &little, sizeof little);  // the host is little-endian, as the output
+                out += sizeof little;
             } else {
                 if constexpr (Bits == 32) sample = static_cast<std::int32_t>(static_cast<std::uint32_t>(sample) << 8);
                 auto bits = static_cast<std::uint32_t>(sample);
