@@ -322,12 +322,22 @@ std::uint32_t AudioOutput::Impl::RunWorker() {
         if (quitWorker) {
             return 0;
         }
-        if (ce::InterlockedDecrement(freeDeviceBlocks) == 0) {
+        // The count decides, not the event: a completion counts its block before it sets the
+        // event, so a late set may find no block free. Only this thread takes blocks, so the
+        // count never drops below 0.
+        const bool take = freeDeviceBlocks > 0;
+        if (take) {
+            ce::InterlockedDecrement(freeDeviceBlocks);
+        }
+        if (freeDeviceBlocks == 0) {
             wake.Reset();
-            // A block that came back, or a quit request, between the decrement and the reset.
+            // A block that came back, or a quit request, between the test and the reset.
             if (freeDeviceBlocks > 0 || quitWorker) {
                 wake.Set();
             }
+        }
+        if (!take) {
+            continue;
         }
         ce::ScopedLock lock(deviceLock);
         const int index = nextDeviceBlock;

@@ -145,7 +145,6 @@ std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
 }
 
 void WaveOutDevice::Finish(WaveHeader* header) {
-    header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
     header->next = nullptr;
     (doneTail_ != nullptr ? doneTail_->next : doneHead_) = header;
     doneTail_ = header;
@@ -180,6 +179,8 @@ void WaveOutDevice::Run() {
             if (doneHead_ == nullptr) {
                 doneTail_ = nullptr;
             }
+            // In the queue until handed back: a write of it before then is refused, not linked twice.
+            header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
             lock.unlock();
             if (callback_ != nullptr) {
                 callback_(this, WOM_DONE, instance_, header, 0);

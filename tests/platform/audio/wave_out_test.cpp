@@ -305,6 +305,21 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     std::remove(path.c_str());
 }
 
+TEST(WaveOut, SdlWithoutAnAudioDriverFailsTheOpenAsAnErrorNotAsBusy) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_TRUE(ce::waveOutSelectDriver("sdl"));
+    if (ce::waveOutGetNumDevs() != 0) {
+        GTEST_SKIP() << "SDL audio was started earlier in this process";
+    }
+    ce::HWAVEOUT device = nullptr;
+    const ce::MMRESULT result = ce::waveOutOpen(&device, Format(2, 44100, 16), nullptr, 0);
+    EXPECT_NE(result, ce::MMSYSERR_NOERROR);
+    EXPECT_NE(result, ce::MMSYSERR_ALLOCATED);
+    EXPECT_EQ(device, nullptr);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(ce::waveOutSelectDriver("null"));
+}
+
 // SDL's disk driver writes the float stream it is fed, so the conversion of every width and the
 // volume show in the file.
 TEST(WaveOut, SdlDriverConvertsEveryWidthAndAppliesTheVolume) {
