@@ -51,8 +51,9 @@ bool ThreadQueue::Post(const MSG& message) {
         if (closed_) {
             return false;
         }
-        messages_.push_back(message);
-        messages_.back().time = GetTickCount();
+        MSG stamped = message;
+        stamped.time = GetTickCount();
+        messages_.Push(stamped);
     }
     arrived_.notify_one();
     return true;
@@ -68,11 +69,11 @@ void ThreadQueue::PostQuit(int exitCode) {
 }
 
 bool ThreadQueue::TakeLocked(MSG* message, HWND window, UINT first, UINT last, bool remove) {
-    for (auto it = messages_.begin(); it != messages_.end(); ++it) {
-        if (Passes(*it, window, first, last)) {
-            *message = *it;
+    for (std::size_t index = 0; index < messages_.Size(); ++index) {
+        if (Passes(messages_.At(index), window, first, last)) {
+            *message = messages_.At(index);
             if (remove) {
-                messages_.erase(it);
+                messages_.EraseAt(index);
             }
             return true;
         }
@@ -99,7 +100,7 @@ void ThreadQueue::Get(MSG* message, HWND window, UINT first, UINT last) {
 
 bool ThreadQueue::Wait(std::uint32_t timeoutMs) {
     std::unique_lock lock(mutex_);
-    const auto queued = [this] { return !messages_.empty() || quitPending_; };
+    const auto queued = [this] { return !messages_.Empty() || quitPending_; };
     if (timeoutMs == kInfinite) {
         arrived_.wait(lock, queued);
         return true;
@@ -109,13 +110,13 @@ bool ThreadQueue::Wait(std::uint32_t timeoutMs) {
 
 void ThreadQueue::RemoveWindow(HWND window) {
     std::lock_guard lock(mutex_);
-    std::erase_if(messages_, [window](const MSG& message) { return message.hwnd == window; });
+    messages_.EraseIf([window](const MSG& message) { return message.hwnd == window; });
 }
 
 void ThreadQueue::Close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
-    messages_.clear();
+    messages_.Clear();
 }
 
 const std::shared_ptr<ThreadQueue>& CurrentQueue() {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 
 #include "platform/ui/message_queue.h"
+#include "platform/ui/message_ring.h"
 
 namespace ce {
 
@@ -38,7 +38,7 @@ private:
     const ThreadId thread_;
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::deque<MSG> messages_;
+    MessageRing messages_;
     bool quitPending_ = false;
     int quitCode_ = 0;
     bool closed_ = false;
