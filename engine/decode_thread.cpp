@@ -7,11 +7,10 @@
 #include "engine/player_engine.h"
 #include "engine/plugin_loader.h"
 #include "engine/source_dispatch.h"
+#include "engine/stream_thread.h"
 #include "platform/base/clock.h"
 
 namespace {
-
-enum class Prepared { kReady, kFailed, kStopped };
 
 void PostLevels(PlayerEngine& engine) {
     PostToWindow(engine, WM_MAP_LEVEL, static_cast<ce::WPARAM>(engine.output.PeakLeft()),
@@ -32,6 +31,8 @@ bool EndPrebuffering(PlayerEngine& engine) {
     engine.prebuffering = 0;
     return true;
 }
+
+}  // namespace
 
 // controlLock is only tried: mapStop may hold it (even several times, inside mapOpen or mapClose)
 // while it waits for this thread, so a blocking wait here could never end.
@@ -86,6 +87,7 @@ bool Finish(PlayerEngine& engine, bool drain, bool failure) {
         engine.mpegDecoder.reset();
     }
     if (!playsItself && (!engine.outputOptions.alwaysOpenDevice || failure)) engine.output.Close();
+    if (engine.sourceType == SOURCE_STREAM) EndStreamRun(engine);
     {
         ce::ScopedLock decodeGuard(engine.decodeLock);
         engine.currentBlock = nullptr;
@@ -105,7 +107,13 @@ bool Finish(PlayerEngine& engine, bool drain, bool failure) {
     return true;
 }
 
+namespace {
+
 std::uint32_t DecodeThreadRoutine(PlayerEngine& engine) {
+    if (engine.sourceType == SOURCE_STREAM) {
+        RunStream(engine);
+        return 0;
+    }
     SetPlayState(engine, MAP_STARTING);
     switch (PrepareOutput(engine)) {
         case Prepared::kFailed:
@@ -136,8 +144,9 @@ std::unique_ptr<ce::Thread> CreateDecodeThread(PlayerEngine& engine) {
 }
 
 int OutputBits(const PlayerEngine& engine) {
-    // The wave source adds its destination format here.
+    if (engine.sourceType == SOURCE_WAVE) return engine.wave.PcmFormat().bitsPerSample;
     if (engine.sourceType == SOURCE_PLUGIN) return engine.pluginBits;
+    if (engine.sourceType == SOURCE_STREAM && engine.streamPlugin >= 0) return engine.pluginBits;
     return 16;
 }
 

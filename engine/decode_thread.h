@@ -14,6 +14,17 @@ struct PlayerEngine;
 // finishes the run exactly once, posting state 0 once.
 std::unique_ptr<ce::Thread> CreateDecodeThread(PlayerEngine& engine);
 
+enum class Prepared { kReady, kFailed, kStopped };
+
+// Decode thread: opens and pauses the output for formatInfo, prepares the effects and a fresh
+// MPEG decoder. kStopped when stopRequested came first.
+Prepared PrepareOutput(PlayerEngine& engine);
+
+// Ends a run, once: drains the output when asked, tears the run down, rewinds the source and
+// posts state 0 with the failure flag. Returns false when a seek interrupted the drain; the
+// caller then runs its decode loop again.
+bool Finish(PlayerEngine& engine, bool drain, bool failure);
+
 // Changes the play state from one value to another (posting WM_MAP_STATE) only when it still
 // holds the first; false otherwise. Under stateLock.
 bool ChangePlayState(PlayerEngine& engine, std::int32_t from, std::int32_t to);

@@ -5,14 +5,10 @@
 #include "engine/player_engine.h"
 #include "engine/plugin_loader.h"
 #include "engine/source_dispatch.h"
+#include "engine/stream_thread.h"
 #include "platform/base/wide_string.h"
 
 namespace {
-
-bool IsHttpUrl(const char16_t* url) {
-    static constexpr char16_t kScheme[] = u"http://";
-    return url != nullptr && std::u16string_view(url).starts_with(kScheme);
-}
 
 std::int32_t PreampGain(std::int32_t preamp) {
     return static_cast<std::int32_t>(256.0 * std::pow(10.0, 0.05 * (preamp - 31) * (-20.0 / 31.0)));
@@ -25,6 +21,7 @@ PlayerEngine* mapCreate() {
     const MapOutputOptions& options = engine->outputOptions;
     engine->output.SetDeviceSettings(options.bufferLenMs, options.alwaysOpenDevice != 0, options.fade != 0);
     engine->atTrackStart = 1;
+    engine->stream.SetStopFlag(&engine->stopRequested);
     LoadPlugins(*engine);
     return engine;
 }
@@ -38,8 +35,8 @@ void mapDestroy(PlayerEngine* engine) {
 }
 
 void mapSetNotifyWindow(PlayerEngine* engine, ce::HWND window) {
-    // The stream source takes the window too once it exists.
     engine->notifyWindow = window;
+    engine->stream.SetNotifyWindow(window);
 }
 
 BOOL mapOpen(PlayerEngine* engine, const char16_t* path) {
@@ -60,8 +57,8 @@ BOOL mapOpen(PlayerEngine* engine, const char16_t* path) {
 BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url) {
     ce::ScopedLock controlGuard(engine->controlLock);
     mapClose(engine);
-    if (!IsHttpUrl(url)) return 0;
-    // The URL goes to the stream source when it is built; until then a stream cannot play.
+    // The source checks the "http://" prefix and that the socket layer started.
+    if (!engine->stream.AcceptUrl(url)) return 0;
     engine->sourceType = SOURCE_STREAM;
     engine->streamingState = STREAMING_ACCEPTED;
     return 1;
@@ -71,6 +68,7 @@ void mapClose(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
     mapStop(engine);
     for (const SourceOps& ops : SourceTable()) ops.close(*engine);
+    engine->stream.Close();
     engine->formatInfo = {};
     engine->totalSamples = 0;
     engine->path[0] = 0;
@@ -173,44 +171,42 @@ void mapGetBufferInfo(PlayerEngine* engine, std::int32_t* outputTotal, std::int3
     engine->output.BufferInfo(&total, &filled);
     if (outputTotal != nullptr) *outputTotal = total;
     if (outputFilled != nullptr) *outputFilled = filled;
-    // No network connection exists until the stream source is built.
-    if (networkTotal != nullptr) *networkTotal = 0;
-    if (networkFilled != nullptr) *networkFilled = 0;
+    engine->stream.GetBufferInfo(&total, &filled);
+    if (networkTotal != nullptr) *networkTotal = total;
+    if (networkFilled != nullptr) *networkFilled = filled;
 }
 
 void mapSetStreamingOptions(PlayerEngine* engine, const MapStreamingOptions* options) {
     if (options == nullptr) return;
-    ce::ScopedLock controlGuard(engine->controlLock);
-    engine->streamingOptions = *options;
-    engine->streamingOptions.proxy[kMapPathLength - 1] = 0;
-    engine->streamingOptions.userAgent[kMapPathLength - 1] = 0;
+    // Refused while a stream is connected: the options apply from the next connection.
+    engine->stream.SetOptions(*options);
 }
 
 void mapGetStreamingOptions(PlayerEngine* engine, MapStreamingOptions* options) {
     if (options == nullptr) return;
-    ce::ScopedLock controlGuard(engine->controlLock);
-    *options = engine->streamingOptions;
+    engine->stream.GetOptions(options);
 }
 
 StreamingState mapGetStreamingState(PlayerEngine* engine) {
     return static_cast<StreamingState>(engine->streamingState.load());
 }
 
-// Until the stream source exists no stream connects: the getters report "no stream".
-std::int32_t mapGetStreamingBufferCount(PlayerEngine*) {
-    return 0;
+std::int32_t mapGetStreamingBufferCount(PlayerEngine* engine) {
+    return engine->streamingState >= STREAMING_CONNECTING ? engine->stream.FilledCount() : 0;
 }
 
-BOOL mapGetStreamingInfo(PlayerEngine*, char16_t* name, char16_t* genre, char16_t* url) {
+BOOL mapGetStreamingInfo(PlayerEngine* engine, char16_t* name, char16_t* genre, char16_t* url) {
+    // The source leaves a text it does not have untouched; the caller gets it empty.
     for (char16_t* text : {name, genre, url}) {
         if (text != nullptr) text[0] = 0;
     }
-    return 0;
+    return engine->stream.GetStationInfo(name, genre, url);
 }
 
-BOOL mapGetStreamingTitle(PlayerEngine*, char16_t* title) {
-    if (title != nullptr) title[0] = 0;
-    return 0;
+BOOL mapGetStreamingTitle(PlayerEngine* engine, char16_t* title) {
+    if (title == nullptr) return 0;
+    title[0] = 0;
+    return CurrentStreamTitle(*engine, title);
 }
 
 std::int32_t mapGetPluginCount(PlayerEngine* engine) {

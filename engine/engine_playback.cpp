@@ -30,8 +30,6 @@ BOOL mapPlay(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
     const std::int32_t type = engine->sourceType;
     if (type == SOURCE_NONE) return 0;
-    // The stream thread is not built yet: a stream cannot play.
-    if (type == SOURCE_STREAM) return 0;
     const std::int32_t state = engine->playState;
     if (state == MAP_PAUSED) {
         mapPause(engine);

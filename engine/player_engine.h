@@ -68,7 +68,6 @@ struct PlayerEngine {
     std::atomic<std::int32_t> preampGain{256};  // 8.8 fixed point, 256 = unity
 
     MapOutputOptions outputOptions = {2, 500, 10, 0, 0, 0, 0};
-    MapStreamingOptions streamingOptions = {32, 16, 0, {}, u"Unknown"};
     EffectsChain effects;
 
     // The block being filled by the decode thread and its free bytes.
@@ -89,8 +88,14 @@ struct PlayerEngine {
 
     FileSource fileSource;
     AudioOutput output;
-    // HTTP streams: the station connection; its stop flag is stopRequested.
+    // HTTP streams: the station connection (which keeps the streaming options); its stop flag
+    // is stopRequested.
     StreamSource stream;
+    // The title from the comments of the current logical Ogg stream, under decodeLock; empty
+    // between runs. WM_MAP_STREAM_TITLE points to copies that rotate, as the source's titles do.
+    char16_t streamTitle[kMapPathLength] = {};
+    char16_t postedStreamTitles[StreamSource::kTitleSlots][kMapPathLength] = {};
+    int nextPostedStreamTitle = 0;
 
     // MPEG: the decoder instance of the current run (null between runs), its equalizer survives
     // re-creation through `equalizer`; the input buffer is allocated when a file opens.

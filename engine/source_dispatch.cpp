@@ -6,6 +6,7 @@
 #include "engine/mpeg_source.h"
 #include "engine/plugin_loader.h"
 #include "engine/vorbis_file.h"
+#include "engine/wave_decoder.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr SourceOps kSources[] = {
      MpegFileTags},
     {SOURCE_VORBIS, VorbisCheck, VorbisOpen, VorbisDecodeLoop, VorbisSeek, VorbisRewind, VorbisClose,
      VorbisTagInfo, VorbisFileTagInfo},
+    {SOURCE_WAVE, WaveCheck, WaveOpen, WaveDecodeLoop, WaveSeek, WaveRewind, WaveClose, WaveTags, WaveFileTags},
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(EngineApi, PreampGainFromTheEqualizer) {
     }
 }
 
-TEST_F(EngineApi, StreamUrlIsAcceptedButCannotPlayYet) {
+TEST_F(EngineApi, StreamUrlIsAcceptedWithoutConnecting) {
     Listener listener(engine_);
     EXPECT_EQ(mapOpenUrl(engine_, u"HTTP://radio.example/stream"), 0);
     EXPECT_EQ(mapOpenUrl(engine_, u"ftp://radio.example/stream"), 0);
@@ -88,7 +88,8 @@ TEST_F(EngineApi, StreamUrlIsAcceptedButCannotPlayYet) {
     EXPECT_EQ(info.durationMs, 0);
     EXPECT_EQ(mapSeek(engine_, 0), 0);
 
-    EXPECT_EQ(mapPlay(engine_), 0);
+    // Playing a stream is covered against a loopback station (tests/engine/stream); a pause
+    // never applies to one.
     mapPause(engine_);
     listener.Pump(50);
     EXPECT_TRUE(listener.states.empty());

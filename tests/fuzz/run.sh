@@ -1,0 +1,30 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang++ and runs each over its corpus for N seconds
+# (default 60). Exits non-zero when a target fails to build or finds a crash.
+# Usage: tests/fuzz/run.sh [seconds] [build folder]
+set -eu
+seconds=${1:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+out=${2:-$root/build-fuzz}
+mkdir -p "$out"
+flags="-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I$root"
+acm="$root/platform/acm/acm_format.cpp $root/platform/acm/acm_stream.cpp $root/platform/acm/pcm_convert.cpp
+     $root/platform/acm/float_convert.cpp $root/platform/acm/g711_convert.cpp $root/platform/acm/ima_adpcm.cpp
+     $root/platform/acm/ms_adpcm.cpp"
+
+# run NAME CORPUS SOURCES...
+run() {
+    name=$1
+    corpus=$2
+    shift 2
+    # shellcheck disable=SC2086
+    clang++ $flags -o "$out/$name" "$@" $acm
+    work="$out/$name-corpus"
+    mkdir -p "$work"
+    # New inputs go to the work folder; the seeds in the tree stay as they are.
+    "$out/$name" -max_total_time="$seconds" -max_len=16384 -artifact_prefix="$out/$name-" "$work" "$here/corpus/$corpus"
+}
+
+run wave_chunks_fuzz wave "$here/wave_chunks_fuzz.cpp" "$root/engine/wave_chunks.cpp"
+run adpcm_fuzz adpcm "$here/adpcm_fuzz.cpp"
