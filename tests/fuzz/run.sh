@@ -28,3 +28,10 @@ run() {
 
 run wave_chunks_fuzz wave "$here/wave_chunks_fuzz.cpp" "$root/engine/wave_chunks.cpp"
 run adpcm_fuzz adpcm "$here/adpcm_fuzz.cpp"
+base="$root/platform/base/wide_string.cpp $root/platform/base/code_page.cpp"
+# shellcheck disable=SC2086
+run vorbis_comments_fuzz vorbis_comments "$here/vorbis_comments_fuzz.cpp" "$root/engine/vorbis_comments.cpp" $base
+# shellcheck disable=SC2086
+run icy_metadata_fuzz icy_metadata "$here/icy_metadata_fuzz.cpp" "$root/engine/icy_metadata.cpp" $base
+# shellcheck disable=SC2086
+run http_response_fuzz http_response "$here/http_response_fuzz.cpp" "$root/engine/http_response.cpp" $base
