@@ -1,5 +1,6 @@
-// tavorin-cli play: real-time playback of one file, one JSON line per state change and one per
-// second with the position, until the track ends or Ctrl+C stops it.
+// tavorin-cli play: real-time playback of one file or "http://" stream, one JSON line per state
+// change and one per second with the position (a stream: its buffer fill, station and titles),
+// until the track ends or Ctrl+C stops it.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "engine/map_api.h"
 #include "platform/audio/wave_out.h"
 #include "platform/base/clock.h"
+#include "platform/base/wide_string.h"
 
 namespace {
 
@@ -38,14 +40,43 @@ void PrintState(const ce::MSG& message) {
     line.Print();
 }
 
+constexpr std::int32_t kNetworkBlockBytes = 2048;
+
 void PrintPosition(PlayerEngine* engine) {
     JsonLine line;
     line.Add("positionMs", mapGetPosition(engine)).Add("durationMs", mapGetDuration(engine));
     line.Print();
 }
 
+void PrintBufferFill(PlayerEngine* engine) {
+    std::int32_t total = 0;
+    std::int32_t filled = 0;
+    mapGetBufferInfo(engine, nullptr, nullptr, &total, &filled);
+    JsonLine line;
+    line.Add("bufferedBlocks", filled / kNetworkBlockBytes).Add("totalBlocks", total / kNetworkBlockBytes);
+    line.Print();
+}
+
+// Once the station's headers were read.
+void PrintStation(PlayerEngine* engine) {
+    char16_t name[kMapPathLength] = {};
+    char16_t genre[kMapPathLength] = {};
+    char16_t url[kMapPathLength] = {};
+    mapGetStreamingInfo(engine, name, genre, url);
+    JsonLine line;
+    line.Add("station", ce::ToUtf8(name)).Add("genre", ce::ToUtf8(genre)).Add("url", ce::ToUtf8(url));
+    line.Print();
+}
+
+void PrintTitle(const ce::MSG& message) {
+    JsonLine line;
+    line.Add("title", ce::ToUtf8(reinterpret_cast<const char16_t*>(message.wParam)));
+    line.Print();
+}
+
 // Runs until WM_MAP_STATE 0; returns whether the run ended by a failure.
-bool RunUntilStopped(PlayerEngine* engine, ce::HWND window) {
+bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream) {
+    bool stationShown = false;
     bool stopping = false;
     std::uint32_t lastPosition = ce::GetTickCount();
     for (;;) {
@@ -55,16 +86,24 @@ bool RunUntilStopped(PlayerEngine* engine, ce::HWND window) {
         }
         ce::WaitMessage(kPollMs);
         ce::MSG message;
-        while (ce::PeekMessage(&message, window, WM_MAP_STATE, WM_MAP_STATE, ce::PM_REMOVE)) {
+        // Levels are not reported here; they only leave the queue.
+        while (ce::PeekMessage(&message, window, 0, 0, ce::PM_REMOVE)) {
+            if (message.message == WM_MAP_STREAM_TITLE) PrintTitle(message);
+            if (message.message != WM_MAP_STATE) continue;
             PrintState(message);
             if (message.wParam == MAP_STOPPED) return message.lParam != 0;
-        }
-        // Levels are not reported here; take them out of the queue.
-        while (ce::PeekMessage(&message, window, 0, 0, ce::PM_REMOVE)) {
+            if (stream && message.wParam == MAP_PLAYING && !stationShown) {
+                stationShown = true;
+                PrintStation(engine);
+            }
         }
         if (ce::GetTickCount() - lastPosition >= kPositionPeriodMs) {
             lastPosition += kPositionPeriodMs;
-            PrintPosition(engine);
+            if (stream) {
+                PrintBufferFill(engine);
+            } else {
+                PrintPosition(engine);
+            }
         }
     }
 }
@@ -91,12 +130,14 @@ int RunPlay(int count, char** arguments) {
     PlayerEngine* engine = mapCreate();
     ce::HWND window = ce::CreateMessageWindow(nullptr);
     mapSetNotifyWindow(engine, window);
-    const std::u16string widePath = ArgumentPath(path);
-    bool failed = !mapOpen(engine, widePath.c_str()) || !mapPlay(engine);
+    const bool stream = std::strncmp(path, "http://", 7) == 0;
+    const std::u16string widePath = stream ? ce::FromUtf8(path) : ArgumentPath(path);
+    const BOOL opened = stream ? mapOpenUrl(engine, widePath.c_str()) : mapOpen(engine, widePath.c_str());
+    bool failed = !opened || !mapPlay(engine);
     if (failed) {
         std::fprintf(stderr, "tavorin-cli: cannot play %s\n", path);
     } else {
-        failed = RunUntilStopped(engine, window);
+        failed = RunUntilStopped(engine, window, stream);
     }
     mapSetNotifyWindow(engine, nullptr);
     mapDestroy(engine);

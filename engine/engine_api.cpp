@@ -6,7 +6,6 @@
 #include "engine/plugin_loader.h"
 #include "engine/source_dispatch.h"
 #include "engine/stream_thread.h"
-#include "platform/base/wide_string.h"
 
 namespace {
 
