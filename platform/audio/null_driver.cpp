@@ -7,7 +7,8 @@
 namespace ce {
 namespace {
 
-constexpr std::uint32_t kTickMs = 5;
+// Fine enough for positions and levels; a shorter tick only costs wake-ups.
+constexpr std::uint32_t kTickMs = 20;
 
 class NullDriver final : public WaveDriver {
 public:
