@@ -6,8 +6,24 @@
 #include <cstdint>
 
 #include "engine/map_api.h"
+#include "engine/player_engine.h"
 
-struct PlayerEngine;
+// Takes a plug-in's reported format (file or stream info) as the open source's format. False,
+// changing nothing, for a format the output and the position arithmetic cannot take.
+template <typename Info>
+bool TakePluginFormat(PlayerEngine& engine, const Info& info) {
+    const int bits = info.bitsPerSample;
+    if (info.channels < 1 || info.channels > 2 || info.sampleRate <= 0 ||
+        (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+        return false;
+    }
+    engine.formatInfo = {};
+    engine.formatInfo.channels = info.channels;
+    engine.formatInfo.sampleRate = info.sampleRate;
+    engine.formatInfo.bitrate = info.bitrate;
+    engine.pluginBits = bits;
+    return true;
+}
 
 // Loads every valid plug-in of the plug-in folders into engine.plugins (end of mapCreate).
 void LoadPlugins(PlayerEngine& engine);

@@ -20,13 +20,6 @@ bool Has(const LoadedPlugin& entry, std::uint32_t capability) {
     return (entry.capabilities & capability) != 0;
 }
 
-// Formats the output and the position arithmetic can take.
-bool IsUsableFormat(const DecoderFileInfo& info) {
-    const int bits = info.bitsPerSample;
-    return info.channels >= 1 && info.channels <= 2 && info.sampleRate > 0 &&
-           (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-}
-
 std::uint32_t FramesOf(double ms, std::int32_t sampleRate) {
     const double frames = ms * sampleRate * 0.001;
     if (!(frames > 0)) return 0;
@@ -78,15 +71,10 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
         DecoderFileInfo info = {};
         if (!entry.descriptor->openFile(path, &info)) continue;
         // A format the output cannot play (or that would divide by zero) is a refusal.
-        if (!IsUsableFormat(info)) {
+        if (!TakePluginFormat(engine, info)) {
             entry.descriptor->close();
             continue;
         }
-        engine.formatInfo = {};
-        engine.formatInfo.channels = info.channels;
-        engine.formatInfo.sampleRate = info.sampleRate;
-        engine.formatInfo.bitrate = info.bitrate;
-        engine.pluginBits = info.bitsPerSample;
         engine.totalSamples = FramesOf(info.durationMs, info.sampleRate);
         engine.filePlugin = index;
         engine.sourceType = SOURCE_PLUGIN;

@@ -11,6 +11,7 @@
 #include "engine/mpeg_source.h"
 #include "engine/ogg_stream_decoder.h"
 #include "engine/player_engine.h"
+#include "engine/plugin_loader.h"
 #include "platform/base/clock.h"
 
 namespace {
@@ -24,12 +25,6 @@ constexpr std::uint32_t kGuardBytes = 8;
 enum class Ending { kNone, kDrain, kStop, kFailure };
 
 enum class StreamKind { kMpeg, kOgg, kPlugin };
-
-bool IsUsableFormat(const DecoderStreamInfo& info) {
-    const int bits = info.bitsPerSample;
-    return info.channels >= 1 && info.channels <= 2 && info.sampleRate > 0 &&
-           (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-}
 
 // Appends text to a terminated buffer of kMapPathLength characters, cutting what does not fit.
 void AppendText(char16_t* buffer, std::size_t* used, const char16_t* text) {
@@ -104,15 +99,10 @@ private:
             DecoderStreamInfo info = {};
             if (!entry.descriptor->openStream(input_, length, &info)) continue;
             // A format the output cannot play is a refusal.
-            if (!IsUsableFormat(info)) {
+            if (!TakePluginFormat(engine_, info)) {
                 entry.descriptor->closeStream();
                 continue;
             }
-            engine_.formatInfo = {};
-            engine_.formatInfo.channels = info.channels;
-            engine_.formatInfo.sampleRate = info.sampleRate;
-            engine_.formatInfo.bitrate = info.bitrate;
-            engine_.pluginBits = info.bitsPerSample;
             engine_.streamPlugin = index;
             kind_ = StreamKind::kPlugin;
             return true;
