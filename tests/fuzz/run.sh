@@ -35,3 +35,19 @@ run vorbis_comments_fuzz vorbis_comments "$here/vorbis_comments_fuzz.cpp" "$root
 run icy_metadata_fuzz icy_metadata "$here/icy_metadata_fuzz.cpp" "$root/engine/icy_metadata.cpp" $base
 # shellcheck disable=SC2086
 run http_response_fuzz http_response "$here/http_response_fuzz.cpp" "$root/engine/http_response.cpp" $base
+# shellcheck disable=SC2086
+run lrc_reader_fuzz lrc_reader "$here/lrc_reader_fuzz.cpp" "$root/lyrics/lrc_paths.cpp" "$root/lyrics/lrc_reader.cpp" \
+    "$root/lyrics/lrc_text_file.cpp" "$root/lyrics/lrc_time_tag.cpp" "$root/lyrics/lrc_writer.cpp" \
+    "$root/lyrics/lyrics_document.cpp" "$root/platform/base/file.cpp" "$root/platform/base/last_error.cpp" \
+    "$root/platform/base/path.cpp" "$root/platform/base/wide_format.cpp" $base
+run time_tag_fuzz time_tag "$here/time_tag_fuzz.cpp" "$root/lyrics/lrc_time_tag.cpp" "$root/platform/base/wide_format.cpp" \
+    "$root/platform/base/wide_string.cpp"
+# shellcheck disable=SC2086
+run playlist_reader_fuzz playlist_reader "$here/playlist_reader_fuzz.cpp" "$here/engine_stub.cpp" \
+    "$root/playlist/playlist.cpp" "$root/playlist/playlist_files.cpp" "$root/playlist/playlist_folder.cpp" \
+    "$root/playlist/playlist_order.cpp" "$root/playlist/playlist_readers.cpp" "$root/platform/base/clock.cpp" \
+    "$root/platform/base/file.cpp" "$root/platform/base/find_files.cpp" "$root/platform/base/ini_file.cpp" \
+    "$root/platform/base/last_error.cpp" "$root/platform/base/path.cpp" $base
+# shellcheck disable=SC2086
+run ini_value_fuzz ini_value "$here/ini_value_fuzz.cpp" "$root/platform/base/file.cpp" "$root/platform/base/ini_file.cpp" \
+    "$root/platform/base/last_error.cpp" "$root/platform/base/path.cpp" $base
