@@ -2,6 +2,9 @@
 # Measures the engine side by side with its yardsticks in one run and prints the ratios:
 #   decode: CPU seconds of `tavorin-cli decode` on a 5-minute 128 kbit/s stereo MP3, equalizer
 #           off and on, against a minimal libmad loop, madplay and mpg123 (best of 3 each);
+#   effects: the same decode with all five effects on;
+#   ogg:    CPU seconds of `tavorin-cli decode` on a 5-minute Ogg Vorbis file against a minimal
+#           Tremor loop and oggdec;
 #   play:   CPU seconds and peak memory of `tavorin-cli play --device null` over 60 s of audio;
 #   allocations: malloc calls of a 30 s and a 300 s decode (nearly equal when nothing is allocated per block).
 # Usage: bench/run.sh [BUILD_FOLDER]   (default: build; ./test builds it)
@@ -9,7 +12,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 cli=$build/cli/tavorin-cli
-for tool in sox lame madplay mpg123; do
+for tool in sox lame madplay mpg123 oggenc oggdec; do
     command -v $tool >/dev/null || { echo "bench: $tool is missing (apt-get install $tool)" >&2; exit 1; }
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-bench.XXXXXX")
@@ -20,9 +23,10 @@ make_mp3() {  # seconds output
     sox -R -n -r 44100 -c 2 -b 16 "$work/src.wav" synth "$1" pluck C3 pluck E4 pluck G4 \
         brownnoise tremolo 3 40 vol 0.5
     lame --quiet --cbr -b 128 "$work/src.wav" "$2"
+    [ -n "${3:-}" ] && oggenc --quiet -q 4 -o "$3" "$work/src.wav"
     rm -f "$work/src.wav"
 }
-make_mp3 300 "$work/five.mp3"
+make_mp3 300 "$work/five.mp3" "$work/five.ogg"
 make_mp3 30 "$work/short.mp3"
 make_mp3 60 "$work/minute.mp3"
 
@@ -44,6 +48,11 @@ engine=$(best_cpu "$cli" decode "$work/five.mp3" -o "$work/engine.wav")
 engine_eq=$(best_cpu "$cli" decode --eq 31,20,25,31,31,31,31,31,35,40,40 "$work/five.mp3" -o "$work/engine-eq.wav")
 madplay_s=$(best_cpu madplay -Q -o "raw:$work/madplay.raw" "$work/five.mp3")
 mpg123_s=$(best_cpu mpg123 -q -t "$work/five.mp3")
+engine_fx=$(best_cpu "$cli" decode --reverb 100,20 --echo 200,20 --surround 20 --chorus 20 --bass 10 \
+    "$work/five.mp3" -o "$work/engine-fx.wav")
+minimal_ogg=$(best_cpu "$build/bench/vorbis/minimal_tremor_decode" "$work/five.ogg" "$work/minimal-ogg.raw")
+engine_ogg=$(best_cpu "$cli" decode "$work/five.ogg" -o "$work/engine-ogg.wav")
+oggdec_s=$(best_cpu oggdec --quiet -o "$work/oggdec.wav" "$work/five.ogg")
 
 echo "decode of 300 s at 128 kbit/s, CPU seconds (best of 3):"
 printf '  %-28s %8s\n' "minimal libmad loop" "$minimal" "tavorin-cli decode" "$engine" \
@@ -53,6 +62,14 @@ echo "  engine / minimal loop     $r_min   (goal <= 1.15: $(verdict "$r_min" 1.1
 echo "  engine / madplay          $r_mad   (goal < 1: $(verdict "$r_mad" 0.999))"
 echo "  engine / mpg123           $(ratio "$engine" "$mpg123_s")"
 echo "  equalizer on / off        $r_eq   (goal <= 1.10: $(verdict "$r_eq" 1.10))"
+r_fx=$(ratio "$engine_fx" "$engine")
+echo "  all five effects / none   $r_fx   (goal < 1.15: $(verdict "$r_fx" 1.149))   ($engine_fx s)"
+
+echo "Ogg Vorbis decode of 300 s (quality 4), CPU seconds (best of 3):"
+printf '  %-28s %8s\n' "minimal Tremor loop" "$minimal_ogg" "tavorin-cli decode" "$engine_ogg" "oggdec" "$oggdec_s"
+r_ogg=$(ratio "$engine_ogg" "$minimal_ogg")
+echo "  engine / minimal loop     $r_ogg   (goal <= 1.15: $(verdict "$r_ogg" 1.15))"
+echo "  engine / oggdec           $(ratio "$engine_ogg" "$oggdec_s")"
 
 /usr/bin/time -f "%U %S %M" -o "$work/play" "$cli" play --device null "$work/minute.mp3" >/dev/null
 read -r user system rss < "$work/play"
