@@ -2,6 +2,8 @@
 # Measures the engine side by side with its yardsticks in one run and prints the ratios:
 #   decode: CPU seconds of `tavorin-cli decode` on a 5-minute 128 kbit/s stereo MP3, equalizer
 #           off and on, against a minimal libmad loop, madplay and mpg123 (best of 3 each);
+#           and the same ratio in instructions counted by callgrind on 30 s (repeatable on a busy
+#           machine, where CPU seconds are not);
 #   effects: the same decode with all five effects on;
 #   ogg:    CPU seconds of `tavorin-cli decode` on a 5-minute Ogg Vorbis file against a minimal
 #           Tremor loop and oggdec;
@@ -62,6 +64,15 @@ echo "  engine / minimal loop     $r_min   (goal <= 1.15: $(verdict "$r_min" 1.1
 echo "  engine / madplay          $r_mad   (goal < 1: $(verdict "$r_mad" 0.999))"
 echo "  engine / mpg123           $(ratio "$engine" "$mpg123_s")"
 echo "  equalizer on / off        $r_eq   (goal <= 1.10: $(verdict "$r_eq" 1.10))"
+if command -v valgrind >/dev/null; then
+    instructions() {
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ {print $4}'
+    }
+    engine_i=$(instructions "$cli" decode "$work/short.mp3" -o "$work/engine-short.wav")
+    minimal_i=$(instructions "$build/bench/minimal_mad_decode" "$work/short.mp3" "$work/minimal-short.raw")
+    r_i=$(ratio "$engine_i" "$minimal_i")
+    echo "  instructions, 30 s: engine $engine_i, minimal loop $minimal_i: $r_i   (goal <= 1.15: $(verdict "$r_i" 1.15))"
+fi
 r_fx=$(ratio "$engine_fx" "$engine")
 echo "  all five effects / none   $r_fx   (goal < 1.15: $(verdict "$r_fx" 1.149))   ($engine_fx s)"
 

@@ -1,7 +1,8 @@
 // The capture driver: what is played goes into a WAV file, and blocks complete as soon as they
 // are written (unless paused), so rendering runs as fast as the CPU allows. The file holds all
 // that the process played through this driver while the format stayed the same; an open with
-// another format starts the file again. Its header is brought up to date after every batch.
+// another format starts the file again. Its header is brought up to date on close and after every
+// megabyte, so a file read while rendering is valid without a header rewrite per block.
 #include <array>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::uint32_t kScratchBytes = 64 * 1024;
 constexpr std::uint32_t kHeaderBytes = 44;
+constexpr std::uint64_t kHeaderEvery = 1024 * 1024;
 
 void PutWord(unsigned char* at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -62,15 +64,13 @@ public:
     }
 
     void Service() override {
-        bool wrote = false;
         while (const std::uint32_t bytes = source_->Pull(scratch_.data(), kScratchBytes)) {
             // A failed write (disk full) still completes the block: playback must not hang.
             if (file_.Write(scratch_.data(), bytes)) {
                 dataBytes_ += bytes;
             }
-            wrote = true;
         }
-        if (wrote) {
+        if (dataBytes_ - headerBytes_ >= kHeaderEvery) {
             WriteHeader();
         }
     }
@@ -95,6 +95,7 @@ private:
         header[39] = 'a';
         PutWord(&header[40], data, 4);
         const bool written = file_.Seek(0, SeekMethod::Begin) == 0 && file_.Write(header.data(), kHeaderBytes);
+        headerBytes_ = dataBytes_;
         file_.Seek(0, SeekMethod::End);
         return written;
     }
@@ -103,6 +104,7 @@ private:
     File file_;
     WaveFormat format_{};
     std::uint64_t dataBytes_ = 0;
+    std::uint64_t headerBytes_ = 0;  // dataBytes_ when the header was last written
     std::vector<char> scratch_;
     WaveSource* source_ = nullptr;
 };
