@@ -37,15 +37,17 @@ BOOL ReadId3v1(const char16_t* path, MapTagInfo* tags) {
     std::memset(tags, 0, kTagBytes);
     std::uint8_t tag[kTagBytes];
     std::uint32_t done = 0;
-    {
-        FileSource file;
-        if (!file.Open(path)) return 0;
-        const std::int64_t size = file.Size();
-        const bool read = size >= kTagBytes && file.Seek(size - kTagBytes, ce::SeekMethod::Begin) == size - kTagBytes &&
-                          file.Read(tag, kTagBytes, &done);
-        file.Close();
-        if (!read || done < kTagBytes || std::memcmp(tag, "TAG", 3) != 0) return 0;
-    }
+    FileSource file;
+    if (!file.Open(path)) return 0;
+    const std::int64_t size = file.Size();
+    const bool read = size >= kTagBytes && file.Seek(size - kTagBytes, ce::SeekMethod::Begin) == size - kTagBytes &&
+                      file.Read(tag, kTagBytes, &done);
+    file.Close();
+    return read && done == kTagBytes ? ParseId3v1(tag, tags) : 0;
+}
+
+BOOL ParseId3v1(const std::uint8_t* tag, MapTagInfo* tags) {
+    if (std::memcmp(tag, "TAG", 3) != 0) return 0;
     // The record's last characters must be zero too, so the whole record starts clean.
     *tags = {};
     for (int index = 93; index < 97 && tag[index] >= '0' && tag[index] <= '9'; ++index)

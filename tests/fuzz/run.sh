@@ -51,3 +51,7 @@ run playlist_reader_fuzz playlist_reader "$here/playlist_reader_fuzz.cpp" "$here
 # shellcheck disable=SC2086
 run ini_value_fuzz ini_value "$here/ini_value_fuzz.cpp" "$root/platform/base/file.cpp" "$root/platform/base/ini_file.cpp" \
     "$root/platform/base/last_error.cpp" "$root/platform/base/path.cpp" $base
+# shellcheck disable=SC2086
+run id3v1_fuzz id3v1 "$here/id3v1_fuzz.cpp" "$root/engine/id3v1.cpp" "$root/engine/genre_names.cpp" \
+    "$root/engine/file_source.cpp" "$root/platform/base/file.cpp" "$root/platform/base/last_error.cpp" \
+    "$root/platform/base/path.cpp" $base
