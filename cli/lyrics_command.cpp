@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/json_line.h"
-#include "lyrics/lyrics_document.h"
+#include "cli/track_lyrics.h"
 
 namespace {
 
@@ -45,13 +46,12 @@ std::string LinesJson(const LyricsDocument& document) {
     return json + "]";
 }
 
-void PrintLookup(LyricsDocument& document, double position) {
+void PrintLookup(TrackLyrics& lyrics, double position) {
     JsonLine line;
     line.AddRaw("at", Number(position));
-    const LyricLine* current = document.LocateLine(position, false) ? document.Window()[kCurrentSlot].line : nullptr;
-    if (current != nullptr) {
-        line.Add("current", static_cast<std::int64_t>(current - &document.LineAt(0)))
-            .AddRaw("text", String(current->text));
+    if (const std::optional<LyricSlot> current = lyrics.CurrentSlot(position)) {
+        line.Add("current", static_cast<std::int64_t>(lyrics.LineIndex(*current->line)))
+            .AddRaw("text", String(current->line->text));
     } else {
         line.AddNull("current").AddNull("text");
     }
@@ -83,11 +83,10 @@ int RunLyricsCommand(int argc, char** argv) {
     }
     if (track == nullptr) return PrintUsage();
 
-    const LyricsSettings settings;
-    LyricsDocument document(settings);
-    const bool loaded = document.Load(ArgumentPath(track));
+    TrackLyrics lyrics(track);
+    const LyricsDocument& document = lyrics.Document();
     JsonLine summary;
-    if (loaded) {
+    if (lyrics.WasRead()) {
         summary.AddRaw("path", String(document.Path()));
     } else {
         summary.AddNull("path");
@@ -97,6 +96,6 @@ int RunLyricsCommand(int argc, char** argv) {
         .AddRaw("tags", TagsJson(document))
         .AddRaw("lines", LinesJson(document));
     summary.Print();
-    for (const double position : positions) PrintLookup(document, position);
-    return loaded ? kExitOk : kExitFailed;
+    for (const double position : positions) PrintLookup(lyrics, position);
+    return lyrics.WasRead() ? kExitOk : kExitFailed;
 }

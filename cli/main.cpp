@@ -25,7 +25,7 @@ constexpr Subcommand kSubcommands[] = {
     {"decode", RunDecode,
      "decode [--eq PREAMP,B0,...,B9] [--reverb D,R] [--echo D,R] [--surround R] [--chorus R] [--bass L]\n"
      "                   [--scan-completely] [--suppress-zero] [--fade] [--seek MS] PATH -o OUT.wav"},
-    {"play", RunPlay, "play [--device sdl|null] PATH|URL"},
+    {"play", RunPlay, "play [--device sdl|null] [--lyrics TRACK] PATH|URL"},
     {"lyrics", RunLyricsCommand, "lyrics TRACK [--at SECONDS]..."},
     {"playlist", RunPlaylistCommand, "playlist FILE..."},
     {"settings", RunSettingsCommand, "settings list | get NAME | set NAME VALUE | reset NAME"},

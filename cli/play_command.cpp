@@ -1,13 +1,15 @@
 // tavorin-cli play: real-time playback of one file or "http://" stream, one JSON line per state
 // change and one per second with the position (a stream: its buffer fill, station and titles),
-// until the track ends or Ctrl+C stops it.
+// with --lyrics one per lyrics line as it is sung, until the track ends or Ctrl+C stops it.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/json_line.h"
+#include "cli/track_lyrics.h"
 #include "engine/map_api.h"
 #include "platform/audio/wave_out.h"
 #include "platform/base/clock.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::uint32_t kPositionPeriodMs = 1000;
 constexpr std::uint32_t kPollMs = 50;
+// Often enough that a lyrics line comes out well within 100 ms of its time tag.
+constexpr std::uint32_t kLyricsPollMs = 20;
 
 // Set by the signal handler; the main thread stops the engine, which is not signal-safe.
 std::atomic<bool> interrupted{false};
@@ -74,8 +78,33 @@ void PrintTitle(const ce::MSG& message) {
     line.Print();
 }
 
-// Runs until WM_MAP_STATE 0; returns whether the run ended by a failure.
-bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream) {
+// Prints a lyrics line each time the tag current at the engine's position changes. A tag counts
+// only once its time is reached: the full lookup lets the first tag cover the time before it.
+class LyricsFollower {
+public:
+    explicit LyricsFollower(TrackLyrics& lyrics) : lyrics_(lyrics) {}
+
+    void Follow(PlayerEngine* engine) {
+        const std::int32_t positionMs = mapGetPosition(engine);
+        const double position = positionMs / 1000.0;
+        const std::optional<LyricSlot> current = lyrics_.CurrentSlot(position);
+        if (!current || current->time > position) return;
+        if (shown_ && shown_->line == current->line && shown_->time == current->time) return;
+        shown_ = current;
+        JsonLine line;
+        line.Add("lyric", static_cast<std::int64_t>(lyrics_.LineIndex(*current->line)))
+            .Add("text", DisplayText(current->line->text))
+            .Add("atMs", positionMs);
+        line.Print();
+    }
+
+private:
+    TrackLyrics& lyrics_;
+    std::optional<LyricSlot> shown_;
+};
+
+// Runs until WM_MAP_STATE 0; returns whether the run ended by a failure. lyrics may be null.
+bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream, LyricsFollower* lyrics) {
     bool stationShown = false;
     bool stopping = false;
     std::uint32_t lastPosition = ce::GetTickCount();
@@ -84,7 +113,7 @@ bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream) {
             stopping = true;
             mapStop(engine);
         }
-        ce::WaitMessage(kPollMs);
+        ce::WaitMessage(lyrics != nullptr ? kLyricsPollMs : kPollMs);
         ce::MSG message;
         // Levels are not reported here; they only leave the queue.
         while (ce::PeekMessage(&message, window, 0, 0, ce::PM_REMOVE)) {
@@ -105,6 +134,7 @@ bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream) {
                 PrintPosition(engine);
             }
         }
+        if (lyrics != nullptr) lyrics->Follow(engine);
     }
 }
 
@@ -113,10 +143,13 @@ bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream) {
 int RunPlay(int count, char** arguments) {
     const char* device = "sdl";
     const char* path = nullptr;
+    const char* lyricsTrack = nullptr;
     for (int index = 0; index < count; ++index) {
         if (std::strcmp(arguments[index], "--device") == 0 && index + 1 < count) {
             device = arguments[++index];
             if (std::strcmp(device, "sdl") != 0 && std::strcmp(device, "null") != 0) return PrintUsage();
+        } else if (std::strcmp(arguments[index], "--lyrics") == 0 && index + 1 < count) {
+            lyricsTrack = arguments[++index];
         } else if (arguments[index][0] != '-' && path == nullptr) {
             path = arguments[index];
         } else {
@@ -124,6 +157,17 @@ int RunPlay(int count, char** arguments) {
         }
     }
     if (path == nullptr) return PrintUsage();
+    std::optional<TrackLyrics> lyrics;
+    std::optional<LyricsFollower> follower;
+    if (lyricsTrack != nullptr) {
+        lyrics.emplace(lyricsTrack);
+        // Asked-for lyrics that are missing fail before any sound, not silently.
+        if (!lyrics->WasRead()) {
+            std::fprintf(stderr, "tavorin-cli: no lyrics file for %s\n", lyricsTrack);
+            return kExitFailed;
+        }
+        follower.emplace(*lyrics);
+    }
     if (!ce::waveOutSelectDriver(device)) return kExitFailed;
     InstallInterruptHandler();
 
@@ -137,7 +181,7 @@ int RunPlay(int count, char** arguments) {
     if (failed) {
         std::fprintf(stderr, "tavorin-cli: cannot play %s\n", path);
     } else {
-        failed = RunUntilStopped(engine, window, stream);
+        failed = RunUntilStopped(engine, window, stream, follower ? &*follower : nullptr);
     }
     mapSetNotifyWindow(engine, nullptr);
     mapDestroy(engine);
