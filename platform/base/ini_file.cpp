@@ -65,8 +65,16 @@ bool ReadIniValue(std::u16string_view file, std::u16string_view section, std::u1
     value.clear();
     File input;
     if (!input.OpenRead(file)) return false;
-    const std::string sectionText = WideToMultiByte(kCodePageAnsi, section);
-    const std::string keyText = WideToMultiByte(kCodePageAnsi, key);
+    // Current tools start UTF-8 files with a byte-order mark; without skipping it the first
+    // section header would never match.
+    char mark[3];
+    std::uint32_t markBytes = 0;
+    const bool utf8 = input.Read(mark, sizeof mark, markBytes) && markBytes == sizeof mark &&
+                      std::string_view(mark, sizeof mark) == "\xEF\xBB\xBF";
+    if (!utf8 && input.Seek(0, SeekMethod::Begin) != 0) return false;
+    const unsigned codePage = utf8 ? kCodePageUtf8 : kCodePageAnsi;
+    const std::string sectionText = WideToMultiByte(codePage, section);
+    const std::string keyText = WideToMultiByte(codePage, key);
     PieceReader reader(input);
     std::string piece;
     bool inSection = false;
@@ -82,7 +90,7 @@ bool ReadIniValue(std::u16string_view file, std::u16string_view section, std::u1
         if (piece.front() == ';') continue;
         std::size_t equals = piece.find('=');
         if (equals == std::string::npos || piece.compare(0, equals, keyText) != 0) continue;
-        value = MultiByteToWide(kCodePageAnsi, std::string_view(piece).substr(equals + 1));
+        value = MultiByteToWide(codePage, std::string_view(piece).substr(equals + 1));
         if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
         TrimValue(value);
         return true;

@@ -6,7 +6,8 @@
 
 namespace ce {
 
-// Reads file (8-bit text in the system ANSI code page) from its start in line pieces of at most
+// Reads file (8-bit text in the system ANSI code page, or UTF-8 when it starts with a UTF-8
+// byte-order mark, which is skipped) from its start in line pieces of at most
 // 259 bytes. The section is the first line beginning with "[" whose text up to the first "]"
 // equals section exactly; within it (up to the next line beginning with "["), lines beginning
 // with ";" are comments and a line whose text before its first "=" equals key exactly holds the

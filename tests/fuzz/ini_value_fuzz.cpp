@@ -65,17 +65,18 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-void Lookup(std::string_view bytes, const std::u16string& path, std::u16string_view section, std::u16string_view key) {
+void Lookup(std::string_view bytes, unsigned codePage, const std::u16string& path, std::u16string_view section,
+            std::u16string_view key) {
     std::u16string value = u"stale";
     const bool found = ce::ReadIniValue(path, section, key, value);
-    const std::optional<std::string> expected = ExpectedValue(bytes, ce::WideToMultiByte(ce::kCodePageAnsi, section),
-                                                              ce::WideToMultiByte(ce::kCodePageAnsi, key));
+    const std::optional<std::string> expected =
+        ExpectedValue(bytes, ce::WideToMultiByte(codePage, section), ce::WideToMultiByte(codePage, key));
     Check(found == expected.has_value());
     if (!found) {
         Check(value.empty());
         return;
     }
-    std::u16string trimmed = ce::MultiByteToWide(ce::kCodePageAnsi, *expected);
+    std::u16string trimmed = ce::MultiByteToWide(codePage, *expected);
     if (!trimmed.empty() && trimmed.back() == u'\n') trimmed.pop_back();
     if (!trimmed.empty() && trimmed.back() == u'\r') trimmed.pop_back();
     while (!trimmed.empty() && trimmed.back() == u' ') trimmed.pop_back();
@@ -89,8 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& native = TheFile().path;
     FILE* file = std::fopen(native.c_str(), "wb");
     if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::u16string path = ce::WidePath(native);
+    // A UTF-8 byte-order mark is skipped and makes the file UTF-8.
+    const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
+    if (utf8) bytes.remove_prefix(3);
+    const unsigned codePage = utf8 ? ce::kCodePageUtf8 : ce::kCodePageAnsi;
 
     static const std::u16string kLongKey(300, u'k');
     const std::u16string_view lookups[][2] = {
@@ -98,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {u"", u""},              {u"a", u"b"},             {u"x]y", u"z"},
         {u"skin", kLongKey},
     };
-    for (const auto& [section, key] : lookups) Lookup(bytes, path, section, key);
+    for (const auto& [section, key] : lookups) Lookup(bytes, codePage, path, section, key);
 
     // The file's own first section and key, so the fuzzer need not guess names to reach a value.
     const std::size_t open = bytes.find('[');
@@ -106,11 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (open != std::string_view::npos && close != std::string_view::npos) {
         const std::size_t lineEnd = bytes.find('\n', close);
         const std::size_t equals = lineEnd == std::string_view::npos ? lineEnd : bytes.find('=', lineEnd);
-        const std::u16string section = ce::MultiByteToWide(ce::kCodePageAnsi, bytes.substr(open + 1, close - open - 1));
+        const std::u16string section = ce::MultiByteToWide(codePage, bytes.substr(open + 1, close - open - 1));
         const std::u16string key = equals == std::string_view::npos
                                        ? std::u16string()
-                                       : ce::MultiByteToWide(ce::kCodePageAnsi, bytes.substr(lineEnd + 1, equals - lineEnd - 1));
-        Lookup(bytes, path, section, key);
+                                       : ce::MultiByteToWide(codePage, bytes.substr(lineEnd + 1, equals - lineEnd - 1));
+        Lookup(bytes, codePage, path, section, key);
     }
     return 0;
 }

@@ -79,5 +79,17 @@ TEST(IniFileTest, FindsValuesAsTheProfileReaderDid) {
     std::filesystem::remove_all(folder);
 }
 
+// Current tools write UTF-8 files with a byte-order mark before the first section header.
+TEST(IniFileTest, SkipsAUtf8ByteOrderMarkAndReadsUtf8) {
+    char pattern[] = "/tmp/tavorin-ini-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::filesystem::path file = folder / "list.pls";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF[playlist]\r\nFile1=/m/\xD0\x9F\xD0\xB5\xD1\x81\xD0\xBD\xD1\x8F.mp3\r\n";
+    std::u16string value;
+    EXPECT_TRUE(ReadIniValue(WidePath(file.string()), u"playlist", u"File1", value));
+    EXPECT_EQ(value, u"/m/\u041f\u0435\u0441\u043d\u044f.mp3");
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace ce
