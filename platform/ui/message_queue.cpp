@@ -1,36 +1,80 @@
 // Window handles and the message calls: posting from any thread, reading the calling thread's
-// queue with filters, and calling window procedures. A handle is checked against the table of
-// live windows before use, so a stale one fails instead of touching freed memory.
+// queue in priority order (sends from other threads, posted messages, paint, timers), and
+// calling window procedures. A handle is checked against the table of live windows before use,
+// so a stale one fails instead of touching freed memory.
 #include "platform/ui/message_queue.h"
 
-#include <unordered_set>
-
+#include "platform/base/clock.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/window_data.h"
 
 namespace ce {
 namespace {
 
-struct WindowTable {
-    std::mutex mutex;  // taken before a queue's own lock
-    std::unordered_set<WindowData*> windows;
-};
+bool InRange(UINT message, UINT first, UINT last) {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+// The next message by priority; waits for one when wait is set.
+bool NextMessage(MSG* message, HWND window, UINT first, UINT last, bool remove, bool wait) {
+    ThreadQueue& queue = *CurrentQueue();
+    for (;;) {
+        const std::uint64_t arrivals = queue.Arrivals();
+        if (HandleIncomingSends()) {
+            continue;
+        }
+        if (queue.Peek(message, window, first, last, remove)) {
+            return true;
+        }
+        if (InRange(WM_PAINT, first, last)) {
+            const HWND paint = FindWindowToPaint(window);
+            if (paint != nullptr) {
+                *message = MSG{paint, WM_PAINT, 0, 0, GetTickCount()};
+                return true;
+            }
+        }
+        if (TakeDueTimer(message, window, first, last, remove)) {
+            return true;
+        }
+        if (!wait) {
+            return false;
+        }
+        ThreadQueue::Clock::time_point due;
+        queue.WaitForArrival(arrivals, NextTimerDue(&due) ? &due : nullptr);
+    }
+}
+
+}  // namespace
 
 WindowTable& Windows() {
     static WindowTable* table = new WindowTable;
     return *table;
 }
 
-// The procedure of a window of the calling thread, or null (also for a window of another thread).
-WNDPROC OwnProcedure(HWND window) {
+bool IsOwnWindow(HWND window) {
     WindowTable& table = Windows();
     std::lock_guard lock(table.mutex);
-    if (!table.windows.contains(window) || window->thread != CurrentThreadId()) {
-        return nullptr;
-    }
-    return window->procedure;
+    return table.windows.contains(window) && window->thread == CurrentThreadId();
 }
 
-}  // namespace
+void FreeWindowIfUnused(HWND window) {
+    if (window->activeCalls == 0) {
+        delete window;
+    }
+}
+
+LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsOwnWindow(window) || window->procedure == nullptr) {
+        return 0;
+    }
+    ++window->activeCalls;
+    const LRESULT result = window->procedure(window, message, wParam, lParam);
+    --window->activeCalls;
+    if (window->gone) {
+        FreeWindowIfUnused(window);
+    }
+    return result;
+}
 
 void EnsureThreadQueue() { CurrentQueue(); }
 
@@ -43,27 +87,6 @@ HWND CreateMessageWindow(WNDPROC procedure) {
     std::lock_guard lock(table.mutex);
     table.windows.insert(window);
     return window;
-}
-
-bool DestroyWindow(HWND window) {
-    WindowTable& table = Windows();
-    {
-        std::lock_guard lock(table.mutex);
-        // Only the owning thread destroys a window; a second call from its WM_DESTROY is refused.
-        if (!table.windows.contains(window) || window->thread != CurrentThreadId() || window->destroying) {
-            return false;
-        }
-        window->destroying = true;
-    }
-    // The window is still valid while it handles WM_DESTROY.
-    SendMessage(window, WM_DESTROY, 0, 0);
-    {
-        std::lock_guard lock(table.mutex);
-        table.windows.erase(window);
-    }
-    window->queue->RemoveWindow(window);
-    delete window;
-    return true;
 }
 
 bool IsWindow(HWND window) {
@@ -98,27 +121,54 @@ bool PostThreadMessage(ThreadId thread, UINT message, WPARAM wParam, LPARAM lPar
 void PostQuitMessage(int exitCode) { CurrentQueue()->PostQuit(exitCode); }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // FIXME: a send to a window of another thread returns 0 until cross-thread sends exist.
-    const WNDPROC procedure = OwnProcedure(window);
-    return procedure != nullptr ? procedure(window, message, wParam, lParam) : 0;
+    if (GetWindowThreadId(window) == CurrentThreadId()) {
+        return CallProcedure(window, message, wParam, lParam);
+    }
+    return SendAcrossThreads(window, message, wParam, lParam);
 }
 
 bool GetMessage(MSG* message, HWND window, UINT first, UINT last) {
-    CurrentQueue()->Get(message, window, first, last);
+    NextMessage(message, window, first, last, true, true);
     return message->message != WM_QUIT;
 }
 
 bool PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT flags) {
-    return CurrentQueue()->Peek(message, window, first, last, (flags & PM_REMOVE) != 0);
+    return NextMessage(message, window, first, last, (flags & PM_REMOVE) != 0, false);
 }
 
-bool WaitMessage(std::uint32_t timeoutMs) { return CurrentQueue()->Wait(timeoutMs); }
+bool WaitMessage(std::uint32_t timeoutMs) {
+    using Clock = ThreadQueue::Clock;
+    ThreadQueue& queue = *CurrentQueue();
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const std::uint64_t arrivals = queue.Arrivals();
+        if (HandleIncomingSends()) {
+            continue;
+        }
+        Clock::time_point due;
+        const bool timer = NextTimerDue(&due);
+        if (queue.HasPosted() || FindWindowToPaint(nullptr) != nullptr || (timer && due <= Clock::now())) {
+            return true;
+        }
+        if (timeoutMs != kInfinite && Clock::now() >= deadline) {
+            return false;
+        }
+        if (timeoutMs != kInfinite && (!timer || deadline < due)) {
+            due = deadline;
+        }
+        queue.WaitForArrival(arrivals, timer || timeoutMs != kInfinite ? &due : nullptr);
+    }
+}
 
 LRESULT DispatchMessage(const MSG* message) {
     if (message == nullptr || message->hwnd == nullptr) {
         return 0;
     }
-    return SendMessage(message->hwnd, message->message, message->wParam, message->lParam);
+    if (message->message == WM_TIMER && message->lParam != 0) {
+        reinterpret_cast<TIMERPROC>(message->lParam)(message->hwnd, WM_TIMER, message->wParam, GetTickCount());
+        return 0;
+    }
+    return CallProcedure(message->hwnd, message->message, message->wParam, message->lParam);
 }
 
 }  // namespace ce

@@ -27,9 +27,10 @@ inline constexpr UINT PM_NOREMOVE = 0;
 inline constexpr UINT PM_REMOVE = 1;
 
 // A window owned by the calling thread that receives its messages through procedure (which may
-// be null for a window that is only read with PeekMessage/GetMessage). The window-system layer
-// grows this into classes, styles and geometry.
+// be null for a window that is only read with PeekMessage/GetMessage). It has no class, place or
+// pixels; any thread may make one. Windows of the tree are made with CreateWindowEx (window.h).
 HWND CreateMessageWindow(WNDPROC procedure);
+// Only on the window's own thread; it gets WM_DESTROY and WM_NCDESTROY before the call returns.
 bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);
 ThreadId GetWindowThreadId(HWND window);
@@ -38,16 +39,23 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Posts to a thread's own queue (hwnd null in the message). False when the thread has no queue.
 bool PostThreadMessage(ThreadId thread, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
-// Calls the window's procedure on this thread and returns its result (same-thread only for now).
+// Calls the window's procedure and returns its result. For a window of another thread the caller
+// waits until that thread handles it (inside its GetMessage, PeekMessage, WaitMessage or own
+// SendMessage) and meanwhile handles sends made to its own windows; 0 when the window or its
+// thread goes away first.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Filters: window null takes messages of every window of the thread and thread messages; a range
 // of 0, 0 takes every message, else only messages from first to last inclusive. Messages not
 // taken keep their order.
+// Order: sends from other threads are handled first, then posted messages (WM_QUIT after them),
+// then WM_PAINT for a window with an update area (never removed: painting empties the area),
+// then WM_TIMER for a due timer.
 // Waits for a message; false when it is WM_QUIT.
 bool GetMessage(MSG* message, HWND window, UINT first, UINT last);
 bool PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT flags);
-// Waits until a message is in the thread's queue or the time-out passes; true when one is there.
+// Waits until a message is in the thread's queue, a paint is due or a timer is due, or the
+// time-out passes; true when one is there.
 bool WaitMessage(std::uint32_t timeoutMs = kInfinite);
 LRESULT DispatchMessage(const MSG* message);
 

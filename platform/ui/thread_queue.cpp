@@ -1,5 +1,5 @@
-// Per-thread message queues and the table that finds a thread's queue by its identifier.
-#include <chrono>
+// Per-thread message queues (posted messages, sends from other threads, the arrival count a
+// waiting thread watches) and the table that finds a thread's queue by its identifier.
 #include <unordered_map>
 
 #include "platform/base/clock.h"
@@ -54,6 +54,7 @@ bool ThreadQueue::Post(const MSG& message) {
         MSG stamped = message;
         stamped.time = GetTickCount();
         messages_.Push(stamped);
+        ++arrivals_;
     }
     arrived_.notify_one();
     return true;
@@ -64,8 +65,60 @@ void ThreadQueue::PostQuit(int exitCode) {
         std::lock_guard lock(mutex_);
         quitPending_ = true;
         quitCode_ = exitCode;
+        ++arrivals_;
     }
     arrived_.notify_one();
+}
+
+bool ThreadQueue::PostSent(const std::shared_ptr<SentMessage>& sent) {
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) {
+            return false;
+        }
+        sent_.push_back(sent);
+        ++arrivals_;
+    }
+    arrived_.notify_one();
+    return true;
+}
+
+std::shared_ptr<SentMessage> ThreadQueue::TakeSent() {
+    std::lock_guard lock(mutex_);
+    if (sent_.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<SentMessage> sent = std::move(sent_.front());
+    sent_.pop_front();
+    return sent;
+}
+
+std::uint64_t ThreadQueue::Arrivals() {
+    std::lock_guard lock(mutex_);
+    return arrivals_;
+}
+
+void ThreadQueue::NotifyArrival() {
+    {
+        std::lock_guard lock(mutex_);
+        ++arrivals_;
+    }
+    arrived_.notify_one();
+}
+
+void ThreadQueue::WaitForArrival(std::uint64_t arrivals, const Clock::time_point* deadline) {
+    std::unique_lock lock(mutex_);
+    const auto arrived = [&] { return arrivals_ != arrivals; };
+    if (deadline == nullptr) {
+        arrived_.wait(lock, arrived);
+    } else {
+        arrived_.wait_until(lock, *deadline, arrived);
+    }
+}
+
+bool ThreadQueue::HasPosted() {
+    std::lock_guard lock(mutex_);
+    return !messages_.Empty() || quitPending_;
 }
 
 bool ThreadQueue::TakeLocked(MSG* message, HWND window, UINT first, UINT last, bool remove) {
@@ -93,30 +146,23 @@ bool ThreadQueue::Peek(MSG* message, HWND window, UINT first, UINT last, bool re
     return TakeLocked(message, window, first, last, remove);
 }
 
-void ThreadQueue::Get(MSG* message, HWND window, UINT first, UINT last) {
-    std::unique_lock lock(mutex_);
-    arrived_.wait(lock, [&] { return TakeLocked(message, window, first, last, true); });
-}
-
-bool ThreadQueue::Wait(std::uint32_t timeoutMs) {
-    std::unique_lock lock(mutex_);
-    const auto queued = [this] { return !messages_.Empty() || quitPending_; };
-    if (timeoutMs == kInfinite) {
-        arrived_.wait(lock, queued);
-        return true;
-    }
-    return arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), queued);
-}
-
 void ThreadQueue::RemoveWindow(HWND window) {
     std::lock_guard lock(mutex_);
     messages_.EraseIf([window](const MSG& message) { return message.hwnd == window; });
 }
 
 void ThreadQueue::Close() {
-    std::lock_guard lock(mutex_);
-    closed_ = true;
-    messages_.Clear();
+    std::deque<std::shared_ptr<SentMessage>> unanswered;
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        messages_.Clear();
+        unanswered.swap(sent_);
+    }
+    for (const std::shared_ptr<SentMessage>& sent : unanswered) {
+        sent->done.store(true, std::memory_order_release);
+        sent->caller->NotifyArrival();
+    }
 }
 
 const std::shared_ptr<ThreadQueue>& CurrentQueue() {

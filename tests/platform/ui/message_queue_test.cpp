@@ -152,9 +152,10 @@ TEST(MessageQueue, DispatchAndSendCallTheProcedureAndADestroyedWindowRefusesPost
     EXPECT_EQ(ce::SendMessage(window, ce::WM_CLOSE, 0, 0), 1);
     EXPECT_FALSE(ce::IsWindow(window));
     EXPECT_FALSE(ce::PeekMessage(&message, nullptr, 0, 0, ce::PM_REMOVE));
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[2].message, ce::WM_CLOSE);
     EXPECT_EQ(seen[3].message, ce::WM_DESTROY);
+    EXPECT_EQ(seen[4].message, ce::WM_NCDESTROY);
 
     EXPECT_FALSE(ce::PostMessage(window, kState, 0, 0));
     EXPECT_EQ(ce::SendMessage(window, kState, 0, 0), 0);
@@ -168,7 +169,6 @@ TEST(MessageQueue, OnlyTheOwningThreadDestroysAWindow) {
     ce::HWND window = ce::CreateMessageWindow(nullptr);
     std::thread other([window] {
         EXPECT_FALSE(ce::DestroyWindow(window));
-        EXPECT_EQ(ce::SendMessage(window, kState, 0, 0), 0);
     });
     other.join();
     EXPECT_TRUE(ce::IsWindow(window));
