@@ -4,6 +4,8 @@
 // so a stale one fails instead of touching freed memory.
 #include "platform/ui/message_queue.h"
 
+#include <atomic>
+
 #include "platform/base/clock.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window_data.h"
@@ -26,8 +28,9 @@ bool NextMessage(MSG* message, HWND window, UINT first, UINT last, bool remove, 
         if (queue.Peek(message, window, first, last, remove)) {
             return true;
         }
-        if (InRange(WM_PAINT, first, last)) {
-            const HWND paint = FindWindowToPaint(window);
+        const TreeHooks* tree = InstalledTreeHooks();
+        if (tree != nullptr && InRange(WM_PAINT, first, last)) {
+            const HWND paint = tree->findWindowToPaint(window);
             if (paint != nullptr) {
                 *message = MSG{paint, WM_PAINT, 0, 0, GetTickCount()};
                 return true;
@@ -44,7 +47,42 @@ bool NextMessage(MSG* message, HWND window, UINT first, UINT last, bool remove, 
     }
 }
 
+std::atomic<const TreeHooks*> treeHooks{nullptr};
+
 }  // namespace
+
+void InstallTreeHooks(const TreeHooks* hooks) { treeHooks = hooks; }
+
+const TreeHooks* InstalledTreeHooks() { return treeHooks; }
+
+void RetireWindow(HWND window) {
+    KillWindowTimers(window);
+    {
+        WindowTable& table = Windows();
+        std::lock_guard lock(table.mutex);
+        table.windows.erase(window);
+    }
+    window->gone = true;
+    window->queue->RemoveWindow(window);
+    FreeWindowIfUnused(window);
+}
+
+bool DestroyWindow(HWND window) {
+    WindowTable& table = Windows();
+    {
+        std::lock_guard lock(table.mutex);
+        // Only the owning thread destroys a window; a second call while it goes is refused.
+        if (!table.windows.contains(window) || window->thread != CurrentThreadId() || window->destroying) {
+            return false;
+        }
+        if (window->windowClass == nullptr) window->destroying = true;
+    }
+    if (window->windowClass != nullptr) return InstalledTreeHooks()->destroyTreeWindow(window);
+    CallProcedure(window, WM_DESTROY, 0, 0);
+    CallProcedure(window, WM_NCDESTROY, 0, 0);
+    RetireWindow(window);
+    return true;
+}
 
 WindowTable& Windows() {
     static WindowTable* table = new WindowTable;
@@ -147,7 +185,9 @@ bool WaitMessage(std::uint32_t timeoutMs) {
         }
         Clock::time_point due;
         const bool timer = NextTimerDue(&due);
-        if (queue.HasPosted() || FindWindowToPaint(nullptr) != nullptr || (timer && due <= Clock::now())) {
+        const TreeHooks* tree = InstalledTreeHooks();
+        if (queue.HasPosted() || (tree != nullptr && tree->findWindowToPaint(nullptr) != nullptr) ||
+            (timer && due <= Clock::now())) {
             return true;
         }
         if (timeoutMs != kInfinite && Clock::now() >= deadline) {

@@ -117,6 +117,19 @@ const std::shared_ptr<ThreadQueue>& CurrentQueue();
 // The queue of a thread that has one, else null.
 std::shared_ptr<ThreadQueue> QueueOfThread(ThreadId thread);
 
+// What the queue half needs of the window tree and its painting. The tree installs them with its
+// first window, so a program with message windows only (the engine, tavorin-cli) links no drawing.
+struct TreeHooks {
+    HWND (*findWindowToPaint)(HWND filter);
+    bool (*destroyTreeWindow)(HWND window);
+};
+void InstallTreeHooks(const TreeHooks* hooks);
+// Null until the first tree window exists.
+const TreeHooks* InstalledTreeHooks();
+// The end of every window: out of the table and the queue, freed once no call is under way.
+void RetireWindow(HWND window);
+bool DestroyTreeWindow(HWND window);
+
 // True for a live window owned by the calling thread.
 bool IsOwnWindow(HWND window);
 // Calls the window's procedure on its own thread; 0 when the window is gone.

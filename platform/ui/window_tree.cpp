@@ -103,6 +103,8 @@ HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char
         !ClaimUserInterfaceThread()) {
         return nullptr;
     }
+    static constexpr TreeHooks kTreeHooks{FindWindowToPaint, DestroyTreeWindow};
+    InstallTreeHooks(&kTreeHooks);
     auto* window = new WindowData;
     window->procedure = windowClass->info.procedure;
     window->thread = CurrentThreadId();
@@ -152,17 +154,13 @@ HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char
     return IsWindow(window) ? window : nullptr;
 }
 
-bool DestroyWindow(HWND window) {
-    WindowTable& table = Windows();
+bool DestroyTreeWindow(HWND window) {
     {
+        WindowTable& table = Windows();
         std::lock_guard lock(table.mutex);
-        // Only the owning thread destroys a window; a second call while it goes is refused.
-        if (!table.windows.contains(window) || window->thread != CurrentThreadId() || window->destroying) {
-            return false;
-        }
         window->destroying = true;
     }
-    if (window->windowClass != nullptr && window->parent == nullptr) {
+    if (window->parent == nullptr) {
         const std::vector<HWND> topLevel = TopLevelWindows();
         for (HWND owned : topLevel) {
             // Destroying one owned window may have taken others with it.
@@ -176,7 +174,7 @@ bool DestroyWindow(HWND window) {
     for (HWND member : subtree) {
         member->destroying = true;
     }
-    if (window->windowClass != nullptr && IsDrawn(window)) {
+    if (IsDrawn(window)) {
         const RECT area = ScreenRect(window);
         window->style &= ~WS_VISIBLE;
         ExposeScreenArea(area);
@@ -189,16 +187,9 @@ bool DestroyWindow(HWND window) {
     Unlink(window);
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         CallProcedure(*member, WM_NCDESTROY, 0, 0);
-        KillWindowTimers(*member);
         ForgetInput(*member);
         ForgetPaint(*member);
-        {
-            std::lock_guard lock(table.mutex);
-            table.windows.erase(*member);
-        }
-        (*member)->gone = true;
-        (*member)->queue->RemoveWindow(*member);
-        FreeWindowIfUnused(*member);
+        RetireWindow(*member);
     }
     return true;
 }
