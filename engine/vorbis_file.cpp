@@ -14,9 +14,6 @@
 namespace {
 
 constexpr int kOutputBits = 16;
-// A block with less room than this is delivered before the next read; Tremor then always has
-// room for a good share of a packet.
-constexpr std::uint32_t kReadBytes = 4096;
 constexpr std::int64_t kMaxEngineFrames = 0xFFFFFFFF;
 
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* file) {
@@ -164,12 +161,12 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
 
 int VorbisDecodeLoop(PlayerEngine& engine) {
     if (!engine.vorbis) return kDecodeFailed;
-    // Blocks of low-rate mono output are smaller than kReadBytes; those are filled up to their
-    // last whole frame, since a read needs room for one frame.
+    // Every block is filled to its last whole frame, since handing a block over costs far more
+    // than a read. Each read offers all the room left, so Tremor hands over a whole packet per
+    // call and only the packet that straddles the end of a block takes two.
     const auto frameBytes = static_cast<std::uint32_t>(kOutputBits / 8 * engine.formatInfo.channels);
-    const std::uint32_t deliverBelow = engine.blockSize >= kReadBytes ? kReadBytes : frameBytes;
     while (!engine.stopRequested) {
-        if (engine.currentBlock != nullptr && engine.freeBytes < deliverBelow) {
+        if (engine.currentBlock != nullptr && engine.freeBytes < frameBytes) {
             DeliverBlock(engine, engine.currentBlock, engine.blockSize - engine.freeBytes);
         }
         if (engine.currentBlock == nullptr) {

@@ -38,17 +38,24 @@ void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A sweep (and a second tone on the right channel) encoded with oggenc; extra are oggenc options.
-std::string MakeOgg(const std::string& name, int channels, int rate, int quality, double seconds = 3,
-                    const std::string& extra = "") {
+// A stereo or mono file from sox synth arguments, encoded with oggenc; extra are oggenc options.
+std::string EncodeOgg(const std::string& name, int channels, int rate, int quality, const std::string& synth,
+                      const std::string& extra = "") {
     const std::string wave = Folder().File(name + ".wav");
     const std::string ogg = Folder().File(name + ".ogg");
-    const std::string tones = channels == 2 ? " sine 200-4000 sine 500" : " sine 200-4000";
-    const std::string synth = "sox -D -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " -b 16 " +
-                              wave + " synth " + std::to_string(seconds) + tones + " vol 0.6";
-    if (!RunCommand(synth)) return "";
+    if (!RunCommand("sox -D -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " -b 16 " + wave +
+                    " synth " + synth)) {
+        return "";
+    }
     if (!RunCommand("oggenc -Q -q " + std::to_string(quality) + " " + extra + " -o " + ogg + " " + wave)) return "";
     return ogg;
+}
+
+// A sweep (and a second tone on the right channel).
+std::string MakeOgg(const std::string& name, int channels, int rate, int quality, double seconds = 3,
+                    const std::string& extra = "") {
+    const std::string tones = channels == 2 ? " sine 200-4000 sine 500" : " sine 200-4000";
+    return EncodeOgg(name, channels, rate, quality, std::to_string(seconds) + tones + " vol 0.6", extra);
 }
 
 // oggdec's 16-bit little-endian samples of a file.
@@ -155,6 +162,27 @@ TEST_P(VorbisDecodeMatchesOggdec, WholeFileThroughTheDecodeLoop) {
     EXPECT_GT(run.Engine().formatInfo.bitrate, 0);
     EXPECT_EQ(run.Engine().totalSamples * static_cast<std::size_t>(encoding.channels), reference.size());
     EXPECT_EQ(run.Decode(), kDecodeEnd);
+    const std::vector<std::int16_t> decoded = run.Drain();
+    ASSERT_EQ(decoded.size(), reference.size());
+    EXPECT_GT(SnrDecibels(reference.data(), decoded.data(), decoded.size()), 60);
+}
+
+// A square wave's edges make the encoder switch to short blocks, whose packets leave a block's
+// tail too small for a whole long packet.
+TEST(VorbisDecodeLoop, QueuesEveryBlockFullButTheLast) {
+    const std::string ogg = EncodeOgg("edges", 2, 44100, 4, "3 square 7 pluck G4 vol 0.5");
+    ASSERT_FALSE(ogg.empty());
+    const std::vector<std::int16_t> reference = ReferenceSamples(ogg);
+
+    LoopRun run(ogg);
+    ASSERT_TRUE(run.Opened());
+    EXPECT_EQ(run.Decode(), kDecodeEnd);
+    PlayerEngine& engine = run.Engine();
+    const std::uint32_t blockFrames = engine.blockSize / 4;
+    ASSERT_NE(engine.currentBlock, nullptr);
+    const std::uint32_t pendingFrames = (engine.blockSize - engine.freeBytes) / 4;
+    EXPECT_EQ(engine.output.FramesWritten() % blockFrames, 0u);
+    EXPECT_EQ(engine.output.FramesWritten() + pendingFrames, engine.totalSamples);
     const std::vector<std::int16_t> decoded = run.Drain();
     ASSERT_EQ(decoded.size(), reference.size());
     EXPECT_GT(SnrDecibels(reference.data(), decoded.data(), decoded.size()), 60);
