@@ -100,7 +100,9 @@ void* ThreadStart::Run(void* argument) {
 }
 
 ThreadId CurrentThreadId() {
-    return static_cast<ThreadId>(gettid());
+    // Asked for on every message call; the system call is made once per thread.
+    thread_local const ThreadId id = static_cast<ThreadId>(gettid());
+    return id;
 }
 
 std::unique_ptr<Thread> Thread::Create(Routine routine, bool suspended) {
