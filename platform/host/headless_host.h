@@ -1,0 +1,34 @@
+// The host without a display, for tests and screenshots: it presents into a bitmap of its own
+// and takes its input from the caller.
+#pragma once
+
+#include <string_view>
+
+#include "platform/host/host.h"
+
+namespace ce {
+
+class HeadlessHost : public Host {
+public:
+    ~HeadlessHost() override;
+
+    // What has been presented, screen-sized; null before Start.
+    HBITMAP Frame() const { return frame_; }
+    bool SaveScreenshot(std::u16string_view path) const;
+
+    // Input at screen coordinates, as the stylus and the hardware keys would give it.
+    void Tap(POINT point, MouseButton button = MouseButton::kLeft);
+    void PressKey(int virtualKey);
+    void Type(std::u16string_view text);
+
+private:
+    bool Open(const ScreenOptions& options) override;
+    void Close() override;
+    void Present(const RECT& area) override;
+    bool TakeInput() override { return false; }
+    void Wait() override;
+
+    HBITMAP frame_ = nullptr;
+};
+
+}  // namespace ce

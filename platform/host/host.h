@@ -1,0 +1,65 @@
+// The host that presents the device screen: it owns the program's message loop, shows what the
+// windows drew after each pass, turns host input into the window system's input and host close
+// requests into WM_CLOSE.
+#pragma once
+
+#include <memory>
+
+#include "platform/host/screen_options.h"
+#include "platform/ui/ui.h"
+
+namespace ce {
+
+class Host {
+public:
+    virtual ~Host();
+
+    // On the thread that becomes the user-interface thread, before any other window exists: sets
+    // the dpi and the screen size and opens the presentation. False when it cannot; Stop then
+    // releases what was opened.
+    bool Start(const ScreenOptions& options);
+    // Dispatches messages until WM_QUIT, presenting the changed screen area after each pass and
+    // sleeping while there is nothing to do; returns WM_QUIT's exit code.
+    int Run();
+    // Closes the presentation; the windows stay.
+    void Stop();
+
+    // Handles the queued messages and host input without waiting, then presents; false when
+    // WM_QUIT was taken (its exit code in *exitCode).
+    bool RunPending(int* exitCode);
+
+    // The user asked to close (the host window, SIGINT, SIGTERM): WM_CLOSE is posted to every
+    // top-level window without an owner, so a modal dialog does not keep it from the main window.
+    // Later requests are ignored until the loop ends.
+    void RequestClose();
+    // A new screen size in screen pixels: the screen bitmap is remade, and each top-level window
+    // that spans more than half the old screen along an axis keeps its distances to both edges
+    // on that axis (the player's main window between its two bars), so it gets WM_SIZE.
+    void ResizeScreen(int width, int height);
+
+protected:
+    Host() = default;
+
+    virtual bool Open(const ScreenOptions& options) = 0;
+    virtual void Close() = 0;
+    // Shows area (screen pixels) of the screen bitmap.
+    virtual void Present(const RECT& area) = 0;
+    // Delivers host input that arrived; true when there was some.
+    virtual bool TakeInput() = 0;
+    // Sleeps until a message is due or host input arrives.
+    virtual void Wait() = 0;
+
+    // A hidden top-level window of the host's own, the target of wake-up posts from other
+    // threads; it also leads to the other top-level windows.
+    HWND Anchor() const { return anchor_; }
+
+private:
+    HWND anchor_ = nullptr;
+    bool closing_ = false;
+};
+
+// The SDL2 window (SDL_VIDEODRIVER=offscreen or dummy runs without a display); it also turns
+// SIGINT and SIGTERM into close requests while running.
+std::unique_ptr<Host> CreateSdlHost();
+
+}  // namespace ce

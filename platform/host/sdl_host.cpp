@@ -1,0 +1,269 @@
+// The SDL2 host: one resizable window showing the screen at an integer zoom, mouse and keyboard
+// as the stylus and the hardware buttons. The loop sleeps in WaitMessage; a watcher thread waits
+// on the display connection and the signal pipe and wakes it with a post to the anchor.
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/base/wide_string.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/host/host.h"
+#include "platform/host/key_map.h"
+#include "platform/host/signal_pipe.h"
+#include "platform/host/wake_watcher.h"
+
+namespace ce {
+
+namespace {
+
+constexpr UINT kWakeMessage = WM_USER;
+// Only for a video driver whose connection this host cannot wait on (Wayland, KMS).
+constexpr std::uint32_t kUnwatchedInputPeriodMs = 10;
+
+int FloorDivide(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+class SdlHost final : public Host {
+public:
+    ~SdlHost() override { Stop(); }
+
+private:
+    bool Open(const ScreenOptions& options) override;
+    void Close() override;
+    void Present(const RECT& area) override;
+    bool TakeInput() override;
+    void Wait() override;
+
+    // False for the drivers that run without a display and so give no input.
+    static bool HasDisplay();
+    // The descriptor that turns readable when the display has input, -1 when there is none to
+    // wait on.
+    int DisplayDescriptor() const;
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void ReleaseModifiers();
+    // Rounds down, so a captured drag left of or above the window stays negative.
+    POINT ScreenPoint(int x, int y) const {
+        return POINT{FloorDivide(x, zoom_), FloorDivide(y, zoom_)};
+    }
+    bool MakeTexture(SIZE size);
+    void Show();
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SIZE textureSize_{0, 0};
+    int zoom_ = 1;
+    bool unwatchedInput_ = false;
+    SignalPipe signals_;
+    WakeWatcher watcher_;
+};
+
+bool SdlHost::Open(const ScreenOptions& options) {
+    zoom_ = options.zoom;
+    // SIGINT and SIGTERM are ours (signal_pipe.h); SDL would turn them into SDL_QUIT.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow("Tavorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width * zoom_, options.height * zoom_, SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) {
+        return false;
+    }
+    // Without a display there is nothing to accelerate, and a GL stack would only be loaded.
+    const bool displayed = HasDisplay();
+    renderer_ = SDL_CreateRenderer(window_, -1, displayed ? 0 : SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr && displayed) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr || !MakeTexture(Screen::Get().Size()) || !signals_.Install()) {
+        return false;
+    }
+    SDL_StartTextInput();
+    std::vector<int> descriptors{signals_.ReadDescriptor()};
+    const int display = DisplayDescriptor();
+    if (display >= 0) {
+        descriptors.push_back(display);
+    }
+    unwatchedInput_ = displayed && display < 0;
+    if (!watcher_.Start(descriptors, Anchor(), kWakeMessage)) {
+        return false;
+    }
+    Present(RECT{0, 0, textureSize_.cx, textureSize_.cy});
+    return true;
+}
+
+void SdlHost::Close() {
+    watcher_.Stop();
+    signals_.Remove();
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+    }
+}
+
+bool SdlHost::HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+int SdlHost::DisplayDescriptor() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        return ConnectionNumber(info.info.x11.display);
+    }
+#endif
+    return -1;
+}
+
+bool SdlHost::MakeTexture(SIZE size) {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+    // SDL's RGB888 is a 32-bit word 0x00RRGGBB, the screen's own pixel layout.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 size.cx, size.cy);
+    textureSize_ = texture_ != nullptr ? size : SIZE{0, 0};
+    return texture_ != nullptr;
+}
+
+void SdlHost::Present(const RECT& area) {
+    const HBITMAP screen = Screen::Get().Bitmap();
+    const SIZE size = BitmapSize(screen);
+    RECT changed = area;
+    if (size.cx != textureSize_.cx || size.cy != textureSize_.cy) {
+        if (!MakeTexture(size)) {
+            return;
+        }
+        changed = RECT{0, 0, size.cx, size.cy};
+    }
+    const RECT whole{0, 0, size.cx, size.cy};
+    if (!IntersectRect(&changed, &changed, &whole)) {
+        return;
+    }
+    const SDL_Rect upload{changed.left, changed.top, changed.right - changed.left,
+                          changed.bottom - changed.top};
+    const std::uint32_t* pixels =
+        BitmapPixels(screen) + static_cast<std::ptrdiff_t>(changed.top) * size.cx + changed.left;
+    SDL_UpdateTexture(texture_, &upload, pixels, size.cx * 4);
+    Show();
+}
+
+void SdlHost::Show() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect target{0, 0, textureSize_.cx * zoom_, textureSize_.cy * zoom_};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlHost::TakeInput() {
+    bool taken = false;
+    if (signals_.Take()) {
+        RequestClose();
+        taken = true;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+        taken = true;
+    }
+    return taken;
+}
+
+void SdlHost::Wait() {
+    watcher_.Rearm();
+    WaitMessage(unwatchedInput_ ? kUnwatchedInputPeriodMs : kInfinite);
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: RequestClose(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button); break;
+        case SDL_MOUSEMOTION: HostMouseMove(ScreenPoint(event.motion.x, event.motion.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_TEXTINPUT:
+            for (char16_t character : FromUtf8(event.text.text)) {
+                HostChar(character);
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ResizeScreen(std::max(1, event.data1 / zoom_), std::max(1, event.data2 / zoom_));
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: Show(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseModifiers(); break;
+        default: break;
+    }
+}
+
+void SdlHost::HandleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) {
+        return;
+    }
+    const MouseButton button = event.button == SDL_BUTTON_LEFT ? MouseButton::kLeft : MouseButton::kRight;
+    HostMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN, ScreenPoint(event.x, event.y));
+}
+
+void SdlHost::HandleKey(const SDL_KeyboardEvent& event) {
+    const int virtualKey = VirtualKeyFromSdl(event.keysym.sym);
+    if (event.type == SDL_KEYUP) {
+        if (virtualKey != 0) {
+            HostKeyUp(virtualKey);
+        }
+        return;
+    }
+    if (virtualKey != 0) {
+        HostKeyDown(virtualKey);
+    }
+    const char16_t character = ControlCharacterFromSdl(event.keysym.sym);
+    if (character != 0) {
+        HostChar(character);
+    }
+}
+
+// The releases went to another window; without them Ctrl would stay held for accelerators.
+void SdlHost::ReleaseModifiers() {
+    for (int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+        if (GetKeyState(modifier) < 0) {
+            HostKeyUp(modifier);
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Host> CreateSdlHost() { return std::make_unique<SdlHost>(); }
+
+}  // namespace ce
