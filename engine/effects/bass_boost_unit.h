@@ -26,8 +26,13 @@ public:
     void Process(void* data, std::uint32_t length, int bits);
 
 private:
+    // 32-bit values, held wide so the multiplies need no sign extension.
     struct History {
-        std::int32_t x1, x2, y1, y2;
+        std::int64_t x1, x2, y1, y2;
+    };
+
+    struct Coefficients {
+        std::int64_t b0, b1, b2, a1, a2;
     };
 
     void Design();
@@ -38,7 +43,7 @@ private:
     std::atomic<std::int32_t> level_{0};
     int channels_ = 0;
     int sampleRate_ = 0;
-    std::int64_t b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    Coefficients coefficients_ = {};
     std::int32_t gain_ = 100;
     std::array<History, effects::kMaxChannels> history_ = {};
 };

@@ -75,40 +75,67 @@ void ChorusUnit::Process(void* data, std::uint32_t length, int bits) {
     });
 }
 
+// The channels are independent, so each runs alone with its state in registers.
 template <typename Format>
 void ChorusUnit::Run(std::uint8_t* frames, std::uint32_t count) {
-    const std::int32_t rate = rate_;
-    for (std::uint32_t i = 0; i < count; ++i, frames += 2 * Format::kBytes) {
-        Format::Store(frames, Next(channels_[0], Format::Load(frames), rate));
-        std::uint8_t* right = frames + Format::kBytes;
-        Format::Store(right, Next(channels_[1], Format::Load(right), rate));
-    }
+    RunChannel<Format>(channels_[0], frames, count);
+    RunChannel<Format>(channels_[1], frames + Format::kBytes, count);
 }
 
-// Write and phase wrap at length_ - 1, so entry length_ - 1 is never written and reading it
-// means entry 0; with length_ >= 2 every index stays within the ring.
-std::int32_t ChorusUnit::Next(Channel& channel, std::int32_t x, std::int32_t rate) const {
+// Write and phase wrap at length - 1, so entry length - 1 is free to mirror entry 0 and the
+// interpolating read never wraps. The mirror is refreshed right after entry 0 is written, long
+// before the read, which trails the write by at least the base delay, reaches the ring's end.
+// Runs stop at each wrap, at the sweep's turn and where the read position leaves the wrapped
+// range, so within a run the read position moves by a fixed step and the body has no tests.
+template <typename Format>
+void ChorusUnit::RunChannel(Channel& channel, std::uint8_t* samples, std::uint32_t count) const {
+    constexpr std::uint32_t kStride = 2 * Format::kBytes;
     const std::int32_t length = length_;
-    const std::int32_t sweep = channel.phase < length / 2 ? channel.phase : length - channel.phase;
-    std::int32_t position = (channel.write - baseDelay_) * 256 - kSweepStep * sweep;  // 8.8 fixed point
-    if (position < 0) {
-        position += length * 256 - 256;
+    const std::int32_t half = length / 2;
+    const std::int32_t period = length - 1;
+    const std::int32_t baseDelay = baseDelay_;
+    const std::int32_t rate = rate_;
+    const std::int32_t gain = gain_;
+    std::int16_t* ring = channel.ring.data();
+    std::int32_t write = channel.write;
+    std::int32_t phase = channel.phase;
+    while (count > 0) {
+        const bool rising = phase < half;
+        const std::int32_t sweep = rising ? phase : length - phase;
+        const std::int32_t step = rising ? 256 - kSweepStep : 256 + kSweepStep;
+        std::int32_t position = (write - baseDelay) * 256 - kSweepStep * sweep;  // 8.8 fixed point
+        // count, a byte length over four at least, fits in 32 signed bits.
+        std::int32_t run = write == 0 ? 1
+                                      : std::min({period - write, (rising ? half : period) - phase,
+                                                  static_cast<std::int32_t>(count)});
+        if (position < 0) {
+            run = std::min(run, (step - 1 - position) / step);
+            position += period * 256;
+        }
+        std::int16_t* entry = ring + write;
+        for (std::int32_t i = 0; i < run; ++i, samples += kStride, position += step) {
+            const std::int32_t x = Format::Load(samples);
+            const std::int32_t index = position >> 8;
+            const std::int32_t fraction = position & 255;
+            const std::int32_t a = ring[index];
+            const std::int32_t b = ring[index + 1];
+            entry[i] = static_cast<std::int16_t>(x);
+            // a * (256 - fraction) + b * fraction, with one multiply fewer.
+            std::int32_t y = x * 256 - (a * 256 + (b - a) * fraction) * rate / 100;
+            y = y * gain / 100;
+            Format::Store(samples, effects::Clamp16(y >> 8));
+        }
+        ring[period] = ring[0];
+        write += run;
+        phase += run;
+        if (write == period) {
+            write = 0;
+        }
+        if (phase == period) {
+            phase = 0;
+        }
+        count -= static_cast<std::uint32_t>(run);
     }
-    const std::int32_t index = position >> 8;
-    const std::int32_t fraction = position & 255;
-    const std::int32_t after = index + 1 == length - 1 ? 0 : index + 1;
-    const std::int32_t a = channel.ring[static_cast<std::size_t>(index)];
-    const std::int32_t b = channel.ring[static_cast<std::size_t>(after)];
-
-    channel.ring[static_cast<std::size_t>(channel.write)] = static_cast<std::int16_t>(x);
-    if (++channel.write >= length - 1) {
-        channel.write = 0;
-    }
-    if (++channel.phase >= length - 1) {
-        channel.phase = 0;
-    }
-
-    std::int32_t y = x * 256 - (a * (256 - fraction) + b * fraction) * rate / 100;
-    y = y * gain_ / 100;
-    return effects::Clamp16(y >> 8);
+    channel.write = write;
+    channel.phase = phase;
 }

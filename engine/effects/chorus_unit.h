@@ -30,7 +30,7 @@ public:
 
 private:
     struct Channel {
-        std::vector<std::int16_t> ring;  // sample-rate entries; the last one is never written
+        std::vector<std::int16_t> ring;  // sample-rate entries; the last one mirrors entry 0
         std::int32_t write = 0;
         std::int32_t phase = 0;
     };
@@ -38,7 +38,8 @@ private:
     void ResetLocked();
     template <typename Format>
     void Run(std::uint8_t* frames, std::uint32_t count);
-    std::int32_t Next(Channel& channel, std::int32_t x, std::int32_t rate) const;
+    template <typename Format>
+    void RunChannel(Channel& channel, std::uint8_t* samples, std::uint32_t count) const;
 
     ce::CriticalSection lock_;
     std::atomic<std::int32_t> enabled_{0};

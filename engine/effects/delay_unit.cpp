@@ -60,6 +60,8 @@ void DelayUnit::Process(void* data, std::uint32_t length, int bits) {
     });
 }
 
+// Runs stop where the read or the write index wraps, so the loop body has no wrap tests and the
+// mode is tested once per run.
 template <typename Format>
 void DelayUnit::Run(std::uint8_t* samples, std::uint32_t count) {
     const std::int32_t rate = rate_;
@@ -68,22 +70,26 @@ void DelayUnit::Run(std::uint8_t* samples, std::uint32_t count) {
     std::int32_t* ring = ring_.data();
     std::uint32_t read = read_;
     std::uint32_t write = write_;
-    for (std::uint32_t i = 0; i < count; ++i, samples += Format::kBytes) {
-        const std::int32_t x = Format::Load(samples);
+    while (count > 0) {
+        const std::uint32_t run = std::min({count, size - read, size - write});
+        const std::int32_t* from = ring + read;
+        std::int32_t* to = ring + write;
         if (echo) {
-            ring[write] = x;
+            for (std::uint32_t i = 0; i < run; ++i, samples += Format::kBytes) {
+                const std::int32_t x = Format::Load(samples);
+                to[i] = x;
+                Format::Store(samples, effects::Clamp16(x + rate * from[i] / 100));
+            }
+        } else {
+            for (std::uint32_t i = 0; i < run; ++i, samples += Format::kBytes) {
+                const std::int32_t y = effects::Clamp16(Format::Load(samples) + rate * from[i] / 100);
+                to[i] = y;
+                Format::Store(samples, y);
+            }
         }
-        const std::int32_t y = effects::Clamp16(x + rate * ring[read] / 100);
-        if (!echo) {
-            ring[write] = y;
-        }
-        if (++read == size) {
-            read = 0;
-        }
-        if (++write == size) {
-            write = 0;
-        }
-        Format::Store(samples, y);
+        read = read + run == size ? 0 : read + run;
+        write = write + run == size ? 0 : write + run;
+        count -= run;
     }
     read_ = read;
     write_ = write;
