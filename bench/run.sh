@@ -29,7 +29,7 @@ make_mp3() {  # seconds output
     rm -f "$work/src.wav"
 }
 make_mp3 300 "$work/five.mp3" "$work/five.ogg"
-make_mp3 30 "$work/short.mp3"
+make_mp3 30 "$work/short.mp3" "$work/short.ogg"
 make_mp3 60 "$work/minute.mp3"
 
 # best_cpu COMMAND... -> best user+sys CPU seconds of three runs
@@ -64,10 +64,11 @@ echo "  engine / minimal loop     $r_min   (goal <= 1.15: $(verdict "$r_min" 1.1
 echo "  engine / madplay          $r_mad   (goal < 1: $(verdict "$r_mad" 0.999))"
 echo "  engine / mpg123           $(ratio "$engine" "$mpg123_s")"
 echo "  equalizer on / off        $r_eq   (goal <= 1.10: $(verdict "$r_eq" 1.10))"
+# instructions COMMAND... -> instructions counted by callgrind (repeatable, unlike CPU seconds)
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ {print $4}'
+}
 if command -v valgrind >/dev/null; then
-    instructions() {
-        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ {print $4}'
-    }
     engine_i=$(instructions "$cli" decode "$work/short.mp3" -o "$work/engine-short.wav")
     minimal_i=$(instructions "$build/bench/minimal_mad_decode" "$work/short.mp3" "$work/minimal-short.raw")
     r_i=$(ratio "$engine_i" "$minimal_i")
@@ -81,6 +82,12 @@ printf '  %-28s %8s\n' "minimal Tremor loop" "$minimal_ogg" "tavorin-cli decode"
 r_ogg=$(ratio "$engine_ogg" "$minimal_ogg")
 echo "  engine / minimal loop     $r_ogg   (goal <= 1.15: $(verdict "$r_ogg" 1.15))"
 echo "  engine / oggdec           $(ratio "$engine_ogg" "$oggdec_s")"
+if command -v valgrind >/dev/null; then
+    engine_oi=$(instructions "$cli" decode "$work/short.ogg" -o "$work/engine-short-ogg.wav")
+    minimal_oi=$(instructions "$build/bench/vorbis/minimal_tremor_decode" "$work/short.ogg" "$work/minimal-short-ogg.raw")
+    r_oi=$(ratio "$engine_oi" "$minimal_oi")
+    echo "  instructions, 30 s: engine $engine_oi, minimal loop $minimal_oi: $r_oi   (goal <= 1.15: $(verdict "$r_oi" 1.15))"
+fi
 
 /usr/bin/time -f "%U %S %M" -o "$work/play" "$cli" play --device null "$work/minute.mp3" >/dev/null
 read -r user system rss < "$work/play"
