@@ -241,9 +241,3 @@ TEST_F(Paint, AResizedScreenIsRepaintedWhole) {
 
 }  // namespace
 
-// Painting creates DCs, and the first DC loads the system font through fontconfig, whose own
-// worker thread shares memory with its caller in ways ThreadSanitizer cannot see through the
-// uninstrumented libraries. Only reports from inside those libraries are dropped.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libfontconfig.so\nrace:libglib-2.0.so\n";
-}
