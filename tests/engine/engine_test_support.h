@@ -18,27 +18,12 @@
 #include "platform/audio/wave_out.h"
 #include "platform/base/clock.h"
 #include "platform/base/path.h"
+#include "tests/platform/base/temporary_folder.h"
 #include "platform/base/wide_string.h"
 
 namespace engine_test {
 
-// A folder that lives as long as the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/tavorin-engine-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made != nullptr ? made : "";
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using TemporaryFolder = ce::testing::TemporaryFolder;
 
 inline std::u16string Wide(const std::string& path) {
     return ce::WidePath(path);

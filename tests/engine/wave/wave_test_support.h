@@ -16,27 +16,13 @@
 #include "engine/file_source.h"
 #include "engine/wave_decoder.h"
 #include "platform/base/path.h"
+#include "tests/platform/base/temporary_folder.h"
 
 namespace wave_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/tavorin-wave-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made != nullptr ? made : "";
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using TemporaryFolder = ce::testing::TemporaryFolder;
 
 inline bool RunCommand(const std::string& command) {
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;

@@ -29,6 +29,8 @@ public:
     const std::string& Native() const { return native_; }
     std::u16string Path() const { return WidePath(native_); }
     std::u16string Child(std::u16string_view name) const { return JoinPath(Path(), name); }
+    // The native path of a file in the folder.
+    std::string File(const std::string& name) const { return native_ + "/" + name; }
 
 private:
     std::string native_;
