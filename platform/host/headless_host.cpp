@@ -67,6 +67,4 @@ void HeadlessHost::Present(const RECT& area) {
     }
 }
 
-void HeadlessHost::Wait() { WaitMessage(); }
-
 }  // namespace ce

@@ -26,7 +26,7 @@ private:
     void Close() override;
     void Present(const RECT& area) override;
     bool TakeInput() override { return false; }
-    void Wait() override;
+    std::uint32_t BeforeSleep() override { return kInfinite; }
 
     HBITMAP frame_ = nullptr;
 };

@@ -43,10 +43,15 @@ bool Host::Start(const ScreenOptions& options) {
     RegisterClass(&anchorClass);  // fails harmlessly when an earlier host registered it
     anchor_ = CreateWindowEx(0, kAnchorClass, u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
                              nullptr);
-    return anchor_ != nullptr && Open(options);
+    if (anchor_ == nullptr || !Open(options)) {
+        return false;
+    }
+    SetIdleHook(&Host::Idle, this);
+    return true;
 }
 
 void Host::Stop() {
+    SetIdleHook(nullptr, nullptr);
     Close();
     if (anchor_ != nullptr) {
         DestroyWindow(anchor_);
@@ -56,12 +61,26 @@ void Host::Stop() {
 }
 
 int Host::Run() {
-    int exitCode = 0;
-    while (RunPending(&exitCode)) {
-        Wait();
+    MSG message;
+    while (GetMessage(&message, nullptr, 0, 0)) {
+        DispatchMessage(&message);
     }
     closing_ = false;
-    return exitCode;
+    return static_cast<int>(message.wParam);
+}
+
+std::uint32_t Host::Idle(void* context) {
+    auto* host = static_cast<Host*>(context);
+    host->PresentChanges();
+    // Input may have posted messages; the caller looks at them before it sleeps.
+    return host->TakeInput() ? 0 : host->BeforeSleep();
+}
+
+void Host::PresentChanges() {
+    RECT area;
+    if (Screen::Get().TakeDirty(&area)) {
+        Present(area);
+    }
 }
 
 bool Host::RunPending(int* exitCode) {
@@ -74,10 +93,7 @@ bool Host::RunPending(int* exitCode) {
             }
             DispatchMessage(&message);
         }
-        RECT area;
-        if (Screen::Get().TakeDirty(&area)) {
-            Present(area);
-        }
+        PresentChanges();
     } while (TakeInput());
     return true;
 }

@@ -18,8 +18,9 @@ public:
     // the dpi and the screen size and opens the presentation. False when it cannot; Stop then
     // releases what was opened.
     bool Start(const ScreenOptions& options);
-    // Dispatches messages until WM_QUIT, presenting the changed screen area after each pass and
-    // sleeping while there is nothing to do; returns WM_QUIT's exit code.
+    // Dispatches messages until WM_QUIT and returns its exit code. Presenting and host input
+    // happen in every wait for a message of the thread (the idle hook of message_queue.h), so
+    // the program's own loop and nested modal loops keep the screen live just the same.
     int Run();
     // Closes the presentation; the windows stay.
     void Stop();
@@ -46,14 +47,18 @@ protected:
     virtual void Present(const RECT& area) = 0;
     // Delivers host input that arrived; true when there was some.
     virtual bool TakeInput() = 0;
-    // Sleeps until a message is due or host input arrives.
-    virtual void Wait() = 0;
+    // Called before the thread sleeps for want of messages, after all input was taken: how long
+    // the sleep may last (kInfinite when host input wakes the thread by itself).
+    virtual std::uint32_t BeforeSleep() = 0;
 
     // A hidden top-level window of the host's own, the target of wake-up posts from other
     // threads; it also leads to the other top-level windows.
     HWND Anchor() const { return anchor_; }
 
 private:
+    static std::uint32_t Idle(void* context);
+    void PresentChanges();
+
     HWND anchor_ = nullptr;
     bool closing_ = false;
 };

@@ -1,5 +1,5 @@
 // The SDL2 host: one resizable window showing the screen at an integer zoom, mouse and keyboard
-// as the stylus and the hardware buttons. The loop sleeps in WaitMessage; a watcher thread waits
+// as the stylus and the hardware buttons. The loop sleeps in its message wait; a watcher thread waits
 // on the display connection and the signal pipe and wakes it with a post to the anchor.
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -35,7 +35,7 @@ private:
     void Close() override;
     void Present(const RECT& area) override;
     bool TakeInput() override;
-    void Wait() override;
+    std::uint32_t BeforeSleep() override;
 
     // False for the drivers that run without a display and so give no input.
     static bool HasDisplay();
@@ -194,9 +194,9 @@ bool SdlHost::TakeInput() {
     return taken;
 }
 
-void SdlHost::Wait() {
+std::uint32_t SdlHost::BeforeSleep() {
     watcher_.Rearm();
-    WaitMessage(unwatchedInput_ ? kUnwatchedInputPeriodMs : kInfinite);
+    return unwatchedInput_ ? kUnwatchedInputPeriodMs : kInfinite;
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

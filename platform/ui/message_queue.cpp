@@ -4,6 +4,7 @@
 // so a stale one fails instead of touching freed memory.
 #include "platform/ui/message_queue.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/base/clock.h"
@@ -13,8 +14,20 @@
 namespace ce {
 namespace {
 
-bool InRange(UINT message, UINT first, UINT last) {
-    return (first == 0 && last == 0) || (message >= first && message <= last);
+struct IdleHookEntry {
+    IdleHook hook = nullptr;
+    void* context = nullptr;
+    ThreadId thread = 0;
+};
+IdleHookEntry idleHook;
+
+// Lets the host show the screen and take its input before the thread sleeps; returns how long
+// the sleep may last.
+std::uint32_t RunIdleHook() {
+    if (idleHook.hook == nullptr || idleHook.thread != CurrentThreadId()) {
+        return kInfinite;
+    }
+    return idleHook.hook(idleHook.context);
 }
 
 // The next message by priority; waits for one when wait is set.
@@ -29,7 +42,7 @@ bool NextMessage(MSG* message, HWND window, UINT first, UINT last, bool remove, 
             return true;
         }
         const TreeHooks* tree = InstalledTreeHooks();
-        if (tree != nullptr && InRange(WM_PAINT, first, last)) {
+        if (tree != nullptr && InMessageRange(WM_PAINT, first, last)) {
             const HWND paint = tree->findWindowToPaint(window);
             if (paint != nullptr) {
                 *message = MSG{paint, WM_PAINT, 0, 0, GetTickCount()};
@@ -42,14 +55,25 @@ bool NextMessage(MSG* message, HWND window, UINT first, UINT last, bool remove, 
         if (!wait) {
             return false;
         }
+        const std::uint32_t idleLimitMs = RunIdleHook();
         ThreadQueue::Clock::time_point due;
-        queue.WaitForArrival(arrivals, NextTimerDue(&due) ? &due : nullptr);
+        bool bounded = NextTimerDue(&due);
+        if (idleLimitMs != kInfinite) {
+            const auto limit = ThreadQueue::Clock::now() + std::chrono::milliseconds(idleLimitMs);
+            due = bounded ? std::min(due, limit) : limit;
+            bounded = true;
+        }
+        queue.WaitForArrival(arrivals, bounded ? &due : nullptr);
     }
 }
 
 std::atomic<const TreeHooks*> treeHooks{nullptr};
 
 }  // namespace
+
+void SetIdleHook(IdleHook hook, void* context) {
+    idleHook = IdleHookEntry{hook, context, hook != nullptr ? CurrentThreadId() : 0};
+}
 
 void InstallTreeHooks(const TreeHooks* hooks) { treeHooks = hooks; }
 

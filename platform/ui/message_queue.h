@@ -59,6 +59,13 @@ bool PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT flags);
 bool WaitMessage(std::uint32_t timeoutMs = kInfinite);
 LRESULT DispatchMessage(const MSG* message);
 
+// The host's part of every wait for a message on the thread that sets it: it shows what was
+// drawn and turns host input into messages, then returns how long the wait may last before it
+// is called again (kInfinite when host input wakes the thread by itself). Nested loops (modal
+// dialogs, menus) wait through GetMessage too, so the screen stays live inside them.
+using IdleHook = std::uint32_t (*)(void* context);
+void SetIdleHook(IdleHook hook, void* context);
+
 // Gives the calling thread its queue (done implicitly by CreateMessageWindow and by every read).
 void EnsureThreadQueue();
 
