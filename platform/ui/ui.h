@@ -2,6 +2,7 @@
 // and input.
 #pragma once
 
+#include "platform/ui/cursor.h"
 #include "platform/ui/input.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/messages.h"
