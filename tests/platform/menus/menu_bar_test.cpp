@@ -1,0 +1,166 @@
+// The soft-key menu bar: buttons from the resources and the tool-bar messages, popups that say
+// which button they belong to, and check buttons.
+#include "platform/shell/menu_bar.h"
+
+#include "platform/res/resources.h"
+#include "tests/platform/menus/menu_script.h"
+
+namespace {
+
+using menutest::Centre;
+using menutest::FrontWindow;
+
+class MenuBarTest : public menutest::MenuTest {
+protected:
+    ce::HWND MakeBar(ce::UINT resource, int bitmap, int images) {
+        ce::SHMENUBARINFO info{};
+        info.cbSize = sizeof(info);
+        info.hwndParent = owner_;
+        info.nToolBarId = resource;
+        info.nBmpId = bitmap;
+        info.cBmpImages = images;
+        EXPECT_TRUE(ce::SHCreateMenuBar(&info));
+        return info.hwndMB;
+    }
+};
+
+TEST_F(MenuBarTest, MainBarHasItsMenuButtonsAndGivesTheirSubMenus) {
+    const ce::HWND bar = MakeBar(133, 133, 5);
+    ASSERT_NE(bar, nullptr);
+    ce::RECT rect{};
+    ce::GetWindowRect(bar, &rect);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.right, 480);
+    EXPECT_EQ(rect.bottom, 640);
+    EXPECT_EQ(rect.bottom - rect.top, ce::ScaleY(26));
+    EXPECT_TRUE(ce::IsWindowVisible(bar));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 4);
+    const ce::TBBUTTON tools[] = {
+        {0, 40002, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {4, 40079, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+    };
+    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_ADDBUTTONS, 2, reinterpret_cast<ce::LPARAM>(tools)));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 6);
+    const auto file = reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40045));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ce::GetMenuItemID(ce::GetSubMenu(file, 2), 0), 40141u) << "the bookmark submenu";
+    EXPECT_EQ(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40002), 0);
+    EXPECT_EQ(ce::GetSubMenu(reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETMENU, 0, 0)), 0),
+              file);
+    ce::ShowWindow(bar, ce::SW_HIDE);
+    EXPECT_FALSE(ce::IsWindowVisible(bar));
+    ce::DestroyWindow(owner_);
+    EXPECT_FALSE(ce::IsWindow(bar)) << "the bar goes with its owner";
+    EXPECT_FALSE(ce::IsMenu(file));
+}
+
+TEST_F(MenuBarTest, AButtonTapOpensItsPopupNamingTheButton) {
+    const ce::HWND bar = MakeBar(133, 133, 5);
+    const auto listen = reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40049));
+    ce::RECT barRect{};
+    ce::GetWindowRect(bar, &barRect);
+    ce::RECT popupRect{};
+    // "Слушать" is the third button; probe along the bar for the tap that opens its popup.
+    int tapX = -1;
+    for (int x = 2; x < 480 && tapX < 0; x += 4) {
+        uitest::received.clear();
+        menutest::steps.clear();
+        Script({[&] {
+            popupRect = ce::RECT{};
+            ce::GetWindowRect(FrontWindow(owner_), &popupRect);
+            menutest::Press(ce::VK_ESCAPE);
+        }});
+        menutest::Tap(ce::POINT{x, barRect.top + 5});
+        uitest::Pump();
+        for (const uitest::Received& entry : OwnerMessages(ce::WM_INITMENUPOPUP)) {
+            if (entry.wParam == reinterpret_cast<ce::WPARAM>(listen)) {
+                tapX = x;
+                EXPECT_EQ(entry.lParam, ce::MAKELPARAM(2, 40049));
+            }
+        }
+    }
+    ASSERT_GE(tapX, 0);
+    const auto enters = OwnerMessages(ce::WM_ENTERMENULOOP);
+    ASSERT_EQ(enters.size(), 1u);
+    EXPECT_EQ(enters[0].wParam, 0u) << "a menu-bar popup is not a tracked popup";
+    EXPECT_EQ(popupRect.bottom, barRect.top) << "the popup stands on the bar";
+
+    // Opened again, an item tapped: its command comes to the owner.
+    uitest::received.clear();
+    Script({[&] { TapItem(0); }});
+    menutest::Tap(ce::POINT{tapX, barRect.top + 5});
+    uitest::Pump();
+    const auto commands = OwnerMessages(ce::WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, ce::GetMenuItemID(listen, 0));
+}
+
+TEST_F(MenuBarTest, PlaceholderBarBecomesAToolBarWithACheckButton) {
+    const ce::HWND bar = MakeBar(128, 0, 0);
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 1);
+    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_DELETEBUTTON, 0, 0));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 0);
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDSTRING, 1, 1004), 0);
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDSTRING, 1, 1006), 1);
+    const ce::TBADDBITMAP bitmap{nullptr, 127};
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDBITMAP, 6, reinterpret_cast<ce::LPARAM>(&bitmap)), 0);
+    const ce::TBBUTTON buttons[] = {
+        {0, 1005, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {1, 1004, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 0},
+        {2, 1006, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 1},
+        {3, 1007, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {4, 40044, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {5, 32807, ce::TBSTATE_ENABLED, ce::TBSTYLE_CHECK, 0, -1},
+    };
+    for (int index = 0; index < 6; ++index) {
+        EXPECT_TRUE(ce::SendMessage(bar, ce::TB_INSERTBUTTON, static_cast<ce::WPARAM>(index),
+                                    reinterpret_cast<ce::LPARAM>(&buttons[index])));
+    }
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 6);
+    uitest::Pump();
+
+    // Checking from code repaints that button only.
+    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_CHECKBUTTON, 32807, 1));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), ce::TBSTATE_ENABLED | ce::TBSTATE_CHECKED);
+    ce::RECT dirty{};
+    ASSERT_TRUE(ce::GetUpdateRect(bar, &dirty, false));
+    ce::RECT client{};
+    ce::GetClientRect(bar, &client);
+    EXPECT_GT(dirty.left, 0);
+    EXPECT_LT(dirty.right - dirty.left, client.right / 3);
+    uitest::Pump();
+
+    // A tap on it toggles it and sends its command.
+    ce::RECT barRect{};
+    ce::GetWindowRect(bar, &barRect);
+    menutest::Tap(
+        Centre(ce::RECT{barRect.left + dirty.left, barRect.top, barRect.left + dirty.right, barRect.bottom}));
+    uitest::Pump();
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), ce::TBSTATE_ENABLED);
+    const auto commands = OwnerMessages(ce::WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(ce::LOWORD(commands[0].wParam), 32807);
+    EXPECT_EQ(commands[0].lParam, reinterpret_cast<ce::LPARAM>(bar));
+
+    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_ENABLEBUTTON, 32807, 0));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), 0);
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 4242, 0), -1);
+    EXPECT_FALSE(ce::SendMessage(bar, ce::TB_DELETEBUTTON, 6, 0));
+    ce::DestroyWindow(bar);
+}
+
+TEST_F(MenuBarTest, CreationNeedsAParentAndAResource) {
+    ce::SHMENUBARINFO info{};
+    info.cbSize = sizeof(info);
+    EXPECT_FALSE(ce::SHCreateMenuBar(&info));
+    info.hwndParent = owner_;
+    info.nToolBarId = 999;
+    EXPECT_FALSE(ce::SHCreateMenuBar(&info));
+    info.dwFlags = ce::SHCMBF_EMPTYBAR | ce::SHCMBF_HIDDEN;
+    ASSERT_TRUE(ce::SHCreateMenuBar(&info));
+    EXPECT_FALSE(ce::IsWindowVisible(info.hwndMB));
+    EXPECT_EQ(ce::SendMessage(info.hwndMB, ce::TB_BUTTONCOUNT, 0, 0), 0);
+    EXPECT_FALSE(ce::SHCreateMenuBar(nullptr));
+}
+
+}  // namespace
