@@ -53,6 +53,11 @@ bool HighResolution() { return ScaleX(16) != 16; }
 
 int ImageSize() { return HighResolution() ? 32 : 16; }
 
+RECT BottomPlace() {
+    const SIZE screen = Screen::Get().Size();
+    return RECT{0, screen.cy - ScaleY(kBarHeight), screen.cx, screen.cy};
+}
+
 void Layout(HWND window, MenuBar& bar) {
     const HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, BarFont());
@@ -296,6 +301,13 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
         }
         case SHCMBM_GETMENU: return reinterpret_cast<LRESULT>(bar.menu);
         case WM_ERASEBKGND: return 1;  // painting covers every pixel
+        case WM_SETTINGCHANGE: {
+            // The screen may have a new size: stay along its bottom edge.
+            const RECT place = BottomPlace();
+            MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, true);
+            Layout(window, bar);
+            return DefWindowProc(window, message, wParam, lParam);
+        }
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(window, &paint);
@@ -393,11 +405,11 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
         bar->menu = LoadMenu(info->hInstRes, resource->id);
         AddMenuButtons(*bar, *resource);
     }
-    const SIZE screen = Screen::Get().Size();
-    const int height = ScaleY(kBarHeight);
+    const RECT place = BottomPlace();
     const HWND window =
-        registered ? CreateWindowEx(WS_EX_TOPMOST, kMenuBarClass, u"", WS_POPUP, 0, screen.cy - height,
-                                    screen.cx, height, info->hwndParent, nullptr, info->hInstRes, bar)
+        registered ? CreateWindowEx(WS_EX_TOPMOST, kMenuBarClass, u"", WS_POPUP, place.left, place.top,
+                                    place.right - place.left, place.bottom - place.top, info->hwndParent,
+                                    nullptr, info->hInstRes, bar)
                    : nullptr;
     if (window == nullptr) {
         DestroyMenu(bar->menu);

@@ -149,6 +149,18 @@ TEST_F(MenuBarTest, PlaceholderBarBecomesAToolBarWithACheckButton) {
     ce::DestroyWindow(bar);
 }
 
+TEST_F(MenuBarTest, FollowsTheBottomEdgeOfAResizedScreen) {
+    const ce::HWND bar = MakeBar(133, 133, 5);
+    ce::Screen::Get().Resize(640, 480);
+    ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
+    ce::RECT rect{};
+    ce::GetWindowRect(bar, &rect);
+    ce::Screen::Get().Resize(480, 640);
+    EXPECT_EQ(rect.right, 640);
+    EXPECT_EQ(rect.bottom, 480);
+    EXPECT_EQ(rect.bottom - rect.top, ce::ScaleY(26));
+}
+
 TEST_F(MenuBarTest, CreationNeedsAParentAndAResource) {
     ce::SHMENUBARINFO info{};
     info.cbSize = sizeof(info);
