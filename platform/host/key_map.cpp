@@ -18,6 +18,7 @@ constexpr std::pair<SDL_Keycode, int> kKeys[] = {
     {SDLK_RCTRL, 0x11}, {SDLK_LALT, 0x12}, {SDLK_RALT, 0x12}, {SDLK_BACKSPACE, 8},
     {SDLK_TAB, 9}, {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32}, {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34},
     {SDLK_END, 35}, {SDLK_HOME, 36}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
+    {SDLK_LGUI, 0x5B}, {SDLK_RGUI, 0x5B},
 };
 
 constexpr std::pair<SDL_Keycode, char16_t> kControlCharacters[] = {

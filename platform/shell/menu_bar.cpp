@@ -407,7 +407,7 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
     }
     const RECT place = BottomPlace();
     const HWND window =
-        registered ? CreateWindowEx(WS_EX_TOPMOST, kMenuBarClass, u"", WS_POPUP, place.left, place.top,
+        registered ? CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuBarClass, u"", WS_POPUP, place.left, place.top,
                                     place.right - place.left, place.bottom - place.top, info->hwndParent,
                                     nullptr, info->hInstRes, bar)
                    : nullptr;

@@ -49,6 +49,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(CopyWide(reinterpret_cast<char16_t*>(lParam), wParam, window->text));
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(window->text.size());
+        case WM_NCHITTEST:
+            return HTCLIENT;
         default:
             return 0;
     }

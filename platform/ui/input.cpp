@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "platform/base/clock.h"
 #include "platform/ui/window_data.h"
@@ -15,6 +16,10 @@ struct InputState {
     HWND focus = nullptr;
     HWND capture = nullptr;
     std::array<unsigned char, 256> keys{};  // 0x80 down, 0x01 toggled
+    // Keys whose last press became a hot key: their release and character stay away from the focus.
+    std::array<bool, 256> hotKeysDown{};
+    // The last focus within each top-level window, for activation to give back.
+    std::unordered_map<HWND, HWND> lastFocus;
     // The last press, for double clicks.
     HWND clickWindow = nullptr;
     MouseButton clickButton = MouseButton::kLeft;
@@ -43,9 +48,25 @@ void SetKey(int virtualKey, bool down) {
     key = static_cast<unsigned char>(down ? key | 0x80 : key & ~0x80);
 }
 
+HWND TopLevelOf(HWND window) {
+    while (window->parent != nullptr) {
+        window = window->parent;
+    }
+    return window;
+}
+
+// Without capture, a window that answers HTTRANSPARENT passes the pointer to its parent.
 HWND PointerTarget(POINT screenPoint) {
     const HWND capture = GetCapture();
-    return capture != nullptr ? capture : DeepestWindowAt(screenPoint, true);
+    if (capture != nullptr) {
+        return capture;
+    }
+    HWND target = DeepestWindowAt(screenPoint, true);
+    while (target != nullptr && target->parent != nullptr &&
+           CallProcedure(target, WM_NCHITTEST, 0, MAKELPARAM(screenPoint.x, screenPoint.y)) == HTTRANSPARENT) {
+        target = IsWindow(target) ? target->parent : nullptr;
+    }
+    return target != nullptr && IsWindow(target) ? target : nullptr;
 }
 
 void PostPointer(HWND window, UINT message, POINT screenPoint) {
@@ -70,6 +91,17 @@ bool IsDoubleClick(HWND window, MouseButton button, POINT screenPoint) {
     return doubled;
 }
 
+// The key that types a control character, so that a hot key's character is held back too.
+int KeyOfCharacter(char16_t character) {
+    switch (character) {
+        case u'\r': return VK_RETURN;
+        case u'\t': return VK_TAB;
+        case u'\b': return VK_BACK;
+        case u'\x1B': return VK_ESCAPE;
+        default: return 0;
+    }
+}
+
 void PostKey(UINT message, WPARAM key, LPARAM flags) {
     const HWND focus = GetFocus();
     if (focus != nullptr) {
@@ -89,6 +121,9 @@ HWND SetFocus(HWND window) {
         return previous;
     }
     state.focus = window;
+    if (window != nullptr) {
+        state.lastFocus[TopLevelOf(window)] = window;
+    }
     if (previous != nullptr) {
         CallProcedure(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     }
@@ -140,14 +175,31 @@ void ForgetInput(HWND window) {
     if (state.clickWindow == window) {
         state.clickWindow = nullptr;
     }
+    state.lastFocus.erase(window);
+    for (auto& [topLevel, focus] : state.lastFocus) {
+        if (focus == window) {
+            focus = topLevel;
+        }
+    }
+}
+
+HWND LastFocusWithin(HWND topLevel) {
+    const auto found = State().lastFocus.find(topLevel);
+    return found != State().lastFocus.end() ? found->second : nullptr;
 }
 
 void HostMouseButton(MouseButton button, bool down, POINT screenPoint) {
     const bool left = button == MouseButton::kLeft;
     SetKey(left ? VK_LBUTTON : VK_RBUTTON, down);
-    const HWND target = PointerTarget(screenPoint);
+    HWND target = PointerTarget(screenPoint);
     if (target == nullptr) {
         return;
+    }
+    if (down && GetCapture() == nullptr) {
+        ActivateTappedWindow(target);
+        if (!IsWindow(target)) {
+            return;
+        }
     }
     UINT message = 0;
     if (!down) {
@@ -171,14 +223,29 @@ void HostKeyDown(int virtualKey) {
     // Bit 30 of the flags: the key was already down (a repeat).
     const LPARAM flags = 1 | (IsDown(virtualKey & 0xFF) ? (1 << 30) : 0);
     SetKey(virtualKey, true);
-    PostKey(WM_KEYDOWN, static_cast<WPARAM>(virtualKey), flags);
+    bool& hotKey = State().hotKeysDown[static_cast<std::size_t>(virtualKey & 0xFF)];
+    hotKey = TakeHotKey(virtualKey);
+    if (!hotKey) {
+        PostKey(WM_KEYDOWN, static_cast<WPARAM>(virtualKey), flags);
+    }
 }
 
 void HostKeyUp(int virtualKey) {
     SetKey(virtualKey, false);
+    bool& hotKey = State().hotKeysDown[static_cast<std::size_t>(virtualKey & 0xFF)];
+    if (hotKey) {
+        hotKey = false;
+        return;
+    }
     PostKey(WM_KEYUP, static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(1 | (1u << 30) | (1u << 31)));
 }
 
-void HostChar(char16_t character) { PostKey(WM_CHAR, character, 1); }
+void HostChar(char16_t character) {
+    const int key = KeyOfCharacter(character);
+    if (key != 0 && State().hotKeysDown[static_cast<std::size_t>(key)]) {
+        return;
+    }
+    PostKey(WM_CHAR, character, 1);
+}
 
 }  // namespace ce

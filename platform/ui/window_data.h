@@ -150,8 +150,11 @@ inline bool InMessageRange(UINT message, UINT first, UINT last) {
 std::vector<HWND>& TopLevelWindows();
 // The list a window is in: its parent's children or the top-level windows.
 std::vector<HWND>& Siblings(HWND window);
-// Moves the window in its list (see SetWindowPos); top-level windows keep the top-most band.
+// Moves the window in its list (see SetWindowPos); top-level windows keep the top-most band, stay
+// above their owner and take the windows they own along above them.
 void PlaceInZOrder(HWND window, HWND insertAfter);
+// True when owner owns window directly or through other owned windows.
+bool IsOwnedBy(HWND window, HWND owner);
 ThreadId UserInterfaceThread();
 // A window of this thread made by CreateWindowEx (not a message window).
 bool IsTreeWindow(HWND window);
@@ -188,5 +191,19 @@ void KillWindowTimers(HWND window);
 
 // Forget focus and capture held by a window that is going away.
 void ForgetInput(HWND window);
+// The window that last had the focus within a top-level window (itself or a descendant), or null.
+HWND LastFocusWithin(HWND topLevel);
+
+// Activation (activation.cpp) follows top-level windows as they are shown, tapped, hidden,
+// minimised and destroyed; each checks that the window is a live top-level window.
+void ActivateShownWindow(HWND window);
+void ActivateTappedWindow(HWND window);
+// The window stops being able to be active: activation passes on when it was the active one.
+void PassActivationOn(HWND window);
+void ForgetActivation(HWND window);
+
+// Hot keys (hot_keys.cpp): true when the press of the key became WM_HOTKEY.
+bool TakeHotKey(int virtualKey);
+void ForgetHotKeys(HWND window);
 
 }  // namespace ce

@@ -76,6 +76,15 @@ HWND DeepestChildAt(HWND window, POINT point, bool skipDisabled) {
     return window;
 }
 
+// Owned windows that moved up with their owner are repainted above it.
+void InvalidateOwnedWindows(HWND owner) {
+    for (HWND window : TopLevelWindows()) {
+        if (window != owner && IsOwnedBy(window, owner) && IsDrawn(window)) {
+            InvalidateTree(window);
+        }
+    }
+}
+
 }  // namespace
 
 bool IsDrawn(HWND window) {
@@ -129,18 +138,26 @@ bool ShowWindow(HWND window, int command) {
         case SW_HIDE:
             if (wasVisible) {
                 Conceal(window);
+                PassActivationOn(window);
             }
             break;
         case SW_MINIMIZE:
         case SW_SHOWMINIMIZED:
             Minimise(window);
+            PassActivationOn(window);
             break;
         case SW_RESTORE:
         case SW_SHOWNORMAL:
             Restore(window);
+            ActivateShownWindow(window);
+            break;
+        case SW_SHOWNA:
+        case SW_SHOWNOACTIVATE:
+            Reveal(window);
             break;
         default:
             Reveal(window);
+            ActivateShownWindow(window);
             break;
     }
     return wasVisible;
@@ -194,14 +211,19 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     const bool moved = rect.left != window->rect.left || rect.top != window->rect.top;
     const bool sized = rect.right - rect.left != window->rect.right - window->rect.left ||
                        rect.bottom - rect.top != window->rect.bottom - window->rect.top;
-    const bool reordered = (flags & SWP_NOZORDER) == 0;
-    if (reordered) {
+    bool reordered = false;
+    if ((flags & SWP_NOZORDER) == 0) {
+        const std::vector<HWND> before = Siblings(window);
         PlaceInZOrder(window, insertAfter);
+        reordered = Siblings(window) != before;
     }
     window->rect = rect;
     if (drawn && (moved || sized || reordered) && (flags & SWP_NOREDRAW) == 0) {
         ExposeScreenArea(oldArea);
         InvalidateTree(window);
+        if (reordered) {
+            InvalidateOwnedWindows(window);
+        }
     }
     if (moved) {
         CallProcedure(window, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
@@ -210,7 +232,7 @@ bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
         CallProcedure(window, WM_SIZE, SIZE_RESTORED, SizeParam(window));
     }
     if ((flags & SWP_SHOWWINDOW) != 0) {
-        ShowWindow(window, SW_SHOWNA);
+        ShowWindow(window, (flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNA : SW_SHOW);
     } else if ((flags & SWP_HIDEWINDOW) != 0) {
         ShowWindow(window, SW_HIDE);
     }

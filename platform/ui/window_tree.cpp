@@ -50,7 +50,45 @@ std::size_t BandStart(const std::vector<HWND>& windows, bool topmost) {
     return index;
 }
 
+bool IsTopmost(HWND window) { return (window->exStyle & WS_EX_TOPMOST) != 0; }
+
+std::size_t IndexOf(const std::vector<HWND>& windows, HWND window) {
+    return static_cast<std::size_t>(std::find(windows.begin(), windows.end(), window) - windows.begin());
+}
+
+// An owned window never sits below its owner within a band, and the windows a window owns stay
+// just above it, in their order.
+void KeepOwnedAbove(std::vector<HWND>& windows, HWND window) {
+    const HWND owner = window->owner;
+    if (owner != nullptr && IsTopmost(owner) == IsTopmost(window) && IndexOf(windows, window) > IndexOf(windows, owner)) {
+        windows.erase(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, window)));
+        windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, owner)), window);
+    }
+    std::vector<HWND> lifted;
+    for (std::size_t index = IndexOf(windows, window) + 1; index < windows.size(); ++index) {
+        if (IsTopmost(windows[index]) == IsTopmost(window) && IsOwnedBy(windows[index], window)) {
+            lifted.push_back(windows[index]);
+        }
+    }
+    if (lifted.empty()) {
+        return;
+    }
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [&](HWND member) { return std::find(lifted.begin(), lifted.end(), member) != lifted.end(); }),
+                  windows.end());
+    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, window)), lifted.begin(), lifted.end());
+}
+
 }  // namespace
+
+bool IsOwnedBy(HWND window, HWND owner) {
+    for (HWND above = window->owner; above != nullptr; above = above->owner) {
+        if (above == owner) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<HWND>& TopLevelWindows() {
     static std::vector<HWND>* windows = new std::vector<HWND>;
@@ -92,6 +130,9 @@ void PlaceInZOrder(HWND window, HWND insertAfter) {
         index = std::clamp(insertAfter == HWND_BOTTOM ? end : std::max(index, start), start, end);
     }
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), window);
+    if (topLevel) {
+        KeepOwnedAbove(siblings, window);
+    }
 }
 
 HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char16_t* windowName,
@@ -174,6 +215,10 @@ bool DestroyTreeWindow(HWND window) {
     for (HWND member : subtree) {
         member->destroying = true;
     }
+    // The destroyed window hears its deactivation before WM_DESTROY.
+    if (window->parent == nullptr) {
+        PassActivationOn(window);
+    }
     if (IsDrawn(window)) {
         const RECT area = ScreenRect(window);
         window->style &= ~WS_VISIBLE;
@@ -188,6 +233,8 @@ bool DestroyTreeWindow(HWND window) {
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         CallProcedure(*member, WM_NCDESTROY, 0, 0);
         ForgetInput(*member);
+        ForgetActivation(*member);
+        ForgetHotKeys(*member);
         ForgetPaint(*member);
         RetireWindow(*member);
     }

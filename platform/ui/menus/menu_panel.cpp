@@ -143,7 +143,7 @@ bool MenuPanel::Open(HMENU menu, HWND owner, const RECT& screenRect) {
     while ((GetWindowLongPtr(topLevel, GWL_STYLE) & WS_CHILD) != 0 && GetParent(topLevel) != nullptr) {
         topLevel = GetParent(topLevel);
     }
-    window_ = CreateWindowEx(WS_EX_TOPMOST, kPanelClass, u"", WS_POPUP, screenRect.left, screenRect.top,
+    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPanelClass, u"", WS_POPUP, screenRect.left, screenRect.top,
                              screenRect.right - screenRect.left, screenRect.bottom - screenRect.top, topLevel,
                              nullptr, nullptr, this);
     if (window_ == nullptr) {

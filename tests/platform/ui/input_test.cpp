@@ -58,8 +58,8 @@ TEST_F(Input, PointerInputGoesToTheDeepestWindowUnderThePoint) {
 }
 
 TEST_F(Input, CaptureGetsEveryMoveAndTheReleaseAlsoOutside) {
-    ce::HWND list = Create("list", ce::WS_VISIBLE, {20, 20, 60, 60});
     ce::HWND other = Create("other", ce::WS_VISIBLE, {100, 20, 200, 60});
+    ce::HWND list = Create("list", ce::WS_VISIBLE, {20, 20, 60, 60});
     Pump();
     ce::HostMouseButton(ce::MouseButton::kLeft, true, {30, 30});
     EXPECT_EQ(ce::SetCapture(list), nullptr);
@@ -123,6 +123,7 @@ TEST_F(Input, FocusChangesAreToldAndKeysGoToTheFocus) {
     ce::HWND first = Create("first", ce::WS_VISIBLE, {0, 0, 10, 10});
     ce::HWND second = Create("second", ce::WS_VISIBLE, {20, 0, 30, 10});
     Pump();
+    ce::SetFocus(nullptr);  // the shown windows took it on activation
     received.clear();
     EXPECT_EQ(ce::SetFocus(first), nullptr);
     EXPECT_EQ(ce::SetFocus(second), first);
@@ -134,20 +135,24 @@ TEST_F(Input, FocusChangesAreToldAndKeysGoToTheFocus) {
     ce::HostKeyDown(ce::VK_CONTROL);
     EXPECT_LT(ce::GetKeyState(ce::VK_CONTROL), 0);
     EXPECT_GE(ce::GetKeyState(ce::VK_MENU), 0);
-    ce::HostMouseButton(ce::MouseButton::kLeft, true, {5, 5});
+    // A tap into the active window leaves the focus where it is.
+    ce::HostMouseButton(ce::MouseButton::kLeft, true, {25, 5});
     ce::HostKeyDown(kEnter);
     ce::HostChar(u'\r');
     ce::HostKeyUp(kEnter);
     ce::HostKeyUp(ce::VK_CONTROL);
-    ce::HostMouseButton(ce::MouseButton::kLeft, false, {5, 5});
+    ce::HostMouseButton(ce::MouseButton::kLeft, false, {25, 5});
     EXPECT_GE(ce::GetKeyState(ce::VK_CONTROL), 0);
-    ASSERT_EQ(Delivered(), (Strings{"second KEYDOWN", "first LBUTTONDOWN", "second KEYDOWN", "second CHAR",
-                                    "second KEYUP", "second KEYUP", "first LBUTTONUP"}));
+    ASSERT_EQ(Delivered(), (Strings{"second KEYDOWN", "second LBUTTONDOWN", "second KEYDOWN", "second CHAR",
+                                    "second KEYUP", "second KEYUP", "second LBUTTONUP"}));
     EXPECT_EQ(received[0].wParam, static_cast<ce::WPARAM>(ce::VK_CONTROL));
     EXPECT_EQ(received[1].wParam & ce::MK_CONTROL, ce::MK_CONTROL);
     EXPECT_EQ(received[2].wParam, static_cast<ce::WPARAM>(kEnter));
 
+    // Destroying the active window hands activation and focus to the other one, then to none.
     ce::DestroyWindow(second);
+    EXPECT_EQ(ce::GetFocus(), first);
+    ce::DestroyWindow(first);
     EXPECT_EQ(ce::GetFocus(), nullptr);
     ce::HostKeyDown(kEnter);
     ce::HostKeyUp(kEnter);

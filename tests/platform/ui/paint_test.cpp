@@ -181,7 +181,9 @@ TEST_F(Paint, HidingAWindowRepaintsWhatItCoveredAndTheDesktop) {
     received.clear();
     ce::ShowWindow(above, ce::SW_HIDE);
     Pump();
-    EXPECT_EQ(Log(), (Strings{"above SHOWWINDOW", "below PAINT", "below ERASEBKGND"}));
+    // The activation passes to the window below, which is not raised: it was in front already.
+    EXPECT_EQ(Log(), (Strings{"above SHOWWINDOW", "above 6", "below 6", "above KILLFOCUS", "below SETFOCUS", "below PAINT",
+                              "below ERASEBKGND"}));
     const ce::RECT uncovered{50, 50, 100, 100};
     EXPECT_TRUE(ce::EqualRect(&painted_[below], &uncovered));
     EXPECT_EQ(ScreenPixel(160, 560), kRed);

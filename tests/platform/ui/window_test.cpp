@@ -3,6 +3,8 @@
 // band, coordinates, window words, subclassing and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/ui/recording_window.h"
 
 namespace {
@@ -31,7 +33,9 @@ TEST_F(Window, CreationMessagesComeBeforeCreateReturnsAndPaintFollows) {
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(seen, &parameter);
     EXPECT_TRUE(validInCreate);
-    EXPECT_EQ(Log(), (Strings{"main NCCREATE", "main CREATE", "main SIZE", "main MOVE", "main SHOWWINDOW"}));
+    // Shown, it becomes the active window and takes the focus.
+    EXPECT_EQ(Log(), (Strings{"main NCCREATE", "main CREATE", "main SIZE", "main MOVE", "main SHOWWINDOW", "main 6",
+                              "main SETFOCUS"}));
     const uitest::Received& size = received[2];
     EXPECT_EQ(size.lParam, ce::MAKELPARAM(100, 200));
     EXPECT_EQ(received[3].lParam, ce::MAKELPARAM(10, 20));
@@ -90,7 +94,8 @@ TEST_F(Window, WindowDestroyedInsideItsOwnHandlerStaysSafe) {
     ASSERT_TRUE(ce::PostMessage(bubble, kDestroyYourself, 0, 0));
     received.clear();
     Pump();
-    EXPECT_EQ(Log(), (Strings{"bubble " + std::to_string(kDestroyYourself), "bubble DESTROY", "bubble NCDESTROY"}));
+    EXPECT_EQ(Log(), (Strings{"bubble " + std::to_string(kDestroyYourself), "bubble 6", "bubble KILLFOCUS", "bubble DESTROY",
+                              "bubble NCDESTROY"}));
 
     ce::HWND second = Create("second", 0, {0, 0, 5, 5});
     EXPECT_EQ(ce::SendMessage(second, kDestroyYourself, 0, 0), 5);
@@ -110,24 +115,27 @@ TEST_F(Window, ShowMinimiseRestoreAndHide) {
         bool iconic;
     };
     const Step steps[] = {
-        {ce::SW_SHOW, false, {"main SHOWWINDOW"}, 0, true, false},
+        // Activation (6) and the focus follow: shown and restored it is active, minimised or hidden not.
+        {ce::SW_SHOW, false, {"main SHOWWINDOW", "main 6", "main SETFOCUS"}, 0, true, false},
         {ce::SW_SHOW, true, {}, 0, true, false},
-        {ce::SW_MINIMIZE, true, {"main SIZE"}, ce::SIZE_MINIMIZED, true, true},
-        {ce::SW_RESTORE, true, {"main SIZE"}, ce::SIZE_RESTORED, true, false},
-        {ce::SW_HIDE, true, {"main SHOWWINDOW"}, 0, false, false},
+        {ce::SW_MINIMIZE, true, {"main SIZE", "main 6", "main KILLFOCUS"}, ce::SIZE_MINIMIZED, true, true},
+        {ce::SW_RESTORE, true, {"main SIZE", "main 6", "main SETFOCUS"}, ce::SIZE_RESTORED, true, false},
+        {ce::SW_HIDE, true, {"main SHOWWINDOW", "main 6", "main KILLFOCUS"}, 0, false, false},
         {ce::SW_HIDE, false, {}, 0, false, false},
         {ce::SW_SHOWMINIMIZED, false, {"main SHOWWINDOW", "main SIZE"}, ce::SIZE_MINIMIZED, true, true},
-        {ce::SW_SHOWNORMAL, true, {"main SIZE"}, ce::SIZE_RESTORED, true, false},
+        {ce::SW_SHOWNORMAL, true, {"main SIZE", "main 6", "main SETFOCUS"}, ce::SIZE_RESTORED, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         received.clear();
         EXPECT_EQ(ce::ShowWindow(main, step.command), step.wasVisible);
         EXPECT_EQ(Log(), step.messages);
-        if (!received.empty() && received.back().message == ce::WM_SIZE) {
-            EXPECT_EQ(received.back().wParam, step.sizeCode);
+        const auto size = std::find_if(received.begin(), received.end(),
+                                       [](const uitest::Received& entry) { return entry.message == ce::WM_SIZE; });
+        if (size != received.end()) {
+            EXPECT_EQ(size->wParam, step.sizeCode);
             if (step.sizeCode == ce::SIZE_RESTORED) {
-                EXPECT_EQ(received.back().lParam, ce::MAKELPARAM(40, 30));
+                EXPECT_EQ(size->lParam, ce::MAKELPARAM(40, 30));
             }
         }
         EXPECT_EQ(ce::IsWindowVisible(main), step.visible);
