@@ -50,7 +50,7 @@ void HeadlessHost::Close() {
 }
 
 void HeadlessHost::Present(const RECT& area) {
-    const HBITMAP screen = Screen::Get().Bitmap();
+    const HBITMAP screen = PresentedScreen();
     const SIZE size = BitmapSize(screen);
     const SIZE frameSize = BitmapSize(frame_);
     if (frameSize.cx != size.cx || frameSize.cy != size.cy) {

@@ -15,6 +15,9 @@ public:
     // What has been presented, screen-sized; null before Start.
     HBITMAP Frame() const { return frame_; }
     bool SaveScreenshot(std::u16string_view path) const;
+    // What the shell last asked of the host system's screen saver.
+    bool ScreenSaverAllowed() const { return screenSaverAllowed_; }
+    void SetScreenSaverAllowed(bool allowed) override { screenSaverAllowed_ = allowed; }
 
     // Input at screen coordinates, as the stylus and the hardware keys would give it.
     void Tap(POINT point, MouseButton button = MouseButton::kLeft);
@@ -29,6 +32,7 @@ private:
     std::uint32_t BeforeSleep() override { return kInfinite; }
 
     HBITMAP frame_ = nullptr;
+    bool screenSaverAllowed_ = true;
 };
 
 }  // namespace ce

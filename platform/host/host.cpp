@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/objects.h"
 
 namespace ce {
 
@@ -53,6 +55,10 @@ bool Host::Start(const ScreenOptions& options) {
 void Host::Stop() {
     SetIdleHook(nullptr, nullptr);
     Close();
+    if (blank_ != nullptr) {
+        DeleteObject(blank_);
+        blank_ = nullptr;
+    }
     if (anchor_ != nullptr) {
         DestroyWindow(anchor_);
         anchor_ = nullptr;
@@ -77,10 +83,50 @@ std::uint32_t Host::Idle(void* context) {
 }
 
 void Host::PresentChanges() {
+    if (beforePresent_ != nullptr) {
+        beforePresent_(beforePresentContext_);
+    }
     RECT area;
-    if (Screen::Get().TakeDirty(&area)) {
+    // While blank, what the windows draw waits in the screen for the display to come back.
+    if (Screen::Get().TakeDirty(&area) && blank_ == nullptr) {
         Present(area);
     }
+}
+
+void Host::SetBeforePresent(PresentHook hook, void* context) {
+    beforePresent_ = hook;
+    beforePresentContext_ = context;
+}
+
+HBITMAP Host::PresentedScreen() const { return blank_ != nullptr ? blank_ : Screen::Get().Bitmap(); }
+
+void Host::ShowBlank() {
+    if (blank_ != nullptr) {
+        DeleteObject(blank_);
+    }
+    const SIZE size = Screen::Get().Size();
+    blank_ = CreateBitmap(size.cx, size.cy, 1, 32, nullptr);  // starts black
+    PresentWhole();
+}
+
+void Host::PresentWhole() {
+    if (anchor_ != nullptr) {  // only once the presentation is open
+        const SIZE size = Screen::Get().Size();
+        Present(RECT{0, 0, size.cx, size.cy});
+    }
+}
+
+void Host::SetDisplayBlank(bool blank) {
+    if (blank == (blank_ != nullptr)) {
+        return;
+    }
+    if (blank) {
+        ShowBlank();
+        return;
+    }
+    DeleteObject(blank_);
+    blank_ = nullptr;
+    PresentWhole();
 }
 
 bool Host::RunPending(int* exitCode) {
@@ -134,6 +180,12 @@ void Host::ResizeScreen(int width, int height) {
             MoveWindow(window, fitted.left, fitted.top, fitted.right - fitted.left,
                        fitted.bottom - fitted.top, true);
         }
+    }
+    for (HWND window : TopLevelWindowsBeside(anchor_)) {
+        SendMessage(window, WM_SETTINGCHANGE, SETTINGCHANGE_RESET, 0);
+    }
+    if (blank_ != nullptr) {
+        ShowBlank();
     }
 }
 

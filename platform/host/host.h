@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "platform/host/screen_options.h"
+#include "platform/shell/display_host.h"
 #include "platform/ui/ui.h"
 
 namespace ce {
 
-class Host {
+class Host : public DisplayHost {
 public:
     virtual ~Host();
 
@@ -35,8 +36,12 @@ public:
     void RequestClose();
     // A new screen size in screen pixels: the screen bitmap is remade, and each top-level window
     // that spans more than half the old screen along an axis keeps its distances to both edges
-    // on that axis (the player's main window between its two bars), so it gets WM_SIZE.
+    // on that axis (the player's main window between its two bars), so it gets WM_SIZE. Then
+    // every top-level window gets WM_SETTINGCHANGE (SETTINGCHANGE_RESET) to lay itself out anew.
     void ResizeScreen(int width, int height);
+
+    void SetBeforePresent(PresentHook hook, void* context) override;
+    void SetDisplayBlank(bool blank) override;
 
 protected:
     Host() = default;
@@ -54,13 +59,21 @@ protected:
     // A hidden top-level window of the host's own, the target of wake-up posts from other
     // threads; it also leads to the other top-level windows.
     HWND Anchor() const { return anchor_; }
+    // What Present shows: the screen, or a black bitmap of its size while the display is blank.
+    HBITMAP PresentedScreen() const;
 
 private:
     static std::uint32_t Idle(void* context);
     void PresentChanges();
+    // (Re)makes the black bitmap at the screen's size and presents it.
+    void ShowBlank();
+    void PresentWhole();
 
     HWND anchor_ = nullptr;
     bool closing_ = false;
+    PresentHook beforePresent_ = nullptr;
+    void* beforePresentContext_ = nullptr;
+    HBITMAP blank_ = nullptr;
 };
 
 // The SDL2 window (SDL_VIDEODRIVER=offscreen or dummy runs without a display); it also turns

@@ -13,8 +13,12 @@
 #include "platform/host/key_map.h"
 #include "platform/host/signal_pipe.h"
 #include "platform/host/wake_watcher.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/cursor.h"
 
 namespace ce {
+
+ClipboardBackend& SdlClipboardBackend();  // sdl_clipboard.cpp
 
 namespace {
 
@@ -29,6 +33,14 @@ int FloorDivide(int value, int divisor) {
 class SdlHost final : public Host {
 public:
     ~SdlHost() override { Stop(); }
+
+    void SetScreenSaverAllowed(bool allowed) override {
+        if (allowed) {
+            SDL_EnableScreenSaver();
+        } else {
+            SDL_DisableScreenSaver();
+        }
+    }
 
 private:
     bool Open(const ScreenOptions& options) override;
@@ -47,6 +59,7 @@ private:
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void ReleaseModifiers();
+    static void ShowPointerShape(PointerShape shape);
     // Rounds down, so a captured drag left of or above the window stays negative.
     POINT ScreenPoint(int x, int y) const {
         return POINT{FloorDivide(x, zoom_), FloorDivide(y, zoom_)};
@@ -73,6 +86,9 @@ bool SdlHost::Open(const ScreenOptions& options) {
         return false;
     }
     videoStarted_ = true;
+    SetClipboardBackend(&SdlClipboardBackend());
+    // SDL keeps the screen saver off while its video runs; here only the shell decides that.
+    SDL_EnableScreenSaver();
     window_ = SDL_CreateWindow("Tavorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width * zoom_, options.height * zoom_, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
@@ -88,6 +104,7 @@ bool SdlHost::Open(const ScreenOptions& options) {
         return false;
     }
     SDL_StartTextInput();
+    SetCursorHook(&SdlHost::ShowPointerShape);
     std::vector<int> descriptors{signals_.ReadDescriptor()};
     const int display = DisplayDescriptor();
     if (display >= 0) {
@@ -102,6 +119,7 @@ bool SdlHost::Open(const ScreenOptions& options) {
 }
 
 void SdlHost::Close() {
+    SetCursorHook(nullptr);
     watcher_.Stop();
     signals_.Remove();
     if (texture_ != nullptr) {
@@ -118,6 +136,7 @@ void SdlHost::Close() {
         window_ = nullptr;
     }
     if (videoStarted_) {
+        SetClipboardBackend(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoStarted_ = false;
     }
@@ -151,7 +170,7 @@ bool SdlHost::MakeTexture(SIZE size) {
 }
 
 void SdlHost::Present(const RECT& area) {
-    const HBITMAP screen = Screen::Get().Bitmap();
+    const HBITMAP screen = PresentedScreen();
     const SIZE size = BitmapSize(screen);
     RECT changed = area;
     if (size.cx != textureSize_.cx || size.cy != textureSize_.cy) {
@@ -255,11 +274,17 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& event) {
 
 // The releases went to another window; without them Ctrl would stay held for accelerators.
 void SdlHost::ReleaseModifiers() {
-    for (int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+    for (int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN}) {
         if (GetKeyState(modifier) < 0) {
             HostKeyUp(modifier);
         }
     }
+}
+
+void SdlHost::ShowPointerShape(PointerShape shape) {
+    static SDL_Cursor* const arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    static SDL_Cursor* const wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    SDL_SetCursor(shape == PointerShape::kWait ? wait : arrow);
 }
 
 }  // namespace

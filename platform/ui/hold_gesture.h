@@ -37,7 +37,11 @@ struct NMRGINFO {
 // Called from a window's press handler: runs a loop of its own until the press is released,
 // moves away, or is held for kHoldTimeMs. Returns GN_CONTEXTMENU for a hold, else 0. With
 // SHRG_NOTIFYPARENT the hold is also sent as WM_NOTIFY to hwndClient's parent (to hwndClient
-// itself for a top-level window). A release inside the loop is left in the queue for the window.
+// itself for a top-level window). The release, a move beyond the tolerance or another press is
+// left in the queue for the window; smaller moves during the wait are dropped. Timers, paints,
+// sends and other posted messages are handled meanwhile; WM_QUIT ends the wait and is posted
+// again. The host's right button stands for a hold: called from a right-button press handler
+// (the left button up) the gesture is recognised at once, and WM_RBUTTONUP still follows.
 UINT SHRecognizeGesture(const SHRGINFO* info);
 
 }  // namespace ce
