@@ -91,7 +91,7 @@ void DrawArrowGlyph(HDC dc, const RECT& rect, ArrowDirection direction, bool ena
     const int centreY = rect.top + height / 2;
     const int ink = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
     for (int step = 0; step < half; ++step) {
-        const int extent = half - step;  // half-length of this row of the triangle
+        const int extent = step + 1;  // half-length of this row: the tip is the first row
         switch (direction) {
             case ArrowDirection::kUp:
                 FillBox(dc, centreX - extent, centreY - half / 2 + step, centreX + extent,
@@ -127,6 +127,18 @@ HBRUSH ControlBackground(HWND control, HDC dc, UINT colourMessage, HBRUSH fallba
     const LRESULT answer = SendMessage(GetParent(control), colourMessage, reinterpret_cast<WPARAM>(dc),
                                        reinterpret_cast<LPARAM>(control));
     return answer != 0 ? reinterpret_cast<HBRUSH>(answer) : fallback;
+}
+
+void DrawControlText(HDC dc, std::u16string_view text, RECT rect, UINT format, bool enabled) {
+    const COLORREF previous = enabled ? GetTextColor(dc) : SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    DrawText(dc, text.data(), static_cast<int>(text.size()), &rect, format);
+    SetTextColor(dc, previous);
+}
+
+std::u16string ControlText(HWND control) {
+    std::u16string text(static_cast<std::size_t>(std::max(0, GetWindowTextLength(control))) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(GetWindowText(control, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 HFONT ControlFont::Get() const {

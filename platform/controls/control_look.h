@@ -3,6 +3,9 @@
 // scale with the screen's dpi, so the same code reads well at 96 and at 192 dpi.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/gfx/gdi.h"
 #include "platform/ui/ui.h"
 
@@ -36,6 +39,13 @@ int CheckSquareSize(HDC dc);
 // colour and background mode; fallback when the parent answers nothing. Sets the DC's default
 // text colour and a transparent background mode first.
 HBRUSH ControlBackground(HWND control, HDC dc, UINT colourMessage, HBRUSH fallback);
+
+// A control's label drawn with DrawText format into rect: in the DC's text colour (the colour
+// message's answer), in the grey text colour while disabled.
+void DrawControlText(HDC dc, std::u16string_view text, RECT rect, UINT format, bool enabled);
+
+// The window's text as the default procedure keeps it.
+std::u16string ControlText(HWND control);
 
 // The font a control draws with: the one WM_SETFONT gave it, else the default GUI font.
 // Controls keep it in a ControlFont and answer WM_SETFONT/WM_GETFONT through it.

@@ -1,0 +1,129 @@
+// The "ScrollBar" window class: unpacks the SBM_* messages and pointer input for its part.
+#include "platform/controls/scroll_bar_control.h"
+
+#include "platform/controls/control_class.h"
+
+namespace ce {
+
+namespace {
+
+POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+class ScrollBarControl {
+public:
+    ScrollBarControl(HWND window, const CREATESTRUCT& create)
+        : window_(window), part_((create.style & SBS_VERT) != 0) {
+        part_.SetNotifyTarget(create.parent, window);
+    }
+
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    int Apply(const SCROLLINFO& info, bool redraw) {
+        const int position = part_.SetInfo(info);
+        if (redraw) {
+            InvalidateRect(window_, nullptr, false);
+        }
+        return position;
+    }
+
+    // Both answer the position from before.
+    int SetPosition(int position, bool redraw) {
+        const int previous = part_.Position();
+        Apply(SCROLLINFO{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, position, 0}, redraw);
+        return previous;
+    }
+    int SetRange(int minimum, int maximum) {
+        const int previous = part_.Position();
+        Apply(SCROLLINFO{sizeof(SCROLLINFO), SIF_RANGE, minimum, maximum, 0, 0, 0}, true);
+        return previous;
+    }
+
+    void GetRange(int* minimum, int* maximum) const {
+        SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+        part_.GetInfo(&info);
+        if (minimum != nullptr) {
+            *minimum = info.nMin;
+        }
+        if (maximum != nullptr) {
+            *maximum = info.nMax;
+        }
+    }
+
+    void Paint() const {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window_, &paint);
+        part_.Paint(dc);
+        EndPaint(window_, &paint);
+    }
+
+    HWND window_;
+    ScrollBarPart part_;
+};
+
+LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE: {
+            RECT client;
+            GetClientRect(window_, &client);
+            part_.SetRect(client);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(window_, nullptr, false);
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            part_.MouseDown(window_, PointOf(lParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            part_.MouseMove(window_, PointOf(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            part_.MouseUp(window_, PointOf(lParam));
+            return 0;
+        case WM_TIMER:
+            part_.Timer(window_, wParam);
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window_) {
+                part_.Cancel(window_);
+            }
+            return 0;
+        case SBM_SETPOS:
+            return SetPosition(static_cast<int>(wParam), lParam != 0);
+        case SBM_GETPOS:
+            return part_.Position();
+        case SBM_SETRANGE:
+            return SetRange(static_cast<int>(wParam), static_cast<int>(lParam));
+        case SBM_GETRANGE:
+            GetRange(reinterpret_cast<int*>(wParam), reinterpret_cast<int*>(lParam));
+            return 0;
+        case SBM_SETSCROLLINFO:
+            if (lParam == 0) {
+                return part_.Position();
+            }
+            return Apply(*reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
+        case SBM_GETSCROLLINFO:
+            if (lParam == 0) {
+                return 0;
+            }
+            part_.GetInfo(reinterpret_cast<SCROLLINFO*>(lParam));
+            return 1;
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+bool RegisterScrollBarClass() {
+    return RegisterControlClass(kScrollBarClass, ControlProcedure<ScrollBarControl>, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+}
+
+}  // namespace ce
