@@ -47,7 +47,7 @@ ComboBox::~ComboBox() {
 bool ComboBox::Create(const CREATESTRUCT& create) {
     droppedHeight_ = create.cy;
     MeasureFont();
-    list_ = CreateWindowEx(WS_EX_TOPMOST, kListBoxClass.data(), u"", WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
+    list_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kListBoxClass.data(), u"", WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
                            0, 0, 0, 0, window_, nullptr, create.instance, nullptr);
     listBox_ = list_ != nullptr ? ControlOf<ListBox>(list_) : nullptr;
     if (listBox_ == nullptr) {
