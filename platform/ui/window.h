@@ -128,6 +128,13 @@ bool IsIconic(HWND window);
 bool EnableWindow(HWND window, bool enable);
 bool IsWindowEnabled(HWND window);
 
+// Shapes the window: taps outside the region fall through to what is below, and only the region
+// is drawn and covers what is below. The window owns the region from then on (the caller must not
+// delete it); null gives the window its whole rectangle back. Window coordinates.
+bool SetWindowRgn(HWND window, HRGN region, bool redraw);
+// Copies the shape into region; the region's kind, or RGN_ERROR when the window has none.
+int GetWindowRgn(HWND window, HRGN region);
+
 // There is no non-client area: the client area is the whole window.
 bool GetWindowRect(HWND window, RECT* rect);  // screen coordinates
 bool GetClientRect(HWND window, RECT* rect);  // (0, 0, width, height)

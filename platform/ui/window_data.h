@@ -101,6 +101,7 @@ struct WindowData {
     HINSTANCE instance = nullptr;
     std::vector<unsigned char> extra;
     HRGN update = nullptr;  // client coordinates; null or empty: nothing to paint
+    HRGN shape = nullptr;  // SetWindowRgn's region in window coordinates; null: the whole rectangle
     bool eraseDue = false;
     int activeCalls = 0;  // procedure calls under way; the record outlives them
 };
@@ -167,6 +168,12 @@ HWND DeepestWindowAt(POINT point, bool skipDisabled);
 bool IsDrawn(HWND window);
 POINT ScreenOrigin(HWND window);
 RECT ScreenRect(HWND window);
+// The window's shape on the screen: its rectangle, cut to its region when it has one (caller
+// deletes).
+HRGN ScreenShape(HWND window);
+// True when the point (the parent's client coordinates, or the screen's) is inside the window's
+// rectangle and shape.
+bool ShapeContains(HWND window, POINT point);
 // The screen pixels the window's client area may draw (screen coordinates; caller deletes).
 HRGN VisibleRegion(HWND window);
 // Marks the screen area for repainting in every drawn window under it and fills the part no

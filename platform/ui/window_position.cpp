@@ -66,7 +66,7 @@ void Restore(HWND window) {
 
 HWND DeepestChildAt(HWND window, POINT point, bool skipDisabled) {
     for (HWND child : window->children) {
-        if (IsShownItself(child) && PtInRect(&child->rect, point)) {
+        if (IsShownItself(child) && ShapeContains(child, point)) {
             if (skipDisabled && (child->style & WS_DISABLED) != 0) {
                 return window;
             }
@@ -119,7 +119,7 @@ HWND DeepestWindowAt(POINT point, bool skipDisabled) {
         return nullptr;
     }
     for (HWND window : TopLevelWindows()) {
-        if (IsShownItself(window) && PtInRect(&window->rect, point)) {
+        if (IsShownItself(window) && ShapeContains(window, point)) {
             if (skipDisabled && (window->style & WS_DISABLED) != 0) {
                 return nullptr;
             }

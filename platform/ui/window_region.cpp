@@ -65,32 +65,81 @@ HWND FindInSubtree(HWND window) {
     return nullptr;
 }
 
+void SubtractShape(HRGN region, HWND window) {
+    HRGN shape = ScreenShape(window);
+    CombineRgn(region, region, shape, RGN_DIFF);
+    DeleteObject(shape);
+}
+
 }  // namespace
+
+HRGN ScreenShape(HWND window) {
+    const RECT bounds = ScreenRect(window);
+    HRGN region = CreateRectRgnIndirect(&bounds);
+    if (window->shape != nullptr) {
+        HRGN shape = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(shape, window->shape, nullptr, RGN_COPY);
+        OffsetRgn(shape, bounds.left, bounds.top);
+        CombineRgn(region, region, shape, RGN_AND);
+        DeleteObject(shape);
+    }
+    return region;
+}
+
+bool ShapeContains(HWND window, POINT point) {
+    return PtInRect(&window->rect, point) &&
+           (window->shape == nullptr ||
+            PtInRegion(window->shape, point.x - window->rect.left, point.y - window->rect.top));
+}
+
+bool SetWindowRgn(HWND window, HRGN region, bool redraw) {
+    if (!IsTreeWindow(window)) {
+        return false;
+    }
+    const bool drawn = IsDrawn(window);
+    const RECT before = ScreenRect(window);
+    if (window->shape != nullptr) {
+        DeleteObject(window->shape);
+    }
+    window->shape = region;
+    if (drawn && redraw) {
+        ExposeScreenArea(before);
+    }
+    return true;
+}
+
+int GetWindowRgn(HWND window, HRGN region) {
+    if (!IsTreeWindow(window) || window->shape == nullptr) {
+        return RGN_ERROR;
+    }
+    return CombineRgn(region, window->shape, nullptr, RGN_COPY);
+}
 
 HRGN VisibleRegion(HWND window) {
     if (!IsDrawn(window)) {
         return CreateRectRgn(0, 0, 0, 0);
     }
-    const RECT bounds = ScreenRect(window);
-    HRGN region = CreateRectRgnIndirect(&bounds);
+    HRGN region = ScreenShape(window);
     for (HWND level = window; level != nullptr; level = level->parent) {
         for (HWND sibling : Siblings(level)) {
             if (sibling == level) {
                 break;
             }
             if (IsShownItself(sibling)) {
-                CombineWithRect(region, ScreenRect(sibling), RGN_DIFF);
+                SubtractShape(region, sibling);
             }
         }
         if (level->parent != nullptr) {
-            CombineWithRect(region, ScreenRect(level->parent), RGN_AND);
+            HRGN parent = ScreenShape(level->parent);
+            CombineRgn(region, region, parent, RGN_AND);
+            DeleteObject(parent);
         }
     }
     const SIZE screen = Screen::Get().Size();
     CombineWithRect(region, RECT{0, 0, screen.cx, screen.cy}, RGN_AND);
     for (HWND child : window->children) {
         if (IsShownItself(child)) {
-            CombineWithRect(region, ScreenRect(child), RGN_DIFF);
+            SubtractShape(region, child);
         }
     }
     return region;
@@ -104,7 +153,7 @@ void ExposeScreenArea(const RECT& area) {
     HRGN desktop = CreateRectRgnIndirect(&area);
     for (HWND window : TopLevelWindows()) {
         if (IsShownItself(window)) {
-            CombineWithRect(desktop, window->rect, RGN_DIFF);
+            SubtractShape(desktop, window);
         }
     }
     HDC dc = CreateSurfaceDC(screen.Bitmap(), POINT{0, 0}, desktop);

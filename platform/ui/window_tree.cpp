@@ -236,6 +236,7 @@ bool DestroyTreeWindow(HWND window) {
         ForgetActivation(*member);
         ForgetHotKeys(*member);
         ForgetPaint(*member);
+        SetWindowRgn(*member, nullptr, false);
         RetireWindow(*member);
     }
     return true;
