@@ -225,6 +225,14 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button); break;
         case SDL_MOUSEMOTION: HostMouseMove(ScreenPoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            const int clicks = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            HostMouseWheel(clicks, ScreenPoint(x, y));
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key); break;
         case SDL_TEXTINPUT:

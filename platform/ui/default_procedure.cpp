@@ -51,6 +51,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(window->text.size());
         case WM_NCHITTEST:
             return HTCLIENT;
+        case WM_MOUSEWHEEL:
+            return window->parent != nullptr ? SendMessage(window->parent, message, wParam, lParam) : 0;
         default:
             return 0;
     }

@@ -219,6 +219,14 @@ void HostMouseMove(POINT screenPoint) {
     }
 }
 
+void HostMouseWheel(int clicks, POINT screenPoint) {
+    const HWND target = PointerTarget(screenPoint);
+    if (target != nullptr && clicks != 0) {
+        PostMessage(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(MouseKeys()), clicks * kWheelDelta),
+                    MAKELPARAM(screenPoint.x, screenPoint.y));
+    }
+}
+
 void HostKeyDown(int virtualKey) {
     // Bit 30 of the flags: the key was already down (a repeat).
     const LPARAM flags = 1 | (IsDown(virtualKey & 0xFF) ? (1 << 30) : 0);

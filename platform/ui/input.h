@@ -36,6 +36,11 @@ enum class MouseButton { kLeft, kRight };
 void HostMouseButton(MouseButton button, bool down, POINT screenPoint);
 // Moves only: the layer never sends a move of its own.
 void HostMouseMove(POINT screenPoint);
+// Wheel turns: WM_MOUSEWHEEL to the window under the pointer (or the capture), the turn in the
+// high word of wParam (kWheelDelta per click, positive away from the user), the screen point in
+// lParam. Windows that do not scroll pass it to their parent (DefWindowProc).
+inline constexpr int kWheelDelta = 120;
+void HostMouseWheel(int clicks, POINT screenPoint);
 // Key input to the focus window (dropped without one); the key state changes at once.
 void HostKeyDown(int virtualKey);
 void HostKeyUp(int virtualKey);

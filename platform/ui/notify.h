@@ -28,9 +28,6 @@ inline constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
 LRESULT SendNotify(HWND control, UINT code, NMHDR* header);
 
 // WM_COMMAND from a control: wParam = MAKEWPARAM(id, code), lParam = the control.
-constexpr WPARAM MAKEWPARAM(int low, int high) {
-    return static_cast<WPARAM>(static_cast<std::uint32_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16)));
-}
 // Sends WM_COMMAND with the control's id and code to its parent.
 LRESULT SendCommandToParent(HWND control, int code);
 

@@ -57,6 +57,18 @@ TEST_F(Input, PointerInputGoesToTheDeepestWindowUnderThePoint) {
     EXPECT_EQ(Delivered(), Strings{});
 }
 
+TEST_F(Input, WheelGoesToTheWindowUnderThePointerAndUnhandledUpToItsParent) {
+    ce::HWND parent = Create("parent", ce::WS_VISIBLE, {100, 100, 200, 200});
+    Create("child", ce::WS_CHILD | ce::WS_VISIBLE, {10, 10, 40, 40}, parent);
+    Pump();
+    ce::HostMouseWheel(-2, {115, 120});
+    ASSERT_EQ(Delivered(), (Strings{"child 522", "parent 522"}));
+    EXPECT_EQ(static_cast<std::int16_t>(ce::HIWORD(received[0].wParam)), -2 * ce::kWheelDelta);
+    EXPECT_EQ(ce::GET_X_LPARAM(received[1].lParam), 115);  // screen coordinates
+    ce::HostMouseWheel(1, {300, 300});
+    EXPECT_EQ(Delivered(), Strings{});
+}
+
 TEST_F(Input, CaptureGetsEveryMoveAndTheReleaseAlsoOutside) {
     ce::HWND other = Create("other", ce::WS_VISIBLE, {100, 20, 200, 60});
     ce::HWND list = Create("list", ce::WS_VISIBLE, {20, 20, 60, 60});
