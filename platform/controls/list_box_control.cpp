@@ -14,7 +14,6 @@ namespace {
 
 constexpr UINT_PTR kDragScrollTimer = 0x5CB1;
 constexpr UINT kDragScrollPeriodMs = 80;
-constexpr int kWheelDelta = 120;
 constexpr int kRowsPerWheelNotch = 3;
 
 int BorderWidth(std::uint32_t style) { return (style & WS_BORDER) != 0 ? ControlLineWidth() : 0; }
