@@ -1,0 +1,161 @@
+// List view geometry: the border, header, rows and scroll bar, the parts of a row, hit testing
+// and scrolling by whole rows.
+#include <algorithm>
+
+#include "platform/base/dpi.h"
+#include "platform/controls/list_view_control.h"
+#include "platform/controls/list_view_scroll.h"
+
+namespace ce {
+
+ListView::Layout ListView::ComputeLayout() const {
+    Layout layout{};
+    GetClientRect(window_, &layout.inner);
+    if ((Style() & WS_BORDER) != 0 || (GetWindowLongPtr(window_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
+        InflateRect(&layout.inner, -GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER));
+    }
+    int right = layout.inner.right;
+    if (bar_.Needed()) {
+        right = std::max(layout.inner.left, layout.inner.right - GetSystemMetrics(SM_CXVSCROLL));
+        layout.bar = RECT{right, layout.inner.top, layout.inner.right, layout.inner.bottom};
+    }
+    int top = layout.inner.top;
+    if ((Style() & LVS_NOCOLUMNHEADER) == 0) {
+        top = std::min(layout.inner.bottom, top + headerHeight_);
+        layout.header = RECT{layout.inner.left, layout.inner.top, right, top};
+    }
+    layout.rows = RECT{layout.inner.left, top, right, layout.inner.bottom};
+    return layout;
+}
+
+void ListView::Measure() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    {
+        SelectedFont font(dc, font_.Get());
+        TEXTMETRICW metrics{};
+        GetTextMetrics(dc, &metrics);
+        headerHeight_ = HeaderPart::Height(dc);
+        checkSize_ = CheckSquareSize(dc);
+        int content = metrics.height;
+        int width = 0;
+        int height = 0;
+        if (ImageList_GetIconSize(images_[LVSIL_SMALL], &width, &height)) {
+            content = std::max(content, height);
+        }
+        if (Checkboxes()) {
+            content = std::max(content, checkSize_);
+        }
+        rowHeight_ = std::max(1, content + 2 * ScaleY(1));
+    }
+    DeleteDC(dc);
+}
+
+int ListView::PerPage() const {
+    const Layout layout = ComputeLayout();
+    return std::max(1, static_cast<int>((layout.rows.bottom - layout.rows.top) / rowHeight_));
+}
+
+RECT ListView::RowBounds(int row) const {
+    const Layout layout = ComputeLayout();
+    const int top = layout.rows.top + (row - top_) * rowHeight_;
+    const int width = header_.Count() > 0 ? header_.TotalWidth() : layout.rows.right - layout.rows.left;
+    return RECT{layout.rows.left, top, layout.rows.left + width, top + rowHeight_};
+}
+
+ListView::RowParts ListView::Parts(const RECT& bounds) const {
+    const HeaderColumn* first = header_.Column(0);
+    const int right = first != nullptr ? bounds.left + first->width : bounds.right;
+    const int padding = ScaleX(2);
+    RowParts parts{};
+    int x = bounds.left;
+    parts.check = RECT{x, bounds.top, x, bounds.bottom};
+    if (Checkboxes()) {
+        parts.check.right = x = std::min(right, x + checkSize_ + 2 * padding);
+    }
+    parts.icon = RECT{x, bounds.top, x, bounds.bottom};
+    int width = 0;
+    int height = 0;
+    if (ImageList_GetIconSize(images_[LVSIL_SMALL], &width, &height)) {
+        parts.icon.right = x = std::min(right, x + width + padding);
+    }
+    parts.label = RECT{x, bounds.top, std::max(x, right), bounds.bottom};
+    return parts;
+}
+
+bool ListView::ItemRect(int row, int part, RECT* rect) const {
+    if (!rows_.Valid(row)) {
+        return false;
+    }
+    const RECT bounds = RowBounds(row);
+    const RowParts parts = Parts(bounds);
+    switch (part) {
+        case LVIR_BOUNDS: *rect = bounds; return true;
+        case LVIR_ICON: *rect = parts.icon; return true;
+        case LVIR_LABEL: *rect = parts.label; return true;
+        case LVIR_SELECTBOUNDS:
+            *rect = FullRow() ? RECT{parts.icon.left, bounds.top, bounds.right, bounds.bottom}
+                              : RECT{parts.icon.left, bounds.top, parts.label.right, bounds.bottom};
+            return true;
+        default: return false;
+    }
+}
+
+int ListView::HitTest(POINT point, UINT* flags) const {
+    const Layout layout = ComputeLayout();
+    *flags = LVHT_NOWHERE;
+    if (point.y < layout.rows.top) {
+        *flags = LVHT_ABOVE;
+        return -1;
+    }
+    if (point.y >= layout.rows.bottom) {
+        *flags = LVHT_BELOW;
+        return -1;
+    }
+    if (point.x < layout.rows.left || point.x >= layout.rows.right) {
+        return -1;
+    }
+    const int row = top_ + (point.y - layout.rows.top) / rowHeight_;
+    if (!rows_.Valid(row)) {
+        return -1;
+    }
+    const RECT bounds = RowBounds(row);
+    const RowParts parts = Parts(bounds);
+    if (point.x >= bounds.right || (!FullRow() && point.x >= parts.label.right)) {
+        return -1;
+    }
+    *flags = point.x < parts.check.right  ? LVHT_ONITEMSTATEICON
+             : point.x < parts.icon.right ? LVHT_ONITEMICON
+                                          : LVHT_ONITEMLABEL;
+    return row;
+}
+
+void ListView::UpdateScrollBar() {
+    switch (SetScrollRows(bar_, rows_.Count(), PerPage(), top_, [this] { return ComputeLayout().bar; })) {
+        case BarChange::kLayout: Invalidate(nullptr); break;
+        case BarChange::kBar: Invalidate(&bar_.Rect()); break;
+        case BarChange::kNone: break;
+    }
+}
+
+void ListView::ScrollTo(int top) {
+    top = std::clamp(top, 0, std::max(0, rows_.Count() - PerPage()));
+    if (top == top_) {
+        return;
+    }
+    top_ = top;
+    UpdateScrollBar();
+    const RECT rows = ComputeLayout().rows;
+    Invalidate(&rows);
+}
+
+void ListView::EnsureVisible(int row) {
+    if (row < top_) {
+        ScrollTo(row);
+    } else if (row >= top_ + PerPage()) {
+        ScrollTo(row - PerPage() + 1);
+    }
+}
+
+void ListView::Scroll(int code) { ScrollTo(ScrollCodeTarget(bar_, code, top_, PerPage())); }
+
+}  // namespace ce
