@@ -22,13 +22,11 @@ void TreeView::Describe(TVITEM* record, TreeItem* item) const {
     record->lParam = item->param;
 }
 
-HTREEITEM TreeView::InsertItem(const TVINSERTSTRUCT& insert) {
-    TreeItem* parent = Item(reinterpret_cast<LPARAM>(insert.hParent), true);
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    auto item = std::make_unique<TreeItem>();
-    const TVITEM& record = insert.item;
+namespace {
+
+// Copies the fields the record's mask names; true when the expanded state changed. The
+// selection changes only through TVM_SELECTITEM, which notifies.
+bool ApplyFields(TreeItem* item, const TVITEM& record) {
     if ((record.mask & TVIF_TEXT) && record.pszText != nullptr) {
         item->text = record.pszText;
     }
@@ -44,9 +42,25 @@ HTREEITEM TreeView::InsertItem(const TVINSERTSTRUCT& insert) {
     if (record.mask & TVIF_PARAM) {
         item->param = record.lParam;
     }
-    if (record.mask & TVIF_STATE) {
-        item->state = record.state & record.stateMask & ~TVIS_SELECTED;
+    if ((record.mask & TVIF_STATE) == 0) {
+        return false;
     }
+    const UINT mask = record.stateMask & ~TVIS_SELECTED;
+    const UINT before = item->state;
+    item->state = (item->state & ~mask) | (record.state & mask);
+    return ((before ^ item->state) & TVIS_EXPANDED) != 0;
+}
+
+}  // namespace
+
+HTREEITEM TreeView::InsertItem(const TVINSERTSTRUCT& insert) {
+    TreeItem* parent = Item(reinterpret_cast<LPARAM>(insert.hParent), true);
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    auto item = std::make_unique<TreeItem>();
+    const TVITEM& record = insert.item;
+    ApplyFields(item.get(), record);
     TreeItem* added = items_.Insert(parent, insert.hInsertAfter, std::move(item));
     Relayout(items_.IsRoot(parent) ? added : parent);
     return added;
@@ -211,29 +225,8 @@ bool TreeView::SetItem(const TVITEM& record) {
     if (item == nullptr) {
         return false;
     }
-    if ((record.mask & TVIF_TEXT) && record.pszText != nullptr) {
-        item->text = record.pszText;
-    }
-    if (record.mask & TVIF_IMAGE) {
-        item->image = record.iImage;
-    }
-    if (record.mask & TVIF_SELECTEDIMAGE) {
-        item->selectedImage = record.iSelectedImage;
-    }
-    if (record.mask & TVIF_CHILDREN) {
-        item->children = record.cChildren;
-    }
-    if (record.mask & TVIF_PARAM) {
-        item->param = record.lParam;
-    }
-    if (record.mask & TVIF_STATE) {
-        // The selection changes only through TVM_SELECTITEM, which notifies.
-        const UINT mask = record.stateMask & ~TVIS_SELECTED;
-        const UINT before = item->state;
-        item->state = (item->state & ~mask) | (record.state & mask);
-        if ((before ^ item->state) & TVIS_EXPANDED) {
-            Relayout(item);
-        }
+    if (ApplyFields(item, record)) {
+        Relayout(item);
     }
     InvalidateItem(item);
     return true;
