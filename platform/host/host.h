@@ -50,7 +50,8 @@ protected:
     virtual void Close() = 0;
     // Shows area (screen pixels) of the screen bitmap.
     virtual void Present(const RECT& area) = 0;
-    // Delivers host input that arrived; true when there was some.
+    // Delivers the next piece of host input that arrived (one event, so the messages it makes are
+    // handled before the key state changes again); true when there was some.
     virtual bool TakeInput() = 0;
     // Called before the thread sleeps for want of messages, after all input was taken: how long
     // the sleep may last (kInfinite when host input wakes the thread by itself).

@@ -205,8 +205,10 @@ bool SdlHost::TakeInput() {
         RequestClose();
         taken = true;
     }
+    // One event at a time: its messages are handled before the next event changes the key
+    // state, so Ctrl+C read with GetKeyState still sees Ctrl held however fast the keys came.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    if (SDL_PollEvent(&event)) {
         HandleEvent(event);
         taken = true;
     }
