@@ -89,8 +89,7 @@ constexpr DialogItem kLyricsTextItems[] = {
     {kComboBoxClass, {}, 1065, 56, 50, 78, 60, kDropDownList},
     {kStaticClass, u"Центровка:", kNoControlId, 4, 68, 50, 10, kLabel},
     {kComboBoxClass, {}, 1064, 56, 66, 78, 80, kDropDownList},
-    {kStaticClass, u"Нажмите, чтобы установить шрифт текста", 1066, 4, 86, 130, 44,
-     kControl | SS_CENTER | SS_NOTIFY},
+    {kStaticClass, u"Нажмите, чтобы установить шрифт текста", 1066, 4, 86, 130, 44, kControl | SS_CENTER},
 };
 
 constexpr DialogTemplate kDialogs[] = {
