@@ -12,9 +12,24 @@
 
 namespace {
 
+// The window only stores and draws the peaks, so posting the ones it was last sent again would
+// change nothing there and only wake its thread: one message per block, one per millisecond
+// while draining. The (0, 0) at the end of a run always goes out.
+void PostLevels(PlayerEngine& engine, ce::WPARAM left, ce::LPARAM right, bool always) {
+    const ce::HWND window = engine.notifyWindow;
+    const bool stale = engine.levelsStale.exchange(false);
+    if (!always && !stale && window == engine.levelWindow && left == engine.levelLeft && right == engine.levelRight) {
+        return;
+    }
+    engine.levelWindow = window;
+    engine.levelLeft = left;
+    engine.levelRight = right;
+    if (window != nullptr) ce::PostMessage(window, WM_MAP_LEVEL, left, right);
+}
+
 void PostLevels(PlayerEngine& engine) {
-    PostToWindow(engine, WM_MAP_LEVEL, static_cast<ce::WPARAM>(engine.output.PeakLeft()),
-                 static_cast<ce::LPARAM>(engine.output.PeakRight()));
+    PostLevels(engine, static_cast<ce::WPARAM>(engine.output.PeakLeft()),
+               static_cast<ce::LPARAM>(engine.output.PeakRight()), false);
 }
 
 void SetDecodePriority(PlayerEngine& engine, int priority) {
@@ -102,7 +117,7 @@ bool Finish(PlayerEngine& engine, bool drain, bool failure) {
         engine.atTrackStart = 1;
         if (const SourceOps* ops = FindSourceOps(engine.sourceType)) ops->rewind(engine);
     }
-    PostToWindow(engine, WM_MAP_LEVEL, 0, 0);
+    PostLevels(engine, 0, 0, true);
     SetPlayState(engine, MAP_STOPPED, failure);
     return true;
 }

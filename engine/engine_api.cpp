@@ -151,6 +151,8 @@ void mapGetOutputOptions(PlayerEngine* engine, MapOutputOptions* options) {
 
 void mapSetPeakMeter(PlayerEngine* engine, BOOL enabled) {
     engine->output.SetPeakMeter(enabled != 0);
+    // The window may have cleared its meters; the next peaks go out even when unchanged.
+    engine->levelsStale = true;
 }
 
 BOOL mapGetPeakMeter(PlayerEngine* engine) {

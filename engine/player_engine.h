@@ -46,6 +46,12 @@ struct PlayerEngine {
     ce::CriticalSection decodeLock;
 
     std::atomic<ce::HWND> notifyWindow{nullptr};
+    // The peaks last posted with WM_MAP_LEVEL and the window they went to (decode thread only),
+    // so that a repeat is left out; set levelsStale to have the next post go out regardless.
+    ce::HWND levelWindow = nullptr;
+    ce::WPARAM levelLeft = 0;
+    ce::LPARAM levelRight = 0;
+    std::atomic<bool> levelsStale{true};
     char16_t path[kMapPathLength] = {};
 
     std::atomic<std::int32_t> sourceType{SOURCE_NONE};

@@ -26,9 +26,11 @@ public:
     void Process(void* data, std::uint32_t length, int bits);
 
 private:
-    // 32-bit values, held wide so the multiplies need no sign extension.
+    // Inputs on the 16-bit scale; outputs are 32-bit values held wide so the multiplies need no
+    // sign extension.
     struct History {
-        std::int64_t x1, x2, y1, y2;
+        std::int32_t x1, x2;
+        std::int64_t y1, y2;
     };
 
     struct Coefficients {
@@ -38,6 +40,11 @@ private:
     void Design();
     template <typename Format>
     void Run(std::uint8_t* samples, std::uint32_t count);
+    // The feed-forward half of the filter for count samples, whose inputs follow two frames of
+    // history in inputs; it depends on no output, so it runs as a loop of its own.
+    void FeedForward(const double* inputs, std::uint32_t count, double* sums) const;
+    // The feedback half over those sums, storing the outputs on the 16-bit scale before the gain.
+    void FeedBack(const double* sums, std::uint32_t count, std::int32_t* shaped);
 
     ce::CriticalSection lock_;
     std::atomic<std::int32_t> level_{0};

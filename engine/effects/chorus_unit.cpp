@@ -5,6 +5,7 @@
 
 #include "engine/effects/effect_gain.h"
 #include "engine/effects/pcm_format.h"
+#include "engine/effects/percent_scale.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void ChorusUnit::Reset() {
 void ChorusUnit::ResetLocked() {
     for (Channel& channel : channels_) {
         std::fill(channel.ring.begin(), channel.ring.end(), 0);
-        channel.write = 0;
     }
+    write_ = 0;
     channels_[0].phase = 0;
     channels_[1].phase = length_ / 2;
     gain_ = effects::GainPercent(rate_, kGainFactor);
@@ -65,77 +66,81 @@ void ChorusUnit::Release() {
     }
 }
 
-void ChorusUnit::Process(void* data, std::uint32_t length, int bits) {
+EFFECTS_SAMPLE_LOOPS void ChorusUnit::Process(void* data, std::uint32_t length, int bits) {
     ce::ScopedLock hold(lock_);
     if (enabled_ == 0 || rate_ == 0 || length_ == 0) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) {
+    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
         Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / (2 * format.kBytes));
     });
-}
-
-// The channels are independent, so each runs alone with its state in registers.
-template <typename Format>
-void ChorusUnit::Run(std::uint8_t* frames, std::uint32_t count) {
-    RunChannel<Format>(channels_[0], frames, count);
-    RunChannel<Format>(channels_[1], frames + Format::kBytes, count);
 }
 
 // Write and phase wrap at length - 1, so entry length - 1 is free to mirror entry 0 and the
 // interpolating read never wraps. The mirror is refreshed right after entry 0 is written, long
 // before the read, which trails the write by at least the base delay, reaches the ring's end.
-// Runs stop at each wrap, at the sweep's turn and where the read position leaves the wrapped
-// range, so within a run the read position moves by a fixed step and the body has no tests.
-template <typename Format>
-void ChorusUnit::RunChannel(Channel& channel, std::uint8_t* samples, std::uint32_t count) const {
-    constexpr std::uint32_t kStride = 2 * Format::kBytes;
+// The read position (8.8 fixed point) moves by 256 ∓ 1 per step: its index advances by one entry
+// and its fraction by ∓1 until the fraction wraps. A tap stops there, at the sweep's turn and where
+// the position leaves the wrapped range, so within a run each read is a plain array access.
+ChorusUnit::Tap ChorusUnit::Start(const Channel& channel) const {
     const std::int32_t length = length_;
-    const std::int32_t half = length / 2;
     const std::int32_t period = length - 1;
-    const std::int32_t baseDelay = baseDelay_;
-    const std::int32_t rate = rate_;
-    const std::int32_t gain = gain_;
-    std::int16_t* ring = channel.ring.data();
-    std::int32_t write = channel.write;
-    std::int32_t phase = channel.phase;
+    const std::int32_t phase = channel.phase;
+    const bool rising = phase < length / 2;
+    const std::int32_t sweep = rising ? phase : length - phase;
+    const std::int32_t step = rising ? 256 - kSweepStep : 256 + kSweepStep;
+    std::int32_t position = (write_ - baseDelay_) * 256 - kSweepStep * sweep;
+    std::int32_t limit = (rising ? length / 2 : period) - phase;
+    if (position < 0) {
+        limit = std::min(limit, (step - 1 - position) / step);
+        position += period * 256;
+    }
+    const std::int32_t fraction = position & 255;
+    limit = std::min(limit, rising ? fraction + 1 : 256 - fraction);
+    return {channel.ring.data() + (position >> 8), fraction, rising ? -1 : 1, limit};
+}
+
+// Both channels in one pass, so that every frame is loaded and stored whole and the body
+// vectorises. The two rings share the write index; each channel has its own tap.
+template <typename Format>
+[[gnu::always_inline]] inline void ChorusUnit::Run(std::uint8_t* frames, std::uint32_t count) {
+    constexpr std::size_t kStride = 2 * Format::kBytes;
+    const std::int32_t period = length_ - 1;
+    const effects::WidePercentScale rate(rate_);
+    const effects::WidePercentScale gain(gain_);
+    Channel& left = channels_[0];
+    Channel& right = channels_[1];
+    const auto shape = [&](std::int32_t x, std::int32_t a, std::int32_t b, std::int32_t fraction) {
+        // a * (256 - fraction) + b * fraction, with one multiply fewer.
+        const std::int32_t y = x * 256 - rate(a * 256 + (b - a) * fraction);
+        return effects::Clamp16(gain(y) >> 8);
+    };
     while (count > 0) {
-        const bool rising = phase < half;
-        const std::int32_t sweep = rising ? phase : length - phase;
-        const std::int32_t step = rising ? 256 - kSweepStep : 256 + kSweepStep;
-        std::int32_t position = (write - baseDelay) * 256 - kSweepStep * sweep;  // 8.8 fixed point
+        const Tap l = Start(left);
+        const Tap r = Start(right);
         // count, a byte length over four at least, fits in 32 signed bits.
-        std::int32_t run = write == 0 ? 1
-                                      : std::min({period - write, (rising ? half : period) - phase,
-                                                  static_cast<std::int32_t>(count)});
-        if (position < 0) {
-            run = std::min(run, (step - 1 - position) / step);
-            position += period * 256;
+        const std::int32_t run =
+            write_ == 0 ? 1 : std::min({period - write_, static_cast<std::int32_t>(count), l.limit, r.limit});
+        std::int16_t* leftEntry = left.ring.data() + write_;
+        std::int16_t* rightEntry = right.ring.data() + write_;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(run); ++i) {
+            std::uint8_t* frame = frames + i * kStride;
+            const auto step = static_cast<std::int32_t>(i);
+            const std::int32_t x0 = Format::Load(frame);
+            const std::int32_t x1 = Format::Load(frame + Format::kBytes);
+            const std::int32_t y0 = shape(x0, l.entry[i], l.entry[i + 1], l.fraction + l.direction * step);
+            const std::int32_t y1 = shape(x1, r.entry[i], r.entry[i + 1], r.fraction + r.direction * step);
+            leftEntry[i] = static_cast<std::int16_t>(x0);
+            rightEntry[i] = static_cast<std::int16_t>(x1);
+            Format::Store(frame, y0);
+            Format::Store(frame + Format::kBytes, y1);
         }
-        std::int16_t* entry = ring + write;
-        for (std::int32_t i = 0; i < run; ++i, samples += kStride, position += step) {
-            const std::int32_t x = Format::Load(samples);
-            const std::int32_t index = position >> 8;
-            const std::int32_t fraction = position & 255;
-            const std::int32_t a = ring[index];
-            const std::int32_t b = ring[index + 1];
-            entry[i] = static_cast<std::int16_t>(x);
-            // a * (256 - fraction) + b * fraction, with one multiply fewer.
-            std::int32_t y = x * 256 - (a * 256 + (b - a) * fraction) * rate / 100;
-            y = y * gain / 100;
-            Format::Store(samples, effects::Clamp16(y >> 8));
+        frames += static_cast<std::size_t>(run) * kStride;
+        for (Channel* channel : {&left, &right}) {
+            channel->ring[static_cast<std::size_t>(period)] = channel->ring[0];
+            channel->phase = channel->phase + run == period ? 0 : channel->phase + run;
         }
-        ring[period] = ring[0];
-        write += run;
-        phase += run;
-        if (write == period) {
-            write = 0;
-        }
-        if (phase == period) {
-            phase = 0;
-        }
+        write_ = write_ + run == period ? 0 : write_ + run;
         count -= static_cast<std::uint32_t>(run);
     }
-    channel.write = write;
-    channel.phase = phase;
 }

@@ -31,15 +31,22 @@ public:
 private:
     struct Channel {
         std::vector<std::int16_t> ring;  // sample-rate entries; the last one mirrors entry 0
-        std::int32_t write = 0;
         std::int32_t phase = 0;
     };
 
+    // Where a channel's interpolated read starts for a run from the write index, and how many
+    // steps it may take while its index advances by exactly one entry per step.
+    struct Tap {
+        const std::int16_t* entry;
+        std::int32_t fraction;
+        std::int32_t direction;  // of the fraction per step
+        std::int32_t limit;
+    };
+
     void ResetLocked();
+    Tap Start(const Channel& channel) const;
     template <typename Format>
     void Run(std::uint8_t* frames, std::uint32_t count);
-    template <typename Format>
-    void RunChannel(Channel& channel, std::uint8_t* samples, std::uint32_t count) const;
 
     ce::CriticalSection lock_;
     std::atomic<std::int32_t> enabled_{0};
@@ -47,5 +54,6 @@ private:
     std::int32_t gain_ = 0;
     std::int32_t length_ = 0;  // ring entries, the sample rate; 0 when not prepared
     std::int32_t baseDelay_ = 0;
+    std::int32_t write_ = 0;  // the same for both rings
     std::array<Channel, 2> channels_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/effects/pcm_format.h"
+#include "engine/effects/percent_scale.h"
 
 void DelayUnit::Set(const MapEffect& effect) {
     ce::ScopedLock hold(lock_);
@@ -44,53 +45,54 @@ void DelayUnit::Build() {
     if (samples & 1) {
         samples = (samples & ~15u) + 1;
     }
-    // The read index runs one entry ahead of the write index: the delay is samples entries.
+    // The entry after the write index is read: the delay is samples entries.
     ring_.assign(samples + 1, 0);
     write_ = 0;
-    read_ = 1;
 }
 
-void DelayUnit::Process(void* data, std::uint32_t length, int bits) {
+EFFECTS_SAMPLE_LOOPS void DelayUnit::Process(void* data, std::uint32_t length, int bits) {
     ce::ScopedLock hold(lock_);
     if (ring_.empty()) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) {
+    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
         Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / format.kBytes);
     });
 }
 
-// Runs stop where the read or the write index wraps, so the loop body has no wrap tests and the
-// mode is tested once per run.
+// The entry after the write index holds the sample of one delay ago, so each step reads entry
+// write + 1 and then overwrites entry write. Runs stop before the last entry, whose successor is
+// entry 0: within a run the read stays one entry ahead in the same array, a distance the compiler
+// can see, so the body vectorises. The last entry takes a step of its own.
 template <typename Format>
-void DelayUnit::Run(std::uint8_t* samples, std::uint32_t count) {
-    const std::int32_t rate = rate_;
+[[gnu::always_inline]] inline void DelayUnit::Run(std::uint8_t* samples, std::uint32_t count) {
+    const effects::NarrowPercentScale scale(rate_);
     const bool echo = mode_ == DelayMode::kEcho;
-    const auto size = static_cast<std::uint32_t>(ring_.size());
+    const auto last = static_cast<std::uint32_t>(ring_.size()) - 1;
     std::int32_t* ring = ring_.data();
-    std::uint32_t read = read_;
     std::uint32_t write = write_;
+    const auto shape = [&](std::int32_t delayed, std::int32_t& entry, std::uint8_t* sample) {
+        const std::int32_t x = Format::Load(sample);
+        const std::int32_t y = effects::Clamp16(x + scale(delayed));
+        entry = echo ? x : y;
+        Format::Store(sample, y);
+    };
     while (count > 0) {
-        const std::uint32_t run = std::min({count, size - read, size - write});
-        const std::int32_t* from = ring + read;
-        std::int32_t* to = ring + write;
-        if (echo) {
-            for (std::uint32_t i = 0; i < run; ++i, samples += Format::kBytes) {
-                const std::int32_t x = Format::Load(samples);
-                to[i] = x;
-                Format::Store(samples, effects::Clamp16(x + rate * from[i] / 100));
-            }
-        } else {
-            for (std::uint32_t i = 0; i < run; ++i, samples += Format::kBytes) {
-                const std::int32_t y = effects::Clamp16(Format::Load(samples) + rate * from[i] / 100);
-                to[i] = y;
-                Format::Store(samples, y);
-            }
+        if (write == last) {
+            shape(ring[0], ring[last], samples);
+            samples += Format::kBytes;
+            write = 0;
+            count -= 1;
+            continue;
         }
-        read = read + run == size ? 0 : read + run;
-        write = write + run == size ? 0 : write + run;
+        const std::uint32_t run = std::min(count, last - write);
+        std::int32_t* entry = ring + write;
+        for (std::size_t i = 0; i < run; ++i) {
+            shape(entry[i + 1], entry[i], samples + i * Format::kBytes);
+        }
+        samples += run * Format::kBytes;
+        write += run;
         count -= run;
     }
-    read_ = read;
     write_ = write;
 }

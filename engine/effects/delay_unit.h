@@ -43,6 +43,5 @@ private:
     int channels_ = 0;
     int sampleRate_ = 0;
     std::vector<std::int32_t> ring_;  // empty: no ring
-    std::uint32_t read_ = 0;
     std::uint32_t write_ = 0;
 };

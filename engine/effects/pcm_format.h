@@ -6,6 +6,15 @@
 #include <cstdint>
 #include <cstring>
 
+// Marks the entry to a unit's sample loops, which are inlined into it: on x86-64 it is built a
+// second time for AVX2, twice the vector lanes for the same exact arithmetic, and the loader picks
+// the build the processor can run.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define EFFECTS_SAMPLE_LOOPS [[gnu::target_clones("avx2", "default")]]
+#else
+#define EFFECTS_SAMPLE_LOOPS
+#endif
+
 namespace effects {
 
 // Formats outside these limits leave a unit unprepared, so its buffers stay bounded.
@@ -49,7 +58,7 @@ struct Pcm<16> {
 
 // Calls run(Pcm<8>{}) or run(Pcm<16>{}) for the sample width; other widths pass through untouched.
 template <typename Run>
-void DispatchPcm(int bits, Run&& run) {
+[[gnu::always_inline]] inline void DispatchPcm(int bits, Run&& run) {
     if (bits == 8) {
         run(Pcm<8>{});
     } else if (bits == 16) {

@@ -5,6 +5,7 @@
 
 #include "engine/effects/effect_gain.h"
 #include "engine/effects/pcm_format.h"
+#include "engine/effects/percent_scale.h"
 
 namespace {
 
@@ -23,26 +24,28 @@ void SurroundUnit::Set(const MapEffect& effect) {
 
 MapEffect SurroundUnit::Get() const { return {enabled_, 0, rate_}; }
 
-void SurroundUnit::Process(void* data, std::uint32_t length, int bits) {
+EFFECTS_SAMPLE_LOOPS void SurroundUnit::Process(void* data, std::uint32_t length, int bits) {
     ce::ScopedLock hold(lock_);
     if (enabled_ == 0 || rate_ == 0) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) {
+    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
         Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / (2 * format.kBytes));
     });
 }
 
 // 8-bit frames take the same path on the 16-bit scale, so the gain scales the signed signal and
-// silence stays at the midpoint 128.
+// silence stays at the midpoint 128. Truncation is symmetric about zero, so the right channel's
+// share of the difference is the left one's negated.
 template <typename Format>
-void SurroundUnit::Run(std::uint8_t* frames, std::uint32_t count) {
-    const std::int32_t rate = rate_;
-    const std::int32_t gain = gain_;
+[[gnu::always_inline]] inline void SurroundUnit::Run(std::uint8_t* frames, std::uint32_t count) {
+    const effects::NarrowPercentScale rate(rate_);
+    const effects::NarrowPercentScale gain(gain_);
     for (std::uint32_t i = 0; i < count; ++i, frames += 2 * Format::kBytes) {
         const std::int32_t left = Format::Load(frames);
         const std::int32_t right = Format::Load(frames + Format::kBytes);
-        Format::Store(frames, effects::Clamp16(gain * (left + rate * (left - right) / 100) / 100));
-        Format::Store(frames + Format::kBytes, effects::Clamp16(gain * (right + rate * (right - left) / 100) / 100));
+        const std::int32_t share = rate(left - right);
+        Format::Store(frames, effects::Clamp16(gain(left + share)));
+        Format::Store(frames + Format::kBytes, effects::Clamp16(gain(right - share)));
     }
 }

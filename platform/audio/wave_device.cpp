@@ -62,18 +62,23 @@ MMRESULT WaveOutDevice::Unprepare(WaveHeader* header) {
 }
 
 MMRESULT WaveOutDevice::Write(WaveHeader* header) {
-    std::lock_guard lock(mutex_);
-    if (!(header->flags & WHDR_PREPARED)) {
-        return WAVERR_UNPREPARED;
+    {
+        std::lock_guard lock(mutex_);
+        if (!(header->flags & WHDR_PREPARED)) {
+            return WAVERR_UNPREPARED;
+        }
+        if (header->flags & WHDR_INQUEUE) {
+            return WAVERR_STILLPLAYING;
+        }
+        header->flags = (header->flags & ~WHDR_DONE) | WHDR_INQUEUE;
+        header->next = nullptr;
+        (queueTail_ != nullptr ? queueTail_->next : queueHead_) = header;
+        queueTail_ = header;
+        wakePending_ = true;
     }
-    if (header->flags & WHDR_INQUEUE) {
-        return WAVERR_STILLPLAYING;
-    }
-    header->flags = (header->flags & ~WHDR_DONE) | WHDR_INQUEUE;
-    header->next = nullptr;
-    (queueTail_ != nullptr ? queueTail_->next : queueHead_) = header;
-    queueTail_ = header;
-    WakeThread();
+    // Notified after the unlock: woken under the lock, the device thread would at once block on
+    // the mutex again, two more sleeps and wake-ups for every block.
+    wake_.notify_one();
     return MMSYSERR_NOERROR;
 }
 
