@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,29 +59,54 @@ RECT BottomPlace() {
     return RECT{0, screen.cy - ScaleY(kBarHeight), screen.cx, screen.cy};
 }
 
+// The widest labels give way first, down to one common width, when the buttons overflow the bar;
+// their labels then end in an ellipsis.
+int LabelWidthCap(const std::vector<int>& widths, const std::vector<bool>& labelled, int room) {
+    int fixed = 0;
+    std::vector<int> labels;
+    for (std::size_t index = 0; index < widths.size(); ++index) {
+        (labelled[index] ? labels.push_back(widths[index]) : void(fixed += widths[index]));
+    }
+    std::sort(labels.begin(), labels.end());
+    int left = room - fixed;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const int share = left / static_cast<int>(labels.size() - index);
+        if (labels[index] > share) {
+            return std::max(share, ScaleX(24));
+        }
+        left -= labels[index];
+    }
+    return std::numeric_limits<int>::max();
+}
+
 void Layout(HWND window, MenuBar& bar) {
     const HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, BarFont());
     RECT client{0, 0, 0, 0};
     GetClientRect(window, &client);
-    int left = 0;
-    for (Button& button : bar.buttons) {
-        int width = 0;
-        if (button.image >= 0) {
-            width = ScaleX(24);
-        }
-        const bool labelled =
+    std::vector<int> widths;
+    std::vector<bool> labelled;
+    for (const Button& button : bar.buttons) {
+        int width = button.image >= 0 ? ScaleX(24) : 0;
+        const bool hasLabel =
             !button.text.empty() && (button.image < 0 || (button.style & TBSTYLE_AUTOSIZE) != 0);
-        if (labelled) {
+        if (hasLabel) {
             RECT extent{0, 0, 0, 0};
             DrawText(dc, button.text.c_str(), static_cast<int>(button.text.size()), &extent,
                      kLabelFormat | DT_CALCRECT);
             width += extent.right + ScaleX(button.image >= 0 ? 6 : 12);
         }
-        button.rect = RECT{left, client.top, left + std::max(width, ScaleX(24)), client.bottom};
-        left = button.rect.right;
+        widths.push_back(std::max(width, ScaleX(24)));
+        labelled.push_back(hasLabel);
     }
     DeleteDC(dc);
+    const int cap = LabelWidthCap(widths, labelled, client.right - client.left);
+    int left = client.left;
+    for (std::size_t index = 0; index < bar.buttons.size(); ++index) {
+        const int width = labelled[index] ? std::min(widths[index], cap) : widths[index];
+        bar.buttons[index].rect = RECT{left, client.top, left + width, client.bottom};
+        left += width;
+    }
     InvalidateRect(window, nullptr, false);
 }
 
@@ -195,7 +221,7 @@ void Paint(HWND window, const MenuBar& bar, HDC dc) {
         SetTextColor(dc, GetSysColor(!enabled  ? COLOR_GRAYTEXT
                                      : pressed ? COLOR_HIGHLIGHTTEXT
                                                : COLOR_BTNTEXT));
-        DrawText(dc, button.text.c_str(), static_cast<int>(button.text.size()), &label, kLabelFormat);
+        DrawText(dc, button.text.c_str(), static_cast<int>(button.text.size()), &label, kLabelFormat | DT_END_ELLIPSIS);
     }
 }
 
@@ -294,6 +320,11 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
         case TB_GETSTATE: {
             const Button* button = ButtonByCommand(bar, wParam);
             return button != nullptr ? button->state : -1;
+        }
+        case TB_GETITEMRECT: {
+            if (wParam >= bar.buttons.size() || lParam == 0) return 0;
+            *reinterpret_cast<RECT*>(lParam) = bar.buttons[wParam].rect;
+            return 1;
         }
         case SHCMBM_GETSUBMENU: {
             const Button* button = ButtonByCommand(bar, static_cast<WPARAM>(lParam));

@@ -48,6 +48,7 @@ inline constexpr UINT TB_ADDBUTTONS = WM_USER + 20;    // wParam count, lParam T
 inline constexpr UINT TB_INSERTBUTTON = WM_USER + 21;  // wParam index (past the end appends)
 inline constexpr UINT TB_DELETEBUTTON = WM_USER + 22;
 inline constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
+inline constexpr UINT TB_GETITEMRECT = WM_USER + 29;  // wParam index, lParam RECT* in the bar
 // wParam an instance: lParam is a string resource whose "|" separate several strings; wParam
 // 0: lParam points to a double-terminated list. The index of the first string added, or -1.
 inline constexpr UINT TB_ADDSTRING = WM_USER + 28;

@@ -2,6 +2,8 @@
 // which button they belong to, and check buttons.
 #include "platform/shell/menu_bar.h"
 
+#include <vector>
+
 #include "platform/res/resources.h"
 #include "tests/platform/menus/menu_script.h"
 
@@ -159,6 +161,27 @@ TEST_F(MenuBarTest, FollowsTheBottomEdgeOfAResizedScreen) {
     EXPECT_EQ(rect.right, 640);
     EXPECT_EQ(rect.bottom, 480);
     EXPECT_EQ(rect.bottom - rect.top, ce::ScaleY(26));
+}
+
+TEST_F(MenuBarTest, LabelsTooWideForTheBarGiveWayWidestFirst) {
+    // The four labels of the main bar need more than 200 pixels.
+    const ce::HWND bar = MakeBar(133, 0, 0);
+    ce::Screen::Get().Resize(200, 640);
+    ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
+    std::vector<ce::RECT> rects(static_cast<std::size_t>(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0)));
+    ASSERT_EQ(rects.size(), 4u);
+    for (std::size_t index = 0; index < rects.size(); ++index) {
+        EXPECT_TRUE(ce::SendMessage(bar, ce::TB_GETITEMRECT, index, reinterpret_cast<ce::LPARAM>(&rects[index])));
+    }
+    ce::Screen::Get().Resize(480, 640);
+    const auto width = [](const ce::RECT& rect) { return rect.right - rect.left; };
+    EXPECT_LE(rects.back().right, 200) << "the last button stays on the bar";
+    EXPECT_GT(rects.back().right, 200 - 4) << "and the labels take all of it";
+    for (std::size_t index = 1; index < rects.size(); ++index) {
+        EXPECT_EQ(rects[index].left, rects[index - 1].right);
+        EXPECT_LE(width(rects[index - 1]), width(rects.back())) << "only the widest gave way";
+    }
+    EXPECT_FALSE(ce::SendMessage(bar, ce::TB_GETITEMRECT, 4, reinterpret_cast<ce::LPARAM>(&rects[0])));
 }
 
 TEST_F(MenuBarTest, CreationNeedsAParentAndAResource) {
