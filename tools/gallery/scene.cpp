@@ -53,7 +53,7 @@ enum Control : int {
 };
 
 constexpr std::array<const char16_t*, kButtonCount> kButtonTexts = {
-    u"Кнопка", u"Диалог", u"Меню", u"Сообщение", u"Свойства",
+    u"Кнопка", u"Диалог", u"Меню", u"Вопрос", u"Свойства",
 };
 
 // A lyrics line in each script; the Arabic one reads from the right.
@@ -218,6 +218,9 @@ ce::LRESULT Scene::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam
             return 0;
         }
         case ce::WM_CAPTURECHANGED: drag_.Cancel(); return 0;
+        // White behind labels and buttons, as in the device's dialogs.
+        case ce::WM_CTLCOLORSTATIC:
+        case ce::WM_CTLCOLORBTN: return reinterpret_cast<ce::LRESULT>(ce::GetStockObject(ce::WHITE_BRUSH));
         case kIconMessage:
             if (lParam == ce::WM_LBUTTONDOWN) {
                 const ce::RECT icon = ScreenRect(window_);

@@ -37,6 +37,23 @@ bool AnswersDirectly(UINT message) {
     return message == WM_INITDIALOG || (message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC);
 }
 
+// A small modal dialog floats over the window that opened it, often white on white: there is no
+// non-client area, so its outline goes along the inside of its client area.
+void DrawModalFrame(HWND dialog, HDC dc) {
+    constexpr LONG_PTR kFramed = WS_POPUP | DS_MODALFRAME;
+    if ((GetWindowLongPtr(dialog, GWL_STYLE) & kFramed) != kFramed) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const int width = std::max(1, ScaleX(1));
+    const HBRUSH brush = GetSysColorBrush(COLOR_WINDOWFRAME);
+    for (int line = 0; line < width; ++line) {
+        FrameRect(dc, &client, brush);
+        InflateRect(&client, -1, -1);
+    }
+}
+
 LRESULT DialogWindowProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* attachment = static_cast<Attachment*>(reinterpret_cast<const CREATESTRUCT*>(lParam)->createParams);
@@ -256,6 +273,11 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             PressDialogButton(dialog, IDCANCEL);
             return 0;
+        case WM_ERASEBKGND: {
+            const LRESULT erased = DefWindowProc(dialog, message, wParam, lParam);
+            DrawModalFrame(dialog, reinterpret_cast<HDC>(wParam));
+            return erased;
+        }
         case DM_GETDEFID:
             return state->shownDefault != 0 ? MAKELPARAM(state->shownDefault, DC_HASDEFID) : 0;
         case DM_SETDEFID:
