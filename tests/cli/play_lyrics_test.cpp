@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/platform/base/temporary_folder.h"
+#include "tests/support/json_field.h"
 
 namespace {
 
@@ -39,18 +40,7 @@ Output RunCli(const std::string& arguments) {
     return output;
 }
 
-// The raw text after "key": up to the next comma or brace; enough for the flat lines the program writes.
-std::optional<std::string> FieldText(const std::string& line, const std::string& key) {
-    const std::string marker = "\"" + key + "\":";
-    const std::size_t start = line.find(marker);
-    if (start == std::string::npos) return std::nullopt;
-    const std::size_t valueStart = start + marker.size();
-    if (line[valueStart] == '"') {
-        const std::size_t end = line.find('"', valueStart + 1);
-        return line.substr(valueStart + 1, end - valueStart - 1);
-    }
-    return line.substr(valueStart, line.find_first_of(",}", valueStart) - valueStart);
-}
+using testsupport::FieldText;
 
 struct LyricOutput {
     std::int64_t lineIndex = 0;

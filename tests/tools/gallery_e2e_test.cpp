@@ -1,0 +1,106 @@
+// The gallery in its real SDL window under Xvfb, driven by xdotool as a user would: typing
+// Cyrillic into the edit, picking a combo item, dragging a list row and sliding the trackbar, each
+// seen in its state lines; SIGTERM then closes it as a close would, screenshot included.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/json_field.h"
+#include "tests/tools/gallery_session.h"
+
+namespace {
+
+using testsupport::FieldText;
+
+class GalleryUnderXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
+            GTEST_SKIP() << "Xvfb and xdotool drive the window";
+        }
+        ASSERT_TRUE(folder_.Valid());
+        // Xvfb picks a free display itself and names it on its output.
+        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp"}));
+        const std::optional<std::string> number = server_.ReadLine(std::chrono::seconds(20));
+        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
+        display_ = ":" + *number;
+        ASSERT_TRUE(gallery_.Start({"--zoom", "1", "--screenshot-on-exit", folder_.File("exit.png")},
+                                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}));
+        testsupport::ChildProcess search;
+        ASSERT_TRUE(search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_}));
+        const std::optional<std::string> window = search.ReadLine(std::chrono::seconds(20));
+        ASSERT_TRUE(window.has_value()) << "no gallery window on " << display_;
+        window_ = *window;
+        ASSERT_TRUE(Xdo("windowfocus --sync " + window_));
+    }
+
+    // One xdotool command line on the test's display.
+    bool Xdo(const std::string& arguments) const {
+        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
+    }
+    std::string At(int x, int y) const {
+        return "mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " ";
+    }
+    // Press at one point, move there in steps as a hand would, release.
+    bool Drag(int fromX, int fromY, int toX, int toY) const {
+        std::string steps = At(fromX, fromY) + "mousedown 1 ";
+        for (int step = 1; step <= 4; ++step) {
+            steps += "sleep 0.05 " + At(fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4);
+        }
+        return Xdo(steps + "sleep 0.05 mouseup 1");
+    }
+
+    ce::testing::TemporaryFolder folder_;
+    testsupport::ChildProcess server_;
+    gallerytest::GallerySession gallery_;
+    std::string display_;
+    std::string window_;
+};
+
+TEST_F(GalleryUnderXvfbTest, TypingPickingDraggingAndSlidingShowInItsState) {
+    const gallerytest::Rect edit = gallery_.Layout("edit");
+    ASSERT_TRUE(Xdo(At(edit.CentreX(), edit.CentreY()) + "click 1"));
+    ASSERT_TRUE(Xdo("type --delay 20 'Привет, мир'"));
+    EXPECT_TRUE(gallery_.WaitFor("edit", [](const std::string& line) { return FieldText(line, "text") == "Привет, мир"; }));
+
+    // The open list hangs below the field; its second row.
+    const gallerytest::Rect combo = gallery_.Layout("combo");
+    const int comboRow = gallery_.RowHeight("combo");
+    ASSERT_TRUE(Xdo(At(combo.CentreX(), combo.CentreY()) + "click 1"));
+    ASSERT_TRUE(Xdo("sleep 0.3 " + At(combo.CentreX(), combo.bottom + comboRow + comboRow / 2) + "click 1"));
+    const std::optional<std::string> picked = gallery_.WaitFor("combo");
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(FieldText(*picked, "index"), "1");
+
+    const gallerytest::Rect row = gallery_.Layout("list.row0");
+    const int rowHeight = gallery_.RowHeight("list.row0");
+    ASSERT_TRUE(Drag(row.CentreX(), row.CentreY(), row.CentreX(), row.CentreY() + rowHeight));
+    const std::optional<std::string> moved = gallery_.WaitFor("list");
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(FieldText(*moved, "from"), "0");
+    EXPECT_EQ(FieldText(*moved, "to"), "1");
+    EXPECT_EQ(FieldText(*moved, "order").value_or("").rfind("[1,0,2,", 0), 0u);
+
+    // The thumb starts in the middle of 0..100; dragged to three quarters of the way.
+    const gallerytest::Rect trackbar = gallery_.Layout("trackbar");
+    ASSERT_TRUE(Drag(trackbar.CentreX(), trackbar.CentreY(), trackbar.left + (trackbar.right - trackbar.left) * 3 / 4,
+                     trackbar.CentreY()));
+    EXPECT_TRUE(gallery_.WaitFor("trackbar", [](const std::string& line) {
+        const int position = std::stoi(FieldText(line, "position").value_or("0"));
+        return position > 60 && position <= 100;
+    }));
+
+    gallery_.Process().Signal(SIGTERM);
+    EXPECT_EQ(gallery_.Process().Wait(std::chrono::seconds(20)), 0);
+    struct stat shot{};
+    EXPECT_EQ(stat(folder_.File("exit.png").c_str(), &shot), 0) << "the close wrote the screen";
+    EXPECT_GT(shot.st_size, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// tavorin-gallery run by a test: its state lines, and the screen rectangles of its controls from
+// the layout lines it writes first.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+
+namespace gallerytest {
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int CentreX() const { return (left + right) / 2; }
+    int CentreY() const { return (top + bottom) / 2; }
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// "key":[l,t,r,b] of a state line.
+std::optional<Rect> RectField(const std::string& line, const std::string& key);
+
+class GallerySession {
+public:
+    // Starts the gallery with --state and arguments, and reads its layout lines up to the list's
+    // first row, the last of them; false when it did not get that far.
+    bool Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+    // The layout of a control by its name in the state lines ("edit", "list.row0", ...).
+    Rect Layout(const std::string& name) const;
+    int RowHeight(const std::string& name) const;
+    // The next line of the control ("edit", "combo", ...) that accept takes, skipping others;
+    // nothing when none comes within the timeout.
+    std::optional<std::string> WaitFor(const std::string& control,
+                                       const std::function<bool(const std::string&)>& accept = {},
+                                       std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    testsupport::ChildProcess& Process() { return process_; }
+
+private:
+    testsupport::ChildProcess process_;
+    std::map<std::string, Rect> layout_;
+    std::map<std::string, int> rows_;
+};
+
+}  // namespace gallerytest
