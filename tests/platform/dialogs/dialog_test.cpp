@@ -161,6 +161,25 @@ TEST_F(Dialog, ModelessDialogIsShownOnlyWithVisibleStyleAndTakesNoFocusWhileHidd
     EXPECT_EQ(ce::GetFocus(), ce::GetDlgItem(hidden, 1));
 }
 
+TEST_F(Dialog, OnlyAModalFrameDialogDrawsItsOutline) {
+    static constexpr ce::DialogTemplate kFramed{1, u"", ce::WS_POPUP | ce::WS_VISIBLE | ce::DS_MODALFRAME, 0, 10, 10, 60, 30, {}, {}};
+    static constexpr ce::DialogTemplate kPlain{1, u"", ce::WS_POPUP | ce::WS_VISIBLE, 0, 80, 10, 60, 30, {}, {}};
+    ce::HWND owner = Create("owner", ce::WS_VISIBLE, {0, 0, 480, 300});
+    ce::HWND framed = ce::CreateDialogIndirectParam(nullptr, &kFramed, owner, dialogtest::RecordingDialogProcedure, 0);
+    ce::HWND plain = ce::CreateDialogIndirectParam(nullptr, &kPlain, owner, dialogtest::RecordingDialogProcedure, 0);
+    ASSERT_TRUE(framed != nullptr && plain != nullptr);
+    uitest::Pump();
+    const ce::COLORREF frame = ce::GetSysColor(ce::COLOR_WINDOWFRAME);
+    for (ce::HWND dialog : {framed, plain}) {
+        ce::RECT rect;
+        ce::GetWindowRect(dialog, &rect);
+        const bool outlined = dialog == framed;
+        EXPECT_EQ(uitest::ScreenPixel(rect.left, rect.top) == frame, outlined);
+        EXPECT_EQ(uitest::ScreenPixel(rect.right - 1, (rect.top + rect.bottom) / 2) == frame, outlined);
+        EXPECT_NE(uitest::ScreenPixel((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2), frame);
+    }
+}
+
 // The sleep-timer template: small, centred, with the real control class names.
 TEST_F(Dialog, ResourceTemplateMakesItsControlsAtTheirDialogUnitRectangles) {
     RegisterBuiltInResources();
