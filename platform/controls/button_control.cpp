@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 
 namespace ce {
@@ -52,7 +53,7 @@ void UncheckGroupOf(HWND button) {
 
 class ButtonControl {
 public:
-    explicit ButtonControl(HWND window) : window_(window) {}
+    ButtonControl(HWND window, const CREATESTRUCT&) : window_(window) {}
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -341,34 +342,10 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* button = reinterpret_cast<ButtonControl*>(GetWindowLongPtr(window, 0));
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(new ButtonControl(window)));
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    if (button == nullptr) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtr(window, 0, 0);
-        delete button;
-        return 0;
-    }
-    return button->Handle(message, wParam, lParam);
-}
-
 }  // namespace
 
 bool RegisterButtonClass() {
-    static const bool registered = [] {
-        WNDCLASS windowClass;
-        windowClass.procedure = ButtonProcedure;
-        windowClass.windowExtra = sizeof(LONG_PTR);
-        windowClass.className = kButtonClass.data();
-        return RegisterClass(&windowClass) != 0;
-    }();
-    return registered;
+    return RegisterControlClass(kButtonClass, ControlProcedure<ButtonControl>, 0);
 }
 
 }  // namespace ce

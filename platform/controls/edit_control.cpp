@@ -7,6 +7,7 @@
 
 #include "platform/base/dpi.h"
 #include "platform/base/wide_string.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_text.h"
@@ -826,41 +827,10 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-EditControl* StateOf(HWND window) { return reinterpret_cast<EditControl*>(GetWindowLongPtr(window, 0)); }
-
-LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        if (create == nullptr) {
-            return 0;
-        }
-        SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(new EditControl(window, *create)));
-        return 1;
-    }
-    EditControl* edit = StateOf(window);
-    if (edit == nullptr) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtr(window, 0, 0);
-        delete edit;
-        return 0;
-    }
-    return edit->Handle(message, wParam, lParam);
-}
-
 }  // namespace
 
 bool RegisterEditClass() {
-    static const bool registered = [] {
-        WNDCLASS windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.procedure = EditProcedure;
-        windowClass.windowExtra = sizeof(LONG_PTR);
-        windowClass.className = kEditClass.data();
-        return RegisterClass(&windowClass) != 0;
-    }();
-    return registered;
+    return RegisterControlClass(kEditClass, ControlProcedure<EditControl>, CS_DBLCLKS);
 }
 
 }  // namespace ce

@@ -5,6 +5,7 @@
 
 #include "platform/controls/control_class.h"
 #include "platform/controls/list_view_control.h"
+#include "platform/controls/list_view_focus.h"
 #include "platform/controls/list_view_scroll.h"
 #include "platform/res/styles.h"
 
@@ -186,16 +187,12 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN: KeyDown(static_cast<int>(wParam)); return 0;
         case WM_GETDLGCODE: return DLGC_WANTARROWS;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            const HWND window = window_;
-            NMHDR header{};
-            Notify(message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &header);
-            if (IsWindow(window)) {
+        case WM_KILLFOCUS:
+            if (NotifyFocusChange(window_, message)) {
                 // The focus frame and the selection's colour follow the focus.
                 Invalidate(nullptr);
             }
             return 0;
-        }
         default: return DefWindowProc(window_, message, wParam, lParam);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 
 namespace ce {
@@ -33,7 +34,7 @@ struct Layout {
 
 class TabControl {
 public:
-    explicit TabControl(HWND window) : window_(window) {}
+    TabControl(HWND window, const CREATESTRUCT&) : window_(window) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -411,36 +412,10 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT TabControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(new TabControl(window)));
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    auto* tabs = reinterpret_cast<TabControl*>(GetWindowLongPtr(window, 0));
-    if (tabs == nullptr) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtr(window, 0, 0);
-        delete tabs;
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    return tabs->Handle(message, wParam, lParam);
-}
-
 }  // namespace
 
 bool RegisterTabControlClass() {
-    WNDCLASS windowClass;
-    if (GetClassInfo(nullptr, kTabControlClass.data(), &windowClass)) {
-        return true;
-    }
-    windowClass = WNDCLASS{};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.procedure = TabControlProcedure;
-    windowClass.windowExtra = sizeof(LONG_PTR);
-    windowClass.className = kTabControlClass.data();
-    return RegisterClass(&windowClass) != 0;
+    return RegisterControlClass(kTabControlClass, ControlProcedure<TabControl>);
 }
 
 }  // namespace ce

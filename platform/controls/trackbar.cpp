@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 
 namespace ce {
@@ -33,7 +34,7 @@ struct Geometry {
 
 class Trackbar {
 public:
-    explicit Trackbar(HWND window) : window_(window) {}
+    Trackbar(HWND window, const CREATESTRUCT&) : window_(window) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -490,36 +491,10 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT TrackbarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(new Trackbar(window)));
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    auto* trackbar = reinterpret_cast<Trackbar*>(GetWindowLongPtr(window, 0));
-    if (trackbar == nullptr) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtr(window, 0, 0);
-        delete trackbar;
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    return trackbar->Handle(message, wParam, lParam);
-}
-
 }  // namespace
 
 bool RegisterTrackbarClass() {
-    WNDCLASS windowClass;
-    if (GetClassInfo(nullptr, kTrackbarClass.data(), &windowClass)) {
-        return true;
-    }
-    windowClass = WNDCLASS{};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.procedure = TrackbarProcedure;
-    windowClass.windowExtra = sizeof(LONG_PTR);
-    windowClass.className = kTrackbarClass.data();
-    return RegisterClass(&windowClass) != 0;
+    return RegisterControlClass(kTrackbarClass, ControlProcedure<Trackbar>);
 }
 
 }  // namespace ce

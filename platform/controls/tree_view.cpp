@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/controls/control_class.h"
+#include "platform/controls/list_view_focus.h"
 #include "platform/controls/list_view_scroll.h"
 #include "platform/controls/tree_view_control.h"
 #include "platform/res/styles.h"
@@ -153,15 +154,11 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN: KeyDown(static_cast<int>(wParam)); return 0;
         case WM_GETDLGCODE: return DLGC_WANTARROWS;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            const HWND window = window_;
-            NMHDR header{};
-            Notify(message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &header);
-            if (IsWindow(window)) {
+        case WM_KILLFOCUS:
+            if (NotifyFocusChange(window_, message)) {
                 InvalidateItem(caret_);
             }
             return 0;
-        }
         default: return DefWindowProc(window_, message, wParam, lParam);
     }
 }

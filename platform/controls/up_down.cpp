@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/clock.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 
 namespace ce {
@@ -76,12 +77,11 @@ std::u16string WindowText(HWND window) {
 
 class UpDown {
 public:
-    explicit UpDown(HWND window) : window_(window) {}
+    UpDown(HWND window, const CREATESTRUCT&) : window_(window) {}
+    ~UpDown() { SetBuddy(nullptr); }
+    UpDown(const UpDown&) = delete;
+    UpDown& operator=(const UpDown&) = delete;
 
-    static UpDown* From(HWND window) { return reinterpret_cast<UpDown*>(GetWindowLongPtr(window, 0)); }
-
-    void Create();
-    void Destroy() { SetBuddy(nullptr); }
     void ForgetBuddy() { buddy_ = nullptr; }
     // One step toward the upper end (or the lower one); false when the control went away.
     bool Step(bool towardUpper);
@@ -101,6 +101,7 @@ private:
 
     HWND SetBuddy(HWND buddy);
     void AlignWithBuddy();
+    void Create();
     LRESULT GetPosition();
     // +1 for the arrow toward the upper end, -1 for the other.
     int ArrowAt(POINT point) const;
@@ -142,7 +143,7 @@ LRESULT BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
         case WM_KEYDOWN:
             if (hook.upDown != nullptr && (wParam == VK_UP || wParam == VK_DOWN)) {
-                UpDown::From(hook.upDown)->Step(wParam == VK_UP);
+                ControlOf<UpDown>(hook.upDown)->Step(wParam == VK_UP);
                 return 0;
             }
             break;
@@ -153,7 +154,7 @@ LRESULT BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_NCDESTROY:
             if (hook.upDown != nullptr) {
-                UpDown::From(hook.upDown)->ForgetBuddy();
+                ControlOf<UpDown>(hook.upDown)->ForgetBuddy();
             }
             Hooks().erase(window);
             break;
@@ -390,6 +391,9 @@ void UpDown::Paint() {
 
 LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CREATE:
+            Create();
+            return 0;
         case UDM_SETRANGE:
             upper_ = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
             lower_ = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
@@ -463,42 +467,10 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(window, 0, reinterpret_cast<LONG_PTR>(new UpDown(window)));
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    UpDown* upDown = UpDown::From(window);
-    if (upDown == nullptr) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    switch (message) {
-        case WM_CREATE:
-            upDown->Create();
-            return 0;
-        case WM_NCDESTROY:
-            upDown->Destroy();
-            SetWindowLongPtr(window, 0, 0);
-            delete upDown;
-            return DefWindowProc(window, message, wParam, lParam);
-        default:
-            return upDown->Handle(message, wParam, lParam);
-    }
-}
-
 }  // namespace
 
 bool RegisterUpDownClass() {
-    WNDCLASS windowClass;
-    if (GetClassInfo(nullptr, kUpDownClass.data(), &windowClass)) {
-        return true;
-    }
-    windowClass = WNDCLASS{};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.procedure = UpDownProcedure;
-    windowClass.windowExtra = sizeof(LONG_PTR);
-    windowClass.className = kUpDownClass.data();
-    return RegisterClass(&windowClass) != 0;
+    return RegisterControlClass(kUpDownClass, ControlProcedure<UpDown>);
 }
 
 }  // namespace ce
