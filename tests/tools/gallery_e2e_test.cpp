@@ -30,8 +30,11 @@ protected:
         const std::optional<std::string> number = server_.ReadLine(std::chrono::seconds(20));
         ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
         display_ = ":" + *number;
+        // SDL's X11 and D-Bus libraries, loaded at run time, keep a few blocks to the end that a
+        // leak check cannot name, so cannot be suppressed by name: it is off for this window.
         ASSERT_TRUE(gallery_.Start({"--zoom", "1", "--screenshot-on-exit", folder_.File("exit.png")},
-                                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}));
+                                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                    "ASAN_OPTIONS=detect_leaks=0"}));
         testsupport::ChildProcess search;
         ASSERT_TRUE(search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_}));
         const std::optional<std::string> window = search.ReadLine(std::chrono::seconds(20));
