@@ -8,8 +8,9 @@
 
 // Marks the entry to a unit's sample loops, which are inlined into it: on x86-64 it is built a
 // second time for AVX2, twice the vector lanes for the same exact arithmetic, and the loader picks
-// the build the processor can run.
-#if defined(__x86_64__) && defined(__GNUC__)
+// the build the processor can run. Not under ThreadSanitizer, whose run-time is not up yet when
+// the loader calls the chooser.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define EFFECTS_SAMPLE_LOOPS [[gnu::target_clones("avx2", "default")]]
 #else
 #define EFFECTS_SAMPLE_LOOPS
