@@ -3,20 +3,12 @@
 
 #include "platform/base/wide_string.h"
 
-namespace {
-
-constexpr std::uint8_t kDefaultCharSet = 1;
-constexpr std::uint8_t kSwissFamily = 0x20;
-constexpr std::int32_t kNormalWeight = 400;
-
-}  // namespace
-
 FontRecord DefaultLyricsFont() {
     FontRecord font = {};
     font.height = -12;
-    font.weight = kNormalWeight;
-    font.charSet = kDefaultCharSet;
-    font.pitchAndFamily = kSwissFamily;
+    font.weight = ce::FW_NORMAL;
+    font.charSet = ce::DEFAULT_CHARSET;
+    font.pitchAndFamily = ce::FF_SWISS;
     ce::CopyWide(font.faceName, u"System");
     return font;
 }

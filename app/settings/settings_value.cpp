@@ -21,7 +21,7 @@ bool ReadSetting(ce::HKEY key, std::u16string_view name, const SettingField& fie
         std::memcpy(field.data, buffer.data(), size);
         if (field.type == SettingType::Font) {
             auto* font = static_cast<FontRecord*>(field.data);
-            font->faceName[kFaceNameLength - 1] = 0;
+            font->faceName[ce::LF_FACESIZE - 1] = 0;
         }
         return true;
     }

@@ -1,5 +1,5 @@
-// Fonts described by the handheld's 92-byte LOGFONTW record, their metrics, and the list of
-// font families the system has.
+// Fonts made from the handheld's 92-byte LOGFONTW record (platform/base/log_font.h), their
+// metrics, and the list of font families the system has.
 #pragma once
 
 #include <cstddef>
@@ -7,40 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/log_font.h"
 #include "platform/gfx/gdi_types.h"
 
 namespace ce {
-
-inline constexpr std::size_t LF_FACESIZE = 32;
-
-inline constexpr int FW_NORMAL = 400;
-inline constexpr int FW_BOLD = 700;
-inline constexpr BYTE DEFAULT_CHARSET = 1;
-inline constexpr BYTE DEFAULT_QUALITY = 0;
-inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
-inline constexpr BYTE ANTIALIASED_QUALITY = 4;
-inline constexpr BYTE CLEARTYPE_QUALITY = 5;
-inline constexpr BYTE FF_SWISS = 0x20;
-
-struct LOGFONTW {
-    std::int32_t height;  // < 0: character height in pixels; > 0: cell height; 0: default
-    std::int32_t width;  // unused: glyphs keep their proportions
-    std::int32_t escapement;  // unused: text is horizontal
-    std::int32_t orientation;
-    std::int32_t weight;  // 0: normal
-    BYTE italic;
-    BYTE underline;
-    BYTE strikeOut;
-    BYTE charSet;
-    BYTE outPrecision;
-    BYTE clipPrecision;
-    BYTE quality;  // NONANTIALIASED_QUALITY draws without smoothing; others smooth
-    BYTE pitchAndFamily;
-    char16_t faceName[LF_FACESIZE];
-};
-static_assert(sizeof(LOGFONTW) == 92);
-static_assert(offsetof(LOGFONTW, italic) == 20);
-static_assert(offsetof(LOGFONTW, faceName) == 28);
 
 struct TEXTMETRICW {
     std::int32_t height;  // ascent + descent

@@ -172,7 +172,7 @@ TEST_F(SettingsTest, FontFaceWithoutTerminatorIsCutToTheRecord) {
     SetRaw(kSettingsKey, u"LyricsFont", ce::REG_BINARY, &font, sizeof font);
     MainSettings settings(kScreenWidth, kScreenHeight);
     settings.Load(engine_);
-    EXPECT_EQ(ce::WideView(settings.lyricsFont.faceName), std::u16string(kFaceNameLength - 1, u'F'));
+    EXPECT_EQ(ce::WideView(settings.lyricsFont.faceName), std::u16string(ce::LF_FACESIZE - 1, u'F'));
 }
 
 }  // namespace
