@@ -34,13 +34,7 @@ inline constexpr std::uint32_t ACMSTREAMHEADER_STATUSF_DONE = 0x00010000;
 inline constexpr std::uint32_t ACMSTREAMHEADER_STATUSF_PREPARED = 0x00020000;
 
 // The 18-byte WAVEFORMATEX fields; as a destination it always describes PCM without extra bytes.
-struct WaveFormatEx {
-    std::uint16_t formatTag = WAVE_FORMAT_PCM;
-    std::uint16_t channels = 0;
-    std::uint32_t samplesPerSec = 0;
-    std::uint32_t avgBytesPerSec = 0;
-    std::uint16_t blockAlign = 0;
-    std::uint16_t bitsPerSample = 0;
+struct WaveFormatEx : WaveFormat {
     std::uint16_t extraSize = 0;
 };
 inline constexpr std::uint32_t kWaveFormatExSize = 18;
