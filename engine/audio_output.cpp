@@ -145,6 +145,9 @@ struct AudioOutput::Impl {
     void ApplyFade(char* data, std::uint32_t length);
     void ComputePeaks(const char* data, std::uint32_t length);
 
+    // What both completion callbacks do first: the output for a played block, its peaks taken;
+    // nullptr for the device's other messages.
+    static Impl* Played(unsigned message, std::uintptr_t instance, const ce::WaveHeader* header);
     static void BlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance, ce::WaveHeader* header,
                           std::uintptr_t);
     static void DeviceBlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance,
@@ -380,31 +383,33 @@ void AudioOutput::Impl::FillDeviceBlock(int index) {
     }
 }
 
+AudioOutput::Impl* AudioOutput::Impl::Played(unsigned message, std::uintptr_t instance,
+                                             const ce::WaveHeader* header) {
+    if (message != ce::WOM_DONE) {
+        return nullptr;
+    }
+    Impl* impl = reinterpret_cast<Impl*>(instance);
+    if (impl->owner.peakMeter_) {
+        impl->ComputePeaks(header->data, header->bufferLength);
+    }
+    return impl;
+}
+
 void AudioOutput::Impl::BlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance,
                                   ce::WaveHeader* header, std::uintptr_t) {
-    if (message != ce::WOM_DONE) {
-        return;
+    if (Impl* impl = Played(message, instance, header)) {
+        ce::ScopedLock lock(impl->listLock);
+        impl->freeBlock.Set();
+        impl->blocksInUse -= 1;
     }
-    Impl& impl = *reinterpret_cast<Impl*>(instance);
-    if (impl.owner.peakMeter_) {
-        impl.ComputePeaks(header->data, header->bufferLength);
-    }
-    ce::ScopedLock lock(impl.listLock);
-    impl.freeBlock.Set();
-    impl.blocksInUse -= 1;
 }
 
 void AudioOutput::Impl::DeviceBlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance,
                                         ce::WaveHeader* header, std::uintptr_t) {
-    if (message != ce::WOM_DONE) {
-        return;
+    if (Impl* impl = Played(message, instance, header)) {
+        ce::InterlockedIncrement(impl->freeDeviceBlocks);
+        impl->wake.Set();
     }
-    Impl& impl = *reinterpret_cast<Impl*>(instance);
-    if (impl.owner.peakMeter_) {
-        impl.ComputePeaks(header->data, header->bufferLength);
-    }
-    ce::InterlockedIncrement(impl.freeDeviceBlocks);
-    impl.wake.Set();
 }
 
 bool AudioOutput::IsOpen() {
