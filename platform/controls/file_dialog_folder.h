@@ -1,0 +1,35 @@
+// The save dialog's folder model: the rows one folder shows for a file type, and the folder paths
+// the dialog walks (clean absolute paths, the parent, where to start).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls/file_dialog_types.h"
+
+namespace ce {
+
+enum class FolderEntryKind { kParent, kFolder, kFile };
+
+struct FolderEntry {
+    FolderEntryKind kind;
+    std::u16string name;  // ".." for the parent row
+};
+
+// The parent row (except in '/'), the subfolders, then the files of the type, each group in
+// case-insensitive name order. Names starting with a dot are hidden, as file managers hide them.
+// A folder that cannot be read shows the parent row only.
+std::vector<FolderEntry> ListFolder(std::u16string_view folder, const FileType& type);
+
+// An absolute path with repeated separators, "." and ".." resolved by name, no separator at the
+// end but for the root. A relative path is taken from the current folder.
+std::u16string CleanPath(std::u16string_view path);
+
+// The folder above ('/' stays '/').
+std::u16string ParentFolder(std::u16string_view folder);
+
+// The first existing folder of: requested, the home folder, '/'.
+std::u16string StartFolder(std::u16string_view requested);
+
+}  // namespace ce
