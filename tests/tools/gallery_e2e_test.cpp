@@ -21,8 +21,9 @@ using testsupport::FieldText;
 class GalleryUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
+        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
+                        "command -v setxkbmap >/dev/null") != 0) {
+            GTEST_SKIP() << "Xvfb, xdotool and setxkbmap drive the window";
         }
         ASSERT_TRUE(folder_.Valid());
         // Xvfb picks a free display itself and names it on its output.
@@ -30,6 +31,10 @@ protected:
         const std::optional<std::string> number = server_.ReadLine(std::chrono::seconds(20));
         ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
         display_ = ":" + *number;
+        // With a Russian layout every letter typed has its key, so xdotool presses keys that exist:
+        // for a letter without one it remaps a spare key and maps it back, and a window reading
+        // the press late sees no letter.
+        ASSERT_EQ(std::system(("setxkbmap -display " + display_ + " ru").c_str()), 0);
         // SDL's X11 and D-Bus libraries, loaded at run time, keep a few blocks to the end that a
         // leak check cannot name, so cannot be suppressed by name: it is off for this window.
         ASSERT_TRUE(gallery_.Start({"--zoom", "1", "--screenshot-on-exit", folder_.File("exit.png")},
@@ -70,7 +75,11 @@ TEST_F(GalleryUnderXvfbTest, TypingPickingDraggingAndSlidingShowInItsState) {
     const gallerytest::Rect edit = gallery_.Layout("edit");
     ASSERT_TRUE(Xdo(At(edit.CentreX(), edit.CentreY()) + "click 1"));
     ASSERT_TRUE(Xdo("type --delay 20 'Привет, мир'"));
-    EXPECT_TRUE(gallery_.WaitFor("edit", [](const std::string& line) { return FieldText(line, "text") == "Привет, мир"; }));
+    std::string typed;
+    EXPECT_TRUE(gallery_.WaitFor("edit", [&](const std::string& line) {
+        typed = FieldText(line, "text").value_or("");
+        return typed == "Привет, мир";
+    })) << "the edit holds \"" << typed << "\"";
 
     // The open list hangs below the field; its second row.
     const gallerytest::Rect combo = gallery_.Layout("combo");
