@@ -1,11 +1,13 @@
 // The gallery in its real SDL window under Xvfb, driven by xdotool as a user would: typing
 // Cyrillic into the edit, picking a combo item, dragging a list row and sliding the trackbar, each
-// seen in its state lines; SIGTERM then closes it as a close would, screenshot included.
+// seen in its state lines; SIGTERM then closes it as a close would, screenshot included (kept in
+// TAVORIN_SCREENSHOT_FOLDER when that is set).
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -37,7 +39,8 @@ protected:
         ASSERT_EQ(std::system(("setxkbmap -display " + display_ + " ru").c_str()), 0);
         // SDL's X11 and D-Bus libraries, loaded at run time, keep a few blocks to the end that a
         // leak check cannot name, so cannot be suppressed by name: it is off for this window.
-        ASSERT_TRUE(gallery_.Start({"--zoom", "1", "--screenshot-on-exit", folder_.File("exit.png")},
+        std::remove(ShotPath().c_str());  // one left from an earlier run would prove nothing
+        ASSERT_TRUE(gallery_.Start({"--zoom", "1", "--screenshot-on-exit", ShotPath()},
                                    {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                     "ASAN_OPTIONS=detect_leaks=0"}));
         testsupport::ChildProcess search;
@@ -47,6 +50,8 @@ protected:
         window_ = *window;
         ASSERT_TRUE(Xdo("windowfocus --sync " + window_));
     }
+
+    std::string ShotPath() const { return gallerytest::ScreenshotPath(folder_.Native(), "gallery_driven.png"); }
 
     // One xdotool command line on the test's display.
     bool Xdo(const std::string& arguments) const {
@@ -111,7 +116,7 @@ TEST_F(GalleryUnderXvfbTest, TypingPickingDraggingAndSlidingShowInItsState) {
     gallery_.Process().Signal(SIGTERM);
     EXPECT_EQ(gallery_.Process().Wait(std::chrono::seconds(20)), 0);
     struct stat shot{};
-    EXPECT_EQ(stat(folder_.File("exit.png").c_str(), &shot), 0) << "the close wrote the screen";
+    EXPECT_EQ(stat(ShotPath().c_str(), &shot), 0) << "the close wrote the screen";
     EXPECT_GT(shot.st_size, 1000);
 }
 

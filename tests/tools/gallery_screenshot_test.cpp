@@ -1,5 +1,6 @@
 // The gallery's headless screenshot at the two device sizes: the file is the screen, and the task
-// bar, the menu bar, the dialog and the popup menu it names all hold drawn content.
+// bar, the menu bar, the dialog and the popup menu it names all hold drawn content. With
+// TAVORIN_SCREENSHOT_FOLDER set, the screenshots stay there to be looked at.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_P(GalleryScreenshotTest, ShowsTheBarsTheDialogAndTheMenu) {
     const DeviceScreen screen = GetParam();
     ce::testing::TemporaryFolder folder;
     ASSERT_TRUE(folder.Valid());
-    const std::string path = folder.File("gallery.png");
+    const std::string path = gallerytest::ScreenshotPath(folder.Native(), std::string("gallery_") + screen.size + ".png");
     gallerytest::GallerySession gallery;
     ASSERT_TRUE(gallery.Start({"--headless", "--screen", screen.size, "--dpi", screen.dpi, "--screenshot", path}));
     const std::optional<std::string> shot = gallery.WaitFor("screenshot");

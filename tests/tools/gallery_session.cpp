@@ -1,10 +1,16 @@
 #include "tests/tools/gallery_session.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/json_field.h"
 
 namespace gallerytest {
+
+std::string ScreenshotPath(const std::string& testFolder, const std::string& name) {
+    const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
+    return (shots != nullptr && *shots != 0 ? std::string(shots) : testFolder) + "/" + name;
+}
 
 std::optional<Rect> RectField(const std::string& line, const std::string& key) {
     const std::optional<std::string> text = testsupport::FieldText(line, key);

@@ -20,6 +20,10 @@ struct Rect {
     bool Empty() const { return right <= left || bottom <= top; }
 };
 
+// Where a test writes a screenshot named name: into TAVORIN_SCREENSHOT_FOLDER when that is set,
+// to be looked at, else into the test's own folder.
+std::string ScreenshotPath(const std::string& testFolder, const std::string& name);
+
 // "key":[l,t,r,b] of a state line.
 std::optional<Rect> RectField(const std::string& line, const std::string& key);
 
