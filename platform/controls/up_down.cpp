@@ -190,11 +190,9 @@ void UnhookBuddy(HWND buddy, HWND upDown) {
 }
 
 void UpDown::Create() {
-    // Siblings made before stand in creation order from the front (dialogs keep template order
-    // so), and a new window starts in front of them: the one made just before is the last.
+    // Children stand in creation order from the front: the one made just before is the one above.
     if ((Style() & UDS_AUTOBUDDY) != 0) {
-        const HWND previous = GetWindow(window_, GW_HWNDLAST);
-        SetBuddy(previous != window_ ? previous : nullptr);
+        SetBuddy(GetWindow(window_, GW_HWNDPREV));
     }
 }
 

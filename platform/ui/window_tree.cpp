@@ -176,7 +176,9 @@ HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char
         std::lock_guard lock(table.mutex);
         table.windows.insert(window);
     }
-    PlaceInZOrder(window, HWND_TOP);
+    // A new top-level window comes to the front; a new child goes behind its siblings, so the
+    // children stand in creation order from the front, which is their tab order.
+    PlaceInZOrder(window, child ? HWND_BOTTOM : HWND_TOP);
 
     CREATESTRUCT create{param, instance, menu, parent, height, width, y, x, style, windowName, className, exStyle};
     const LPARAM createParam = reinterpret_cast<LPARAM>(&create);

@@ -175,8 +175,6 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE
         if (control == nullptr) {
             return false;
         }
-        // Template order is tab order, first control in front.
-        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), 0);
         if (state->programDefault == 0 && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
             state->programDefault = item.id;

@@ -244,9 +244,10 @@ TEST_F(Window, ZOrderKeepsTheTopMostBandAbove) {
 
     ce::HWND first = Create("first", ce::WS_CHILD, {0, 0, 1, 1}, d);
     ce::HWND second = Create("second", ce::WS_CHILD, {0, 0, 1, 1}, d);
-    EXPECT_EQ(ce::GetWindow(d, ce::GW_CHILD), second);
-    EXPECT_EQ(ce::GetWindow(second, ce::GW_HWNDNEXT), first);
-    EXPECT_EQ(ce::GetWindow(first, ce::GW_HWNDPREV), second);
+    // Children stand in creation order from the front, their tab order.
+    EXPECT_EQ(ce::GetWindow(d, ce::GW_CHILD), first);
+    EXPECT_EQ(ce::GetWindow(first, ce::GW_HWNDNEXT), second);
+    EXPECT_EQ(ce::GetWindow(second, ce::GW_HWNDPREV), first);
 }
 
 ce::WNDPROC originalProcedure = nullptr;

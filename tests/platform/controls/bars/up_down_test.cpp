@@ -82,7 +82,7 @@ protected:
     // An edit-like buddy at (10, 10)-(110, 30) and the up-down made right after it.
     ce::HWND MakePair(std::uint32_t style) {
         buddy_ = MakeControl(kBuddyClass, 0, {10, 10, 110, 30}, parent_, 50);
-        ce::HWND upDown = MakeControl(ce::kUpDownClass, style, {0, 0, 20, 20}, parent_, 51);
+        ce::HWND upDown = MakeControl(ce::kUpDownClass, style, {120, 10, 140, 30}, parent_, 51);
         EXPECT_NE(upDown, nullptr);
         Pump();
         received.clear();
