@@ -79,7 +79,9 @@ protected:
 TEST_F(GalleryUnderXvfbTest, TypingPickingDraggingAndSlidingShowInItsState) {
     const gallerytest::Rect edit = gallery_.Layout("edit");
     ASSERT_TRUE(Xdo(At(edit.CentreX(), edit.CentreY()) + "click 1"));
-    ASSERT_TRUE(Xdo("type --delay 20 'Привет, мир'"));
+    // At a hand's pace: on a loaded machine SDL's X11 text input loses letters that come a few
+    // milliseconds apart.
+    ASSERT_TRUE(Xdo("type --delay 100 'Привет, мир'"));
     std::string typed;
     EXPECT_TRUE(gallery_.WaitFor("edit", [&](const std::string& line) {
         typed = FieldText(line, "text").value_or("");
