@@ -41,10 +41,11 @@ private:
     template <typename Format>
     void Run(std::uint8_t* samples, std::uint32_t count);
     // The feed-forward half of the filter for count samples, whose inputs follow two frames of
-    // history in inputs; it depends on no output, so it runs as a loop of its own.
-    void FeedForward(const double* inputs, std::uint32_t count, double* sums) const;
-    // The feedback half over those sums, storing the outputs on the 16-bit scale before the gain.
-    void FeedBack(const double* sums, std::uint32_t count, std::int32_t* shaped);
+    // history in inputs, on the 2^30 scale of the feedback; it depends on no output, so it runs as
+    // a loop of its own.
+    void FeedForward(const double* inputs, std::uint32_t count, std::int64_t* sums) const;
+    // The feedback half over those sums, storing the outputs after the gain and the 16-bit limit.
+    void FeedBack(const std::int64_t* sums, std::uint32_t count, std::int16_t* shaped);
 
     ce::CriticalSection lock_;
     std::atomic<std::int32_t> level_{0};

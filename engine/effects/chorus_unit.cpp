@@ -111,8 +111,9 @@ template <typename Format>
     Channel& left = channels_[0];
     Channel& right = channels_[1];
     const auto shape = [&](std::int32_t x, std::int32_t a, std::int32_t b, std::int32_t fraction) {
-        // a * (256 - fraction) + b * fraction, with one multiply fewer.
-        const std::int32_t y = x * 256 - rate(a * 256 + (b - a) * fraction);
+        // a * (256 - fraction) + b * fraction, with one multiply fewer. Shifts, not multiplies by
+        // 256, so the compiler widens the 16-bit samples first instead of multiplying in halves.
+        const std::int32_t y = (x << 8) - rate((a << 8) + (b - a) * fraction);
         return effects::Clamp16(gain(y) >> 8);
     };
     while (count > 0) {
@@ -123,13 +124,16 @@ template <typename Format>
             write_ == 0 ? 1 : std::min({period - write_, static_cast<std::int32_t>(count), l.limit, r.limit});
         std::int16_t* leftEntry = left.ring.data() + write_;
         std::int16_t* rightEntry = right.ring.data() + write_;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(run); ++i) {
-            std::uint8_t* frame = frames + i * kStride;
-            const auto step = static_cast<std::int32_t>(i);
+        // A 32-bit index and fractions that step by their directions keep 64-bit counters and
+        // multiplies out of the vector loop.
+        std::int32_t leftFraction = l.fraction;
+        std::int32_t rightFraction = r.fraction;
+        for (std::int32_t i = 0; i < run; ++i, leftFraction += l.direction, rightFraction += r.direction) {
+            std::uint8_t* frame = frames + static_cast<std::size_t>(i) * kStride;
             const std::int32_t x0 = Format::Load(frame);
             const std::int32_t x1 = Format::Load(frame + Format::kBytes);
-            const std::int32_t y0 = shape(x0, l.entry[i], l.entry[i + 1], l.fraction + l.direction * step);
-            const std::int32_t y1 = shape(x1, r.entry[i], r.entry[i + 1], r.fraction + r.direction * step);
+            const std::int32_t y0 = shape(x0, l.entry[i], l.entry[i + 1], leftFraction);
+            const std::int32_t y1 = shape(x1, r.entry[i], r.entry[i + 1], rightFraction);
             leftEntry[i] = static_cast<std::int16_t>(x0);
             rightEntry[i] = static_cast<std::int16_t>(x1);
             Format::Store(frame, y0);

@@ -45,6 +45,8 @@ public:
     }
 
     std::int32_t operator()(std::int32_t value) const { return static_cast<std::int32_t>(value * factor_); }
+    // For vector code that multiplies and truncates the same way.
+    double Factor() const { return factor_; }
 
 private:
     double factor_;

@@ -141,6 +141,17 @@ struct Case {
     int channels, sampleRate, bits;
 };
 
+// Through the chain in blocks of 1 to 3,000 frames, as the decoders hand them over.
+void ProcessInRandomBlocks(EffectsChain& chain, std::vector<char>& bytes, const Case& c, std::mt19937& random) {
+    const std::size_t frameBytes = static_cast<std::size_t>(c.channels * c.bits / 8);
+    for (std::size_t offset = 0; offset < bytes.size();) {
+        const auto frames = static_cast<std::size_t>(std::uniform_int_distribution<int>(1, 3000)(random));
+        const std::size_t length = std::min(bytes.size() - offset, frameBytes * frames);
+        chain.Process(bytes.data() + offset, static_cast<std::uint32_t>(length), c.bits, c.channels);
+        offset += length;
+    }
+}
+
 TEST(EffectsChainReference, MatchesThePlainModelOnRandomBlocks) {
     const Case cases[] = {{2, 44100, 16}, {2, 44100, 8}, {2, 1000, 16}, {1, 22050, 16}, {6, 48000, 16}, {2, 8000, 8}};
     std::mt19937 random(20261222);
@@ -167,12 +178,7 @@ TEST(EffectsChainReference, MatchesThePlainModelOnRandomBlocks) {
                 values[i] = std::clamp(static_cast<int>(loud) + pick(-4000, 4000), -32768, 32767);
             }
             std::vector<char> bytes = effects_test::Encode(values, c.bits);
-            const std::size_t frameBytes = static_cast<std::size_t>(c.channels * c.bits / 8);
-            for (std::size_t offset = 0; offset < bytes.size();) {
-                const std::size_t length = std::min(bytes.size() - offset, frameBytes * static_cast<std::size_t>(pick(1, 3000)));
-                chain.Process(bytes.data() + offset, static_cast<std::uint32_t>(length), c.bits, c.channels);
-                offset += length;
-            }
+            ProcessInRandomBlocks(chain, bytes, c, random);
 
             ModelDelay modelReverb(false, reverb, c.channels, c.sampleRate);
             ModelDelay modelEcho(true, echo, c.channels, c.sampleRate);
@@ -199,6 +205,41 @@ TEST(EffectsChainReference, MatchesThePlainModelOnRandomBlocks) {
             }
             ASSERT_EQ(effects_test::Decode(bytes, c.bits), expected)
                 << c.channels << " channels, " << c.sampleRate << " Hz, " << c.bits << " bits, round " << round;
+        }
+    }
+}
+
+// Full-scale square waves drive the boosted output past 32 bits, so it clips; the channels are
+// out of step, so within a frame one channel may clip while its neighbour does not.
+TEST(EffectsChainReference, ClippingBassMatchesThePlainModelInEveryLayout) {
+    const Case cases[] = {{1, 44100, 16}, {2, 44100, 16}, {2, 8000, 16}, {2, 48000, 8}, {3, 48000, 16}, {6, 22050, 16}};
+    std::mt19937 random(20261223);
+    for (const Case& c : cases) {
+        for (const std::int32_t level : {7, 14, 20}) {
+            EffectsChain chain;
+            chain.SetBassBoost(level);
+            chain.Prepare(c.channels, c.sampleRate);
+            const int frames = c.sampleRate;
+            std::vector<std::int32_t> values(static_cast<std::size_t>(frames * c.channels));
+            for (int frame = 0; frame < frames; ++frame) {
+                for (int channel = 0; channel < c.channels; ++channel) {
+                    const int phase = (frame + channel * c.sampleRate / 97) * 40 / c.sampleRate;
+                    values[static_cast<std::size_t>(frame * c.channels + channel)] = phase % 2 == 0 ? 32767 : -32768;
+                }
+            }
+            std::vector<char> bytes = effects_test::Encode(values, c.bits);
+            ProcessInRandomBlocks(chain, bytes, c, random);
+
+            ModelBass model(level, c.channels, c.sampleRate);
+            std::vector<std::int32_t> expected = effects_test::Decode(effects_test::Encode(values, c.bits), c.bits);
+            int clipped = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                expected[i] = effects_test::Quantise(model.Step(expected[i], static_cast<int>(i % c.channels)), c.bits);
+                clipped += expected[i] >= 32767 - 255 || expected[i] <= -32768;
+            }
+            EXPECT_GT(clipped, frames / 100) << "the signal must reach the limits";
+            ASSERT_EQ(effects_test::Decode(bytes, c.bits), expected)
+                << c.channels << " channels, " << c.sampleRate << " Hz, " << c.bits << " bits, level " << level;
         }
     }
 }
