@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the engine side by side with its yardsticks in one run and prints the ratios:
 #   decode: CPU seconds of `tavorin-cli decode` on a 5-minute 128 kbit/s stereo MP3, equalizer
-#           off and on, against a minimal libmad loop, madplay and mpg123 (best of 3 each);
+#           off and on, against a minimal libmad loop, madplay and mpg123 (best of 5 each);
 #           and the same ratio in instructions counted by callgrind on 30 s (repeatable on a busy
 #           machine, where CPU seconds are not);
 #   effects: the same decode with all five effects on;
@@ -32,12 +32,14 @@ make_mp3 300 "$work/five.mp3" "$work/five.ogg"
 make_mp3 30 "$work/short.mp3" "$work/short.ogg"
 make_mp3 60 "$work/minute.mp3"
 
-# best_cpu COMMAND... -> best user+sys CPU seconds of three runs
+# best_cpu COMMAND... -> best user+sys CPU seconds of five runs, to the millisecond (the shell's
+# times builtin; /usr/bin/time rounds to 10 ms, which is 1.5 % of a decode here)
 best_cpu() {
     local best=""
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5; do
         local seconds
-        seconds=$(/usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>&1; awk '{print $1 + $2}' "$work/time")
+        # the second line of times: the children's user and system time as 0m0.712s 0m0.020s
+        seconds=$( ("$@" >/dev/null 2>&1; times) | tail -1 | tr -d s | awk -F '[ m]+' '{print $1 * 60 + $2 + $3 * 60 + $4}')
         if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN{exit !(a < b)}'; then best=$seconds; fi
     done
     echo "$best"
@@ -56,7 +58,7 @@ minimal_ogg=$(best_cpu "$build/bench/vorbis/minimal_tremor_decode" "$work/five.o
 engine_ogg=$(best_cpu "$cli" decode "$work/five.ogg" -o "$work/engine-ogg.wav")
 oggdec_s=$(best_cpu oggdec --quiet -o "$work/oggdec.wav" "$work/five.ogg")
 
-echo "decode of 300 s at 128 kbit/s, CPU seconds (best of 3):"
+echo "decode of 300 s at 128 kbit/s, CPU seconds (best of 5):"
 printf '  %-28s %8s\n' "minimal libmad loop" "$minimal" "tavorin-cli decode" "$engine" \
     "tavorin-cli decode --eq" "$engine_eq" "madplay" "$madplay_s" "mpg123 -t" "$mpg123_s"
 r_min=$(ratio "$engine" "$minimal"); r_mad=$(ratio "$engine" "$madplay_s"); r_eq=$(ratio "$engine_eq" "$engine")
@@ -77,7 +79,7 @@ fi
 r_fx=$(ratio "$engine_fx" "$engine")
 echo "  all five effects / none   $r_fx   (goal < 1.15: $(verdict "$r_fx" 1.149))   ($engine_fx s)"
 
-echo "Ogg Vorbis decode of 300 s (quality 4), CPU seconds (best of 3):"
+echo "Ogg Vorbis decode of 300 s (quality 4), CPU seconds (best of 5):"
 printf '  %-28s %8s\n' "minimal Tremor loop" "$minimal_ogg" "tavorin-cli decode" "$engine_ogg" "oggdec" "$oggdec_s"
 r_ogg=$(ratio "$engine_ogg" "$minimal_ogg")
 echo "  engine / minimal loop     $r_ogg   (goal <= 1.15: $(verdict "$r_ogg" 1.15))"
