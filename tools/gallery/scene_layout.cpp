@@ -30,7 +30,7 @@ SceneLayout ComputeSceneLayout(int width, int height, int lineHeight) {
     const int radioTop = layout.check.bottom + gap;
     const int radioSplit = right + (width - margin - right) / 2;
     layout.radioOne = Box(right, radioTop, radioSplit, radioTop + field);
-    layout.radioTwo = Box(radioSplit, radioTop, width - margin, radioTop + field);
+    layout.radioTwo = Box(radioSplit + margin, radioTop, width - margin, radioTop + field);
     top = std::max(layout.scripts.bottom, layout.radioOne.bottom) + gap;
 
     layout.edit = Box(margin, top, split, top + field);
