@@ -68,7 +68,7 @@ protected:
         }
         const std::string wave = folder_.Native() + "/song.wav";
         song_ = folder_.Native() + "/song.mp3";
-        const std::string make = "sox -n -r 44100 -c 2 '" + wave + "' synth 6 sine 440 gain -12 && lame --quiet '" +
+        const std::string make = "sox -D -n -r 44100 -c 2 '" + wave + "' synth 6 sine 440 gain -12 && lame --quiet '" +
                                  wave + "' '" + song_ + "'";
         ASSERT_EQ(std::system(make.c_str()), 0);
         std::ofstream(folder_.Native() + "/song.lrc") << "[ti:Test]\n[00:01.00]One\n[00:02.50]Two\n[00:04.00]Three\n";

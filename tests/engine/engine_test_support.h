@@ -34,12 +34,13 @@ inline bool RunCommand(const std::string& command) {
 }
 
 // An MP3 file of 44.1 kHz stereo: leadSeconds of digital silence, toneSeconds of a 440 Hz sine
-// at half scale, trailSeconds of silence.
+// at half scale, trailSeconds of silence. Undithered, so every run decodes the same frames: with
+// sox's random dither a seek could now and then land on a false sync and start a few frames late.
 inline std::string MakeMp3(const TemporaryFolder& folder, const std::string& name, double toneSeconds,
                            double leadSeconds = 0, double trailSeconds = 0) {
     const std::string wave = folder.File(name + ".wav");
     const std::string mp3 = folder.File(name + ".mp3");
-    const std::string synth = "sox -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(toneSeconds) +
+    const std::string synth = "sox -D -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(toneSeconds) +
                               " sine 440 vol 0.5 pad " + std::to_string(leadSeconds) + " " +
                               std::to_string(trailSeconds);
     if (!RunCommand(synth) || !RunCommand("lame --quiet -b 128 " + wave + " " + mp3)) return "";

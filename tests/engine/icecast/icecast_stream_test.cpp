@@ -69,7 +69,7 @@ std::string MakeFile(const TemporaryFolder& folder, const MountCase& mount, int 
     const std::string stem = folder.File(std::string(mount.label) + "-" + std::to_string(index));
     const std::string wave = stem + ".wav";
     const std::string encoded = stem + "." + mount.extension;
-    if (!RunCommand("sox -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(kSeconds) + " " +
+    if (!RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(kSeconds) + " " +
                     mount.synth[index] + " vol 0.5"))
         return "";
     const std::string title = std::string(" \"") + mount.title[index] + "\" ";

@@ -28,7 +28,7 @@ std::string MakeOgg(const TemporaryFolder& folder, const std::string& name, doub
                     const std::string& tags = "") {
     const std::string wave = folder.File(name + ".wav");
     const std::string ogg = folder.File(name + ".ogg");
-    if (!RunCommand("sox -n -r 44100 -c " + std::to_string(channels) + " -b 16 " + wave + " synth " +
+    if (!RunCommand("sox -D -n -r 44100 -c " + std::to_string(channels) + " -b 16 " + wave + " synth " +
                     std::to_string(seconds) + " sine 440 vol 0.5") ||
         !RunCommand("oggenc -Q -q 2 " + tags + " -o " + ogg + " " + wave))
         return "";

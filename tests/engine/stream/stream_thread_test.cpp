@@ -98,7 +98,7 @@ protected:
     std::string MakeMp3(const std::string& name, double seconds) {
         const std::string wave = folder.File(name + ".wav");
         const std::string mp3 = folder.File(name + ".mp3");
-        if (!RunCommand("sox -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(seconds) +
+        if (!RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(seconds) +
                         " sine 440 vol 0.5") ||
             !RunCommand("lame --quiet -t -b 128 " + wave + " " + mp3))
             return "";
@@ -108,7 +108,7 @@ protected:
     std::string MakeOgg(const std::string& name, double seconds, const std::string& tags) {
         const std::string wave = folder.File(name + ".wav");
         const std::string ogg = folder.File(name + ".ogg");
-        if (!RunCommand("sox -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(seconds) +
+        if (!RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + wave + " synth " + std::to_string(seconds) +
                         " sine 330 vol 0.5") ||
             !RunCommand("oggenc -Q -q 2 " + tags + " -o " + ogg + " " + wave))
             return "";

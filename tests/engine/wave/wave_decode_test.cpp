@@ -35,7 +35,7 @@ TEST_P(WaveDecodeTest, MatchesSoxDecode) {
     const std::string encoded = folder.File("encoded.wav");
     const std::string reference = folder.File("reference.raw");
     // A sweep over noise exercises every code of the companders and large ADPCM steps.
-    ASSERT_TRUE(RunCommand("sox -n -r 22050 -c " + std::to_string(format.channels) + " -b 16 " + source +
+    ASSERT_TRUE(RunCommand("sox -D -n -r 22050 -c " + std::to_string(format.channels) + " -b 16 " + source +
                     " synth 0.6 sine 200-6000 whitenoise vol 0.9"));
     ASSERT_TRUE(RunCommand(std::string("sox -D ") + source + " " + format.encode + " " + encoded));
     const bool eightBit = std::string(format.encode).find("-b 8") != std::string::npos;

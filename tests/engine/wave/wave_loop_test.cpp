@@ -10,7 +10,7 @@ namespace {
 class WaveLoopTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(RunCommand("sox -n -r 11025 -c 2 -b 16 " + folder_.File("source.wav") +
+        ASSERT_TRUE(RunCommand("sox -D -n -r 11025 -c 2 -b 16 " + folder_.File("source.wav") +
                                " synth 1.3 sine 200-3000 whitenoise vol 0.7"));
         path_ = folder_.File("track.wav");
         ASSERT_TRUE(RunCommand("sox -D " + folder_.File("source.wav") + " " + GetParam() + " " + path_));

@@ -132,7 +132,7 @@ protected:
     void SetUp() override {
         source_ = folder_.File("source.wav");
         adpcm_ = folder_.File("adpcm.wav");
-        ASSERT_TRUE(RunCommand("sox -n -r 22050 -c 1 -b 16 " + source_ + " synth 2.7 sine 300-3000"));
+        ASSERT_TRUE(RunCommand("sox -D -n -r 22050 -c 1 -b 16 " + source_ + " synth 2.7 sine 300-3000"));
         ASSERT_TRUE(RunCommand("sox -D " + source_ + " -e ima-adpcm " + adpcm_));
         file_ = ReadFile(adpcm_);
     }
