@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/controls/list_view_control.h"
+#include "platform/controls/list_view_focus.h"
 #include "platform/ui/hold_gesture.h"
 
 namespace ce {
@@ -17,11 +18,8 @@ bool KeyHeld(int key) { return GetKeyState(key) < 0; }
 
 void ListView::MouseDown(POINT point, WPARAM keys, bool doubleClick) {
     const HWND window = window_;
-    if (GetFocus() != window) {
-        SetFocus(window);
-        if (!IsWindow(window)) {
-            return;
-        }
+    if (!TakeFocusForPress(window)) {
+        return;
     }
     if (bar_.MouseDown(window_, point)) {
         return;
@@ -142,11 +140,8 @@ void ListView::MouseUp(POINT point) {
 
 void ListView::RightDown(POINT point) {
     const HWND window = window_;
-    if (GetFocus() != window) {
-        SetFocus(window);
-        if (!IsWindow(window)) {
-            return;
-        }
+    if (!TakeFocusForPress(window)) {
+        return;
     }
     UINT flags = 0;
     const int row = HitTest(point, &flags);

@@ -3,17 +3,15 @@
 // rows after the parent has seen them.
 #include <algorithm>
 
+#include "platform/controls/list_view_focus.h"
 #include "platform/controls/tree_view_control.h"
 
 namespace ce {
 
 void TreeView::MouseDown(POINT point, bool doubleClick) {
     const HWND window = window_;
-    if (GetFocus() != window) {
-        SetFocus(window);
-        if (!IsWindow(window)) {
-            return;
-        }
+    if (!TakeFocusForPress(window)) {
+        return;
     }
     if (bar_.MouseDown(window_, point)) {
         return;
