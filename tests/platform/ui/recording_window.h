@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gfx/gdi.h"
+#include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 
 namespace uitest {
@@ -99,6 +100,21 @@ inline void Pump() {
 inline ce::COLORREF ScreenPixel(int x, int y) {
     const ce::HBITMAP bitmap = ce::Screen::Get().Bitmap();
     return ce::ColourFromPixel(ce::BitmapPixels(bitmap)[y * ce::BitmapSize(bitmap).cx + x]);
+}
+
+// Lets go of a modifier or the stylus a failed test left held, and of capture and focus, so the
+// next test starts with nothing pressed.
+inline void ReleaseHeldInput() {
+    for (int key : {ce::VK_SHIFT, ce::VK_CONTROL}) {
+        if (ce::GetKeyState(key) < 0) {
+            ce::HostKeyUp(key);
+        }
+    }
+    if (ce::GetKeyState(ce::VK_LBUTTON) < 0) {
+        ce::HostMouseButton(ce::MouseButton::kLeft, false, {0, 0});
+    }
+    ce::ReleaseCapture();
+    ce::SetFocus(nullptr);
 }
 
 class WindowTest : public ::testing::Test {

@@ -63,16 +63,7 @@ protected:
     }
 
     void TearDown() override {
-        for (int key : {ce::VK_SHIFT, ce::VK_CONTROL}) {
-            if (ce::GetKeyState(key) < 0) {
-                ce::HostKeyUp(key);
-            }
-        }
-        if (ce::GetKeyState(ce::VK_LBUTTON) < 0) {
-            ce::HostMouseButton(ce::MouseButton::kLeft, false, {0, 0});
-        }
-        ce::ReleaseCapture();
-        ce::SetFocus(nullptr);
+        uitest::ReleaseHeldInput();
         WindowTest::TearDown();
     }
 
