@@ -9,7 +9,7 @@ using uitest::received;
 class WindowShapeTest : public uitest::WindowTest {};
 
 TEST_F(WindowShapeTest, TapsAndPaintingOutsideTheRegionBelongToTheWindowBelow) {
-    const ce::HWND below = Create("below", ce::WS_VISIBLE, {0, 0, 200, 200});
+    ASSERT_NE(Create("below", ce::WS_VISIBLE, {0, 0, 200, 200}), nullptr);
     const ce::HWND bubble = Create("bubble", 0, {0, 0, 100, 100}, nullptr, 0, nullptr, ce::WS_EX_TOPMOST);
     uitest::handler = [bubble](ce::HWND window, ce::UINT message, ce::WPARAM, ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (message != ce::WM_PAINT) return std::nullopt;
