@@ -11,13 +11,6 @@ namespace {
 // Touched on the user-interface thread only.
 HWND activeWindow = nullptr;
 
-HWND TopLevelOf(HWND window) {
-    while (window->parent != nullptr) {
-        window = window->parent;
-    }
-    return window;
-}
-
 bool IsEnabledItself(HWND window) { return (window->style & WS_DISABLED) == 0; }
 
 bool CanTakeActivation(HWND window) {

@@ -40,13 +40,6 @@ const HotKey* FindClaim(UINT modifiers, UINT virtualKey) {
     return nullptr;
 }
 
-HWND TopLevelOf(HWND window) {
-    while (window->parent != nullptr) {
-        window = window->parent;
-    }
-    return window;
-}
-
 // The player is active when nothing is, or when the active window is the claimant's top-level
 // window or one it owns (directly or through other owned windows).
 bool PlayerIsActive(HWND claimant) {

@@ -48,13 +48,6 @@ void SetKey(int virtualKey, bool down) {
     key = static_cast<unsigned char>(down ? key | 0x80 : key & ~0x80);
 }
 
-HWND TopLevelOf(HWND window) {
-    while (window->parent != nullptr) {
-        window = window->parent;
-    }
-    return window;
-}
-
 // Without capture, a window that answers HTTRANSPARENT passes the pointer to its parent.
 HWND PointerTarget(POINT screenPoint) {
     const HWND capture = GetCapture();

@@ -159,6 +159,13 @@ bool IsOwnedBy(HWND window, HWND owner);
 ThreadId UserInterfaceThread();
 // A window of this thread made by CreateWindowEx (not a message window).
 bool IsTreeWindow(HWND window);
+// The top-level window a window belongs to: itself, or its outermost parent.
+inline HWND TopLevelOf(HWND window) {
+    while (window->parent != nullptr) {
+        window = window->parent;
+    }
+    return window;
+}
 // Shown and not minimised, without regard to the parents.
 inline bool IsShownItself(HWND window) { return (window->style & WS_VISIBLE) != 0 && !window->minimised; }
 // The deepest shown window under a screen point; with skipDisabled, a disabled child passes the

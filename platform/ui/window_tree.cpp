@@ -16,13 +16,6 @@ bool ClaimUserInterfaceThread() {
     return userInterfaceThread.compare_exchange_strong(expected, current) || expected == current;
 }
 
-HWND RootOf(HWND window) {
-    while (window->parent != nullptr) {
-        window = window->parent;
-    }
-    return window;
-}
-
 void CollectSubtree(HWND window, std::vector<HWND>* windows) {
     windows->push_back(window);
     for (HWND child : window->children) {
@@ -169,7 +162,7 @@ HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char
         window->parent = parent;
         window->identifier = static_cast<int>(reinterpret_cast<std::uintptr_t>(menu));
     } else if (parent != nullptr) {
-        window->owner = RootOf(parent);
+        window->owner = TopLevelOf(parent);
     }
     {
         WindowTable& table = Windows();
