@@ -163,7 +163,8 @@ int RunDecode(int count, char** arguments) {
     mapSetNotifyWindow(engine, window);
     mapSetOutputOptions(engine, &parsed.options);
     mapSetEqualizer(engine, &parsed.equalizer);
-    for (std::int32_t kind = MAP_REVERB; kind <= MAP_CHORUS3D; ++kind) mapSetEffect(engine, kind, &parsed.effects[kind]);
+    for (std::int32_t kind = MAP_REVERB; kind <= MAP_CHORUS3D; ++kind)
+        mapSetEffect(engine, kind, &parsed.effects[kind]);
     mapSetBassBoost(engine, parsed.bassBoost);
     const std::u16string path = ArgumentPath(parsed.path);
     bool failed = !mapOpen(engine, path.c_str());

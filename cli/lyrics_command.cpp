@@ -22,9 +22,7 @@ std::string Number(double value) {
     return std::string(text, result.ptr);
 }
 
-std::string String(const std::u16string& text) {
-    return "\"" + JsonEscape(DisplayText(text)) + "\"";
-}
+std::string String(const std::u16string& text) { return "\"" + JsonEscape(DisplayText(text)) + "\""; }
 
 std::string TagsJson(const LyricsDocument& document) {
     std::string json = "[";

@@ -53,13 +53,9 @@ bool ParseInteger(const char* text, std::int32_t* value) {
     return true;
 }
 
-std::u16string ArgumentPath(const char* text) {
-    return ce::WidePath(text);
-}
+std::u16string ArgumentPath(const char* text) { return ce::WidePath(text); }
 
-std::string DisplayText(const std::u16string& text) {
-    return ce::ToUtf8(text);
-}
+std::string DisplayText(const std::u16string& text) { return ce::ToUtf8(text); }
 
 int main(int argc, char** argv) {
     if (argc < 2) return PrintUsage();

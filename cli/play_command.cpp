@@ -26,9 +26,7 @@ constexpr std::uint32_t kLyricsPollMs = 20;
 std::atomic<bool> interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void OnInterrupt(int) {
-    interrupted = true;
-}
+extern "C" void OnInterrupt(int) { interrupted = true; }
 
 void InstallInterruptHandler() {
     struct sigaction action = {};

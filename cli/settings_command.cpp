@@ -68,8 +68,8 @@ struct Screen {
 Screen PlayerScreen() {
     const char* variable = std::getenv("TAVORIN_SCREEN");
     Screen screen = {};
-    if (variable != nullptr && std::sscanf(variable, "%dx%d", &screen.width, &screen.height) == 2 &&
-        screen.width > 0 && screen.height > 0) {
+    if (variable != nullptr && std::sscanf(variable, "%dx%d", &screen.width, &screen.height) == 2 && screen.width > 0 &&
+        screen.height > 0) {
         return screen;
     }
     return {kDefaultScreenWidth, kDefaultScreenHeight};
@@ -77,9 +77,7 @@ Screen PlayerScreen() {
 
 using EngineHandle = std::unique_ptr<PlayerEngine, decltype(&mapDestroy)>;
 
-EngineHandle CreateEngine() {
-    return EngineHandle(mapCreate(), &mapDestroy);
-}
+EngineHandle CreateEngine() { return EngineHandle(mapCreate(), &mapDestroy); }
 
 // The settings as the player loads them and the values they take when not stored. engine must
 // be fresh, so that its options are its own defaults.
@@ -117,23 +115,31 @@ private:
 Content FromField(const SettingField& field) {
     Content content;
     switch (field.type) {
-        case SettingType::Dword: content.number = *static_cast<const std::int32_t*>(field.data); break;
+        case SettingType::Dword:
+            content.number = *static_cast<const std::int32_t*>(field.data);
+            break;
         case SettingType::String: {
             const auto* text = static_cast<const char16_t*>(field.data);
             content.text.assign(text, ce::WideLength(text));
             break;
         }
-        case SettingType::Font: content.font = *static_cast<const FontRecord*>(field.data); break;
+        case SettingType::Font:
+            content.font = *static_cast<const FontRecord*>(field.data);
+            break;
     }
     return content;
 }
 
 bool ToField(const Content& content, const SettingField& field) {
     switch (field.type) {
-        case SettingType::Dword: *static_cast<std::int32_t*>(field.data) = content.number; return true;
+        case SettingType::Dword:
+            *static_cast<std::int32_t*>(field.data) = content.number;
+            return true;
         case SettingType::String:
             return ce::CopyWideExact(static_cast<char16_t*>(field.data), field.size / sizeof(char16_t), content.text);
-        case SettingType::Font: *static_cast<FontRecord*>(field.data) = content.font; return true;
+        case SettingType::Font:
+            *static_cast<FontRecord*>(field.data) = content.font;
+            return true;
     }
     return false;
 }
@@ -159,7 +165,8 @@ Slot Session::KeySlot(std::u16string name, int index, int part) {
     };
     const std::vector<KeyBinding> defaults = DefaultKeyMap();
     Slot slot{std::move(name), SettingType::Dword, std::nullopt, std::nullopt, nullptr};
-    if (index < static_cast<int>(settings_.keyMap.size())) slot.current = NumberContent(partOf(settings_.keyMap[index]));
+    if (index < static_cast<int>(settings_.keyMap.size()))
+        slot.current = NumberContent(partOf(settings_.keyMap[index]));
     if (index < static_cast<int>(defaults.size())) slot.fallback = NumberContent(partOf(defaults[index]));
     slot.store = [this, index, part](const std::optional<Content>& value) {
         std::vector<KeyBinding> map = settings_.keyMap;
@@ -200,8 +207,9 @@ std::optional<Slot> Session::FindSubkey(std::u16string_view name) {
     constexpr const char16_t* kKeyParts[] = {u"Key\\KeyVirt", u"Key\\KeyCode", u"Key\\KeyCmd"};
     if (ce::WideCompareNoCase(name, u"Key\\ReleaseKeyMap") == 0) {
         const SettingField field = DwordField(settings_.ReleaseKeyMap);
-        return Slot{u"Key\\ReleaseKeyMap", SettingType::Dword, FromField(field), NumberContent(1),
-                    [field](const std::optional<Content>& value) { return ToField(value ? *value : NumberContent(1), field); }};
+        return Slot{
+            u"Key\\ReleaseKeyMap", SettingType::Dword, FromField(field), NumberContent(1),
+            [field](const std::optional<Content>& value) { return ToField(value ? *value : NumberContent(1), field); }};
     }
     for (int part = 0; part < 3; ++part) {
         if (const auto index = NumberedName(name, kKeyParts[part], kMaxKeyBindings)) {
@@ -220,7 +228,10 @@ std::optional<Slot> Session::FindSubkey(std::u16string_view name) {
         return slot;
     }
     if (const auto index = NumberedName(name, u"Location\\Location", kStoredLocations)) {
-        Slot slot{u"Location\\" + LocationValueName(*index), SettingType::String, std::nullopt, std::nullopt,
+        Slot slot{u"Location\\" + LocationValueName(*index),
+                  SettingType::String,
+                  std::nullopt,
+                  std::nullopt,
                   [index = *index](const std::optional<Content>& value) {
                       if (!value) return DeleteLocation(index) || !ReadLocation(index);
                       return value->text.size() < ce::kMaxPath && WriteLocation(index, value->text);
@@ -261,9 +272,12 @@ std::vector<std::u16string> Session::Names() {
 bool SameContent(SettingType type, const std::optional<Content>& a, const std::optional<Content>& b) {
     if (!a || !b) return !a && !b;
     switch (type) {
-        case SettingType::Dword: return a->number == b->number;
-        case SettingType::String: return a->text == b->text;
-        case SettingType::Font: return std::memcmp(&a->font, &b->font, sizeof a->font) == 0;
+        case SettingType::Dword:
+            return a->number == b->number;
+        case SettingType::String:
+            return a->text == b->text;
+        case SettingType::Font:
+            return std::memcmp(&a->font, &b->font, sizeof a->font) == 0;
     }
     return false;
 }
@@ -323,9 +337,7 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-int Usage() {
-    return Fail(kExitUsage, "usage: tavorin-cli settings list | get NAME | set NAME VALUE | reset NAME");
-}
+int Usage() { return Fail(kExitUsage, "usage: tavorin-cli settings list | get NAME | set NAME VALUE | reset NAME"); }
 
 // Changes one value, saves the way the player does, and reads it back from the store's file.
 int Change(const char* name, const char* text) {
@@ -336,7 +348,8 @@ int Change(const char* name, const char* text) {
     std::optional<Content> value;
     if (text != nullptr) {
         value.emplace();
-        if (!ParseContent(slot->type, text, &*value)) return Fail(kExitUsage, std::string("not a value of its type: ") + text);
+        if (!ParseContent(slot->type, text, &*value))
+            return Fail(kExitUsage, std::string("not a value of its type: ") + text);
     }
     if (!slot->store(value)) return Fail(kExitUsage, std::string("cannot take this value: ") + name);
     if (slot->inSettings) session->Save();
@@ -348,7 +361,8 @@ int Change(const char* name, const char* text) {
     session = std::make_unique<Session>(engine.get(), PlayerScreen());
     slot = session->Find(ce::FromUtf8(name));
     PrintSlot(*slot);
-    if (!SameContent(slot->type, slot->current, expected)) return Fail(kExitNotKept, "the store did not keep the value");
+    if (!SameContent(slot->type, slot->current, expected))
+        return Fail(kExitNotKept, "the store did not keep the value");
     return kExitDone;
 }
 

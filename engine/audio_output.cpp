@@ -50,11 +50,20 @@ struct SignedLittleEndian {
 template <typename Action>
 bool WithSampleType(int bits, Action action) {
     switch (bits) {
-    case 8: action(Unsigned8{}); return true;
-    case 16: action(SignedLittleEndian<2>{}); return true;
-    case 24: action(SignedLittleEndian<3>{}); return true;
-    case 32: action(SignedLittleEndian<4>{}); return true;
-    default: return false;
+        case 8:
+            action(Unsigned8{});
+            return true;
+        case 16:
+            action(SignedLittleEndian<2>{});
+            return true;
+        case 24:
+            action(SignedLittleEndian<3>{});
+            return true;
+        case 32:
+            action(SignedLittleEndian<4>{});
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -67,8 +76,7 @@ std::uint32_t BlockSizeFor(int channels, int rate, int bits) {
 }
 
 std::uint32_t BlockCountFor(std::int32_t bufferLenMs, std::uint32_t bytesPerSecond, std::uint32_t blockSize) {
-    const std::uint64_t quotient =
-        static_cast<std::uint64_t>(bufferLenMs) * bytesPerSecond / blockSize / 1000;
+    const std::uint64_t quotient = static_cast<std::uint64_t>(bufferLenMs) * bytesPerSecond / blockSize / 1000;
     return quotient == 0 ? 2 : static_cast<std::uint32_t>(quotient + 1);
 }
 
@@ -150,8 +158,8 @@ struct AudioOutput::Impl {
     static Impl* Played(unsigned message, std::uintptr_t instance, const ce::WaveHeader* header);
     static void BlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance, ce::WaveHeader* header,
                           std::uintptr_t);
-    static void DeviceBlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance,
-                                ce::WaveHeader* header, std::uintptr_t);
+    static void DeviceBlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance, ce::WaveHeader* header,
+                                std::uintptr_t);
 };
 
 AudioOutput::AudioOutput() : impl_(std::make_unique<Impl>(*this)) {}
@@ -200,8 +208,7 @@ bool AudioOutput::Open(int channels, int sampleRate, int bits) {
 }
 
 bool AudioOutput::Impl::OpenDevice(int channelCount, int rate, int bitsPerSample) {
-    if (channelCount < 1 || channelCount > 2 || rate <= 0 ||
-        !WithSampleType(bitsPerSample, [](auto) {})) {
+    if (channelCount < 1 || channelCount > 2 || rate <= 0 || !WithSampleType(bitsPerSample, [](auto) {})) {
         return false;
     }
     format.formatTag = ce::WAVE_FORMAT_PCM;
@@ -269,8 +276,8 @@ bool AudioOutput::Impl::AllocateBlocks() {
 }
 
 bool AudioOutput::Impl::StartWorker() {
-    deviceBlockSize = DeviceBlockSizeFor(format.channels, static_cast<int>(format.samplesPerSec),
-                                         format.bitsPerSample, format.blockAlign);
+    deviceBlockSize = DeviceBlockSizeFor(format.channels, static_cast<int>(format.samplesPerSec), format.bitsPerSample,
+                                         format.blockAlign);
     deviceBlocks = AllocateZeroed<ce::WaveHeader>(kDeviceBlocks);
     deviceData = AllocateZeroed<char>(static_cast<std::size_t>(kDeviceBlocks) * deviceBlockSize);
     if (deviceBlocks == nullptr || deviceData == nullptr) {
@@ -383,8 +390,7 @@ void AudioOutput::Impl::FillDeviceBlock(int index) {
     }
 }
 
-AudioOutput::Impl* AudioOutput::Impl::Played(unsigned message, std::uintptr_t instance,
-                                             const ce::WaveHeader* header) {
+AudioOutput::Impl* AudioOutput::Impl::Played(unsigned message, std::uintptr_t instance, const ce::WaveHeader* header) {
     if (message != ce::WOM_DONE) {
         return nullptr;
     }
@@ -395,8 +401,8 @@ AudioOutput::Impl* AudioOutput::Impl::Played(unsigned message, std::uintptr_t in
     return impl;
 }
 
-void AudioOutput::Impl::BlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance,
-                                  ce::WaveHeader* header, std::uintptr_t) {
+void AudioOutput::Impl::BlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance, ce::WaveHeader* header,
+                                  std::uintptr_t) {
     if (Impl* impl = Played(message, instance, header)) {
         ce::ScopedLock lock(impl->listLock);
         impl->freeBlock.Set();
@@ -404,8 +410,8 @@ void AudioOutput::Impl::BlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t
     }
 }
 
-void AudioOutput::Impl::DeviceBlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance,
-                                        ce::WaveHeader* header, std::uintptr_t) {
+void AudioOutput::Impl::DeviceBlockDone(ce::HWAVEOUT, unsigned message, std::uintptr_t instance, ce::WaveHeader* header,
+                                        std::uintptr_t) {
     if (Impl* impl = Played(message, instance, header)) {
         ce::InterlockedIncrement(impl->freeDeviceBlocks);
         impl->wake.Set();

@@ -33,7 +33,7 @@ extern "C" {
 /* Capability bits returned by getCapabilities. */
 #define DECODER_CAN_DECODE_FILES 0x1u
 #define DECODER_CAN_DECODE_STREAMS 0x2u
-#define DECODER_OWN_EQUALIZER 0x4u  /* applies the equalizer itself: the player adds no preamp */
+#define DECODER_OWN_EQUALIZER 0x4u /* applies the equalizer itself: the player adds no preamp */
 #define DECODER_CAN_SEEK 0x8u
 #define DECODER_READS_TAGS 0x10u
 #define DECODER_PLAYS_ITSELF 0x10000000u /* plays the audio itself and reports the position */
@@ -49,7 +49,7 @@ typedef struct DecoderFileInfo {
     int32_t channels;
     int32_t sampleRate; /* Hz */
     int32_t bitsPerSample;
-    int32_t bitrate;    /* kbit/s */
+    int32_t bitrate; /* kbit/s */
     int32_t durationMs;
 } DecoderFileInfo;
 
@@ -91,8 +91,8 @@ typedef struct DecoderEqualizer {
 /* BOOL results are 1 (true) or 0. Every entry must be set. */
 typedef struct DecoderPlugin {
     int32_t version; /* DECODER_PLUGIN_VERSION */
-    int32_t kind;    /* DECODER_PLUGIN_KIND */
-    void* reserved;  /* the plug-in's own; never read by the player */
+    int32_t kind; /* DECODER_PLUGIN_KIND */
+    void* reserved; /* the plug-in's own; never read by the player */
 
     void (*init)(void);
     void (*quit)(void);
@@ -119,8 +119,7 @@ typedef struct DecoderPlugin {
     int32_t (*getFileTags)(const char16_t* path, DecoderTagInfo* tags);
     int32_t (*openStream)(const uint8_t* data, uint32_t length, DecoderStreamInfo* info);
     /* consumed receives the input bytes used; results as decode, 1 meaning the end. */
-    int32_t (*decodeStream)(const uint8_t* data, uint32_t length, uint32_t* consumed,
-                            DecoderBlock* block);
+    int32_t (*decodeStream)(const uint8_t* data, uint32_t length, uint32_t* consumed, DecoderBlock* block);
     void (*closeStream)(void);
 } DecoderPlugin;
 

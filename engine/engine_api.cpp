@@ -135,7 +135,8 @@ BOOL mapSetOutputOptions(PlayerEngine* engine, const MapOutputOptions* options) 
     if (options->bufferLenMs != stored.bufferLenMs || options->alwaysOpenDevice != stored.alwaysOpenDevice ||
         options->fade != stored.fade) {
         engine->output.Close();
-        if (!engine->output.SetDeviceSettings(options->bufferLenMs, options->alwaysOpenDevice != 0, options->fade != 0)) {
+        if (!engine->output.SetDeviceSettings(options->bufferLenMs, options->alwaysOpenDevice != 0,
+                                              options->fade != 0)) {
             return 0;
         }
     }
@@ -155,9 +156,7 @@ void mapSetPeakMeter(PlayerEngine* engine, BOOL enabled) {
     engine->levelsStale = true;
 }
 
-BOOL mapGetPeakMeter(PlayerEngine* engine) {
-    return engine->output.PeakMeter() ? 1 : 0;
-}
+BOOL mapGetPeakMeter(PlayerEngine* engine) { return engine->output.PeakMeter() ? 1 : 0; }
 
 void mapReleaseDevice(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
@@ -210,9 +209,7 @@ BOOL mapGetStreamingTitle(PlayerEngine* engine, char16_t* title) {
     return CurrentStreamTitle(*engine, title);
 }
 
-std::int32_t mapGetPluginCount(PlayerEngine* engine) {
-    return static_cast<std::int32_t>(engine->plugins.size());
-}
+std::int32_t mapGetPluginCount(PlayerEngine* engine) { return static_cast<std::int32_t>(engine->plugins.size()); }
 
 DecoderPlugin* mapGetPlugin(PlayerEngine* engine, std::int32_t index) {
     if (index < 0 || index >= mapGetPluginCount(engine)) return nullptr;

@@ -7,9 +7,7 @@
 
 namespace {
 
-bool IsFileSource(std::int32_t type) {
-    return type >= SOURCE_MPEG && type <= SOURCE_PLUGIN;
-}
+bool IsFileSource(std::int32_t type) { return type >= SOURCE_MPEG && type <= SOURCE_PLUGIN; }
 
 // frames × 1000 / rate in double precision, truncated; 0 for a rate of 0.
 std::int32_t FramesToMs(double frames, std::int32_t sampleRate) {
@@ -92,9 +90,7 @@ std::uint32_t mapGetTotalSamples(PlayerEngine* engine) {
     return engine->sourceType == SOURCE_NONE ? 0 : engine->totalSamples.load();
 }
 
-SourceType mapGetSourceType(PlayerEngine* engine) {
-    return static_cast<SourceType>(engine->sourceType.load());
-}
+SourceType mapGetSourceType(PlayerEngine* engine) { return static_cast<SourceType>(engine->sourceType.load()); }
 
 BOOL mapSeek(PlayerEngine* engine, std::int32_t ms) {
     ce::ScopedLock controlGuard(engine->controlLock);
@@ -133,6 +129,4 @@ std::int32_t mapGetPosition(PlayerEngine* engine) {
     return FramesToMs(static_cast<double>(engine->seekBase) + engine->output.Position(), sampleRate);
 }
 
-MapState mapGetState(PlayerEngine* engine) {
-    return static_cast<MapState>(engine->playState.load());
-}
+MapState mapGetState(PlayerEngine* engine) { return static_cast<MapState>(engine->playState.load()); }

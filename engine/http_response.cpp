@@ -40,7 +40,9 @@ bool ScanLine(std::string_view text, std::size_t position, std::string* line) {
     return true;
 }
 
-bool HasBreakOrZero(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool HasBreakOrZero(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 }  // namespace
 

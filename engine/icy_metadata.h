@@ -29,9 +29,9 @@ public:
 
 private:
     std::uint32_t interval_ = 0;
-    std::uint64_t audioLeft_ = 0;    // audio bytes before the next length byte
-    std::size_t textLeft_ = 0;       // bytes of the current block still to come
-    std::size_t textLength_ = 0;     // bytes of the current block collected
+    std::uint64_t audioLeft_ = 0;  // audio bytes before the next length byte
+    std::size_t textLeft_ = 0;  // bytes of the current block still to come
+    std::size_t textLength_ = 0;  // bytes of the current block collected
     std::array<char, kMaxText> text_ = {};
 };
 

@@ -78,18 +78,18 @@ struct MapEffect {
 };
 
 struct MapOutputOptions {
-    std::int32_t threadPriority;       // decode thread while playing, default 2
-    std::int32_t bufferLenMs;          // default 500
-    std::int32_t prebufferPercent;     // default 10
-    std::int32_t scanCompletely;       // default 0
-    std::int32_t fade;                 // default 0
+    std::int32_t threadPriority;  // decode thread while playing, default 2
+    std::int32_t bufferLenMs;  // default 500
+    std::int32_t prebufferPercent;  // default 10
+    std::int32_t scanCompletely;  // default 0
+    std::int32_t fade;  // default 0
     std::int32_t suppressZeroSamples;  // default 0
-    std::int32_t alwaysOpenDevice;     // default 0
+    std::int32_t alwaysOpenDevice;  // default 0
 };
 static_assert(sizeof(MapOutputOptions) == 28);
 
 struct MapStreamingOptions {
-    std::int32_t bufferBlocks;     // default 32
+    std::int32_t bufferBlocks;  // default 32
     std::int32_t prebufferBlocks;  // default 16
     std::int32_t useProxy;
     char16_t proxy[kMapPathLength];

@@ -21,9 +21,7 @@ constexpr std::int32_t kUnityGain = 0x10000000;
 constexpr int kBandOfSubband[kSubbands] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8,
                                            8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
 
-double ValueToDb(std::int32_t value) {
-    return value == kFlatValue ? 0.0 : 20.0 - value * 40.0 / kMaxValue;
-}
+double ValueToDb(std::int32_t value) { return value == kFlatValue ? 0.0 : 20.0 - value * 40.0 / kMaxValue; }
 
 std::int32_t ClampValue(std::int32_t value) { return std::clamp(value, 0, kMaxValue); }
 
@@ -59,10 +57,18 @@ void ConvertSamples(const mad_pcm& pcm, unsigned first, unsigned count, char* ou
 
 void Convert(const mad_pcm& pcm, unsigned first, unsigned count, int bits, char* output) {
     switch (bits) {
-        case 8: ConvertSamples<8>(pcm, first, count, output); break;
-        case 24: ConvertSamples<24>(pcm, first, count, output); break;
-        case 32: ConvertSamples<32>(pcm, first, count, output); break;
-        default: ConvertSamples<16>(pcm, first, count, output); break;
+        case 8:
+            ConvertSamples<8>(pcm, first, count, output);
+            break;
+        case 24:
+            ConvertSamples<24>(pcm, first, count, output);
+            break;
+        case 32:
+            ConvertSamples<32>(pcm, first, count, output);
+            break;
+        default:
+            ConvertSamples<16>(pcm, first, count, output);
+            break;
     }
 }
 

@@ -11,11 +11,11 @@
 class MpegDecoder {
 public:
     // Result codes of Decode.
-    static constexpr int kFrameDone = 0;     // the whole frame was converted
-    static constexpr int kNeedInput = 1;     // input too short for a frame
-    static constexpr int kOutputFull = 2;    // samples stay pending; call again with new space
+    static constexpr int kFrameDone = 0;  // the whole frame was converted
+    static constexpr int kNeedInput = 1;  // input too short for a frame
+    static constexpr int kOutputFull = 2;  // samples stay pending; call again with new space
     static constexpr int kRecoverable = -1;  // skip one input byte
-    static constexpr int kFatal = -2;        // reset the decoder, then skip one byte
+    static constexpr int kFatal = -2;  // reset the decoder, then skip one byte
 
     explicit MpegDecoder(const MapEqualizer& equalizer);
     ~MpegDecoder();

@@ -26,8 +26,7 @@ MpegDecoder& DecoderOf(PlayerEngine& engine) {
 
 }  // namespace
 
-int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length,
-                   std::uint32_t* consumed) {
+int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length, std::uint32_t* consumed) {
     *consumed = 0;
     const std::uint32_t sampleFrameBytes = kOutputBits / 8 * static_cast<std::uint32_t>(engine.formatInfo.channels);
     // Set while the decoder still holds samples of a frame it has taken from the input.

@@ -14,7 +14,8 @@ bool ParseMpegHeader(std::uint32_t word, FormatInfo* info);
 
 // The big-endian 32-bit word at bytes.
 inline std::uint32_t MpegWord(const std::uint8_t* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           bytes[3];
 }
 // The cheap test on three bytes used while searching for a frame.
 bool MpegQuickSync(const std::uint8_t* bytes);
@@ -42,5 +43,4 @@ int MpegDecodeLoop(PlayerEngine& engine);
 // seek or a stop interrupted it. consumed receives the input bytes used. Call it without
 // decodeLock: it holds the lock around each frame and waits for free blocks outside it. libmad
 // decodes a frame only with 8 more bytes behind it, so a caller ends its data with 8 zero bytes.
-int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length,
-                   std::uint32_t* consumed);
+int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length, std::uint32_t* consumed);

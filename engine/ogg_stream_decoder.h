@@ -15,10 +15,10 @@ public:
     static constexpr std::uint32_t kInputBytes = 4096;
 
     enum class Result {
-        kMore,           // all given input is used up: feed InputWanted() bytes, then call again
-        kBlockFull,      // the destination took all it could; the rest waits for the next call
+        kMore,  // all given input is used up: feed InputWanted() bytes, then call again
+        kBlockFull,  // the destination took all it could; the rest waits for the next call
         kFormatChanged,  // a chained logical stream differs from the first in channels or rate
-        kFailed,         // a broken page or header
+        kFailed,  // a broken page or header
     };
 
     struct Format {

@@ -22,12 +22,12 @@
 
 // The seven integers that describe the open source.
 struct FormatInfo {
-    std::int32_t mpegVersion;      // 1 MPEG-1, 2 MPEG-2, 3 MPEG-2.5; 0 for other sources
-    std::int32_t layer;            // 1 to 3; 0 for other sources
+    std::int32_t mpegVersion;  // 1 MPEG-1, 2 MPEG-2, 3 MPEG-2.5; 0 for other sources
+    std::int32_t layer;  // 1 to 3; 0 for other sources
     std::int32_t channels;
-    std::int32_t sampleRate;       // Hz
-    std::int32_t bitrate;          // kbit/s
-    std::int32_t frameBytes;       // MPEG only; the average for variable bit rate
+    std::int32_t sampleRate;  // Hz
+    std::int32_t bitrate;  // kbit/s
+    std::int32_t frameBytes;  // MPEG only; the average for variable bit rate
     std::int32_t samplesPerFrame;  // MPEG only
 };
 

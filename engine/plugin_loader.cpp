@@ -40,7 +40,8 @@ std::u16string UserPluginFolder() {
 std::vector<std::u16string> PluginFolders() {
     std::vector<std::u16string> folders{ce::JoinPath(ce::ModuleFolder(), u"plugins")};
     if (std::u16string user = UserPluginFolder(); !user.empty()) folders.push_back(std::move(user));
-    if (std::u16string extra = EnvironmentPath("TAVORIN_PLUGIN_PATH"); !extra.empty()) folders.push_back(std::move(extra));
+    if (std::u16string extra = EnvironmentPath("TAVORIN_PLUGIN_PATH"); !extra.empty())
+        folders.push_back(std::move(extra));
     return folders;
 }
 
@@ -51,9 +52,8 @@ bool IsValidDescriptor(const DecoderPlugin* plugin) {
     const bool entriesSet = plugin->init && plugin->quit && plugin->getCapabilities && plugin->getName &&
                             plugin->setEqualizer && plugin->configure && plugin->getFileTypeCount &&
                             plugin->getFileType && plugin->checkFile && plugin->openFile && plugin->seek &&
-                            plugin->start && plugin->decode && plugin->stop && plugin->close &&
-                            plugin->getTags && plugin->getFileTags && plugin->openStream &&
-                            plugin->decodeStream && plugin->closeStream;
+                            plugin->start && plugin->decode && plugin->stop && plugin->close && plugin->getTags &&
+                            plugin->getFileTags && plugin->openStream && plugin->decodeStream && plugin->closeStream;
     return entriesSet;
 }
 

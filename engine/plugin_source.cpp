@@ -16,9 +16,7 @@ const LoadedPlugin* FilePlugin(const PlayerEngine& engine) {
     return index >= 0 && index < static_cast<int>(engine.plugins.size()) ? &engine.plugins[index] : nullptr;
 }
 
-bool Has(const LoadedPlugin& entry, std::uint32_t capability) {
-    return (entry.capabilities & capability) != 0;
-}
+bool Has(const LoadedPlugin& entry, std::uint32_t capability) { return (entry.capabilities & capability) != 0; }
 
 std::uint32_t FramesOf(double ms, std::int32_t sampleRate) {
     const double frames = ms * sampleRate * 0.001;
@@ -29,7 +27,7 @@ std::uint32_t FramesOf(double ms, std::int32_t sampleRate) {
 
 // Copies the plug-in's record field by field, each text terminated whatever the plug-in wrote.
 void CopyTags(const DecoderTagInfo& from, MapTagInfo* to) {
-    auto copyText = [](const char16_t (&source)[DECODER_TAG_LENGTH], char16_t (&target)[kMapTagTextLength]) {
+    auto copyText = [](const char16_t(&source)[DECODER_TAG_LENGTH], char16_t(&target)[kMapTagTextLength]) {
         std::memcpy(target, source, sizeof target);
         target[kMapTagTextLength - 1] = 0;
     };

@@ -2,17 +2,15 @@
 // touch the engine's file source.
 #include "engine/source_dispatch.h"
 
-#include "engine/player_engine.h"
 #include "engine/mpeg_source.h"
+#include "engine/player_engine.h"
 #include "engine/plugin_loader.h"
 #include "engine/vorbis_file.h"
 #include "engine/wave_decoder.h"
 
 namespace {
 
-BOOL MpegCheck(PlayerEngine&, const char16_t* path) {
-    return MpegContentCheck(path);
-}
+BOOL MpegCheck(PlayerEngine&, const char16_t* path) { return MpegContentCheck(path); }
 
 void MpegRewind(PlayerEngine& engine) {
     engine.fileSource.Seek(0, ce::SeekMethod::Begin);
@@ -26,20 +24,17 @@ void MpegClose(PlayerEngine& engine) {
 
 // Plug-ins first, so that one can take over a format the player decodes itself.
 constexpr SourceOps kSources[] = {
-    {SOURCE_PLUGIN, PluginCheck, PluginOpen, PluginDecodeLoop, PluginSeek, PluginRewind, PluginClose,
-     PluginTags, PluginFileTags},
-    {SOURCE_MPEG, MpegCheck, MpegOpen, MpegDecodeLoop, MpegSeek, MpegRewind, MpegClose, MpegTags,
-     MpegFileTags},
-    {SOURCE_VORBIS, VorbisCheck, VorbisOpen, VorbisDecodeLoop, VorbisSeek, VorbisRewind, VorbisClose,
-     VorbisTagInfo, VorbisFileTagInfo},
+    {SOURCE_PLUGIN, PluginCheck, PluginOpen, PluginDecodeLoop, PluginSeek, PluginRewind, PluginClose, PluginTags,
+     PluginFileTags},
+    {SOURCE_MPEG, MpegCheck, MpegOpen, MpegDecodeLoop, MpegSeek, MpegRewind, MpegClose, MpegTags, MpegFileTags},
+    {SOURCE_VORBIS, VorbisCheck, VorbisOpen, VorbisDecodeLoop, VorbisSeek, VorbisRewind, VorbisClose, VorbisTagInfo,
+     VorbisFileTagInfo},
     {SOURCE_WAVE, WaveCheck, WaveOpen, WaveDecodeLoop, WaveSeek, WaveRewind, WaveClose, WaveTags, WaveFileTags},
 };
 
 }  // namespace
 
-std::span<const SourceOps> SourceTable() {
-    return kSources;
-}
+std::span<const SourceOps> SourceTable() { return kSources; }
 
 const SourceOps* FindSourceOps(std::int32_t type) {
     for (const SourceOps& ops : kSources) {

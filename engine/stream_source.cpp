@@ -87,7 +87,8 @@ BOOL StreamSource::Connect() {
     std::int32_t blockCount;
     {
         ce::ScopedLock texts(textLock_);
-        settings = {std::u16string(TextOf(url_)), std::u16string(TextOf(proxy_)), std::u16string(TextOf(userAgent_)), useProxy_};
+        settings = {std::u16string(TextOf(url_)), std::u16string(TextOf(proxy_)), std::u16string(TextOf(userAgent_)),
+                    useProxy_};
         blockCount = bufferBlocks_;
     }
     {
@@ -195,7 +196,8 @@ void StreamSource::GetBufferInfo(std::int32_t* total, std::int32_t* filled) {
 BOOL StreamSource::GetStationInfo(char16_t* name, char16_t* genre, char16_t* url) {
     ce::ScopedLock lock(textLock_);
     if (stationName_[0] == 0 && stationGenre_[0] == 0 && stationUrl_[0] == 0) return 0;
-    const std::pair<const char16_t*, char16_t*> copies[] = {{stationName_, name}, {stationGenre_, genre}, {stationUrl_, url}};
+    const std::pair<const char16_t*, char16_t*> copies[] = {
+        {stationName_, name}, {stationGenre_, genre}, {stationUrl_, url}};
     for (const auto& [text, destination] : copies) {
         if (text[0] != 0 && destination != nullptr) CopyText(destination, TextOf(text));
     }
@@ -256,12 +258,14 @@ StreamSource::RequestResult StreamSource::Request(const std::u16string& target, 
     if (userAgent.size() > kRequestTextLimit) userAgent.resize(kRequestTextLimit);
     const std::string url = ToMultiByte(target);
     RequestTarget destination;
-    if (!ParseRequestTarget(url, ToMultiByte(settings.proxy), settings.useProxy, &destination)) return RequestResult::kFailed;
+    if (!ParseRequestTarget(url, ToMultiByte(settings.proxy), settings.useProxy, &destination))
+        return RequestResult::kFailed;
     const std::string request = FormatStreamRequest(destination.path, destination.host, userAgent);
     if (request.empty()) return RequestResult::kFailed;
 
     ce::SocketAddress address;
-    if (!ce::ResolveHost(destination.host.c_str(), destination.port, &address, kWaitStepMs, [this] { return Aborted(); })) {
+    if (!ce::ResolveHost(destination.host.c_str(), destination.port, &address, kWaitStepMs,
+                         [this] { return Aborted(); })) {
         return RequestResult::kFailed;
     }
     const ce::Socket socket = ce::OpenTcpSocket(address);
@@ -351,8 +355,9 @@ bool StreamSource::FillBlock(NetworkBlock* block) {
             return true;
         }
         if (received < 0) return false;
-        block->fill += static_cast<std::uint32_t>(stripper_.Strip(block->data + block->fill, static_cast<std::size_t>(received),
-                                                                  [this](std::string_view text) { HandleMetadata(text); }));
+        block->fill +=
+            static_cast<std::uint32_t>(stripper_.Strip(block->data + block->fill, static_cast<std::size_t>(received),
+                                                       [this](std::string_view text) { HandleMetadata(text); }));
     }
     return true;
 }

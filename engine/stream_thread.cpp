@@ -305,9 +305,7 @@ private:
 
 }  // namespace
 
-void RunStream(PlayerEngine& engine) {
-    StreamRun(engine).Run();
-}
+void RunStream(PlayerEngine& engine) { StreamRun(engine).Run(); }
 
 void EndStreamRun(PlayerEngine& engine) {
     engine.stream.StopNetworkThread();

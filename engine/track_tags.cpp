@@ -7,9 +7,7 @@
 #include "engine/source_dispatch.h"
 #include "platform/base/wide_string.h"
 
-BOOL MpegTags(PlayerEngine& engine, MapTagInfo* tags) {
-    return ReadId3v1(engine.path, tags);
-}
+BOOL MpegTags(PlayerEngine& engine, MapTagInfo* tags) { return ReadId3v1(engine.path, tags); }
 
 BOOL MpegFileTags(PlayerEngine&, const char16_t* path, MapTagInfo* tags) {
     return MpegContentCheck(path) && ReadId3v1(path, tags) ? 1 : 0;

@@ -20,9 +20,9 @@ struct Key {
     TextField field;
 };
 constexpr Key kKeys[] = {
-    {"DATE", &VorbisTags::date},     {"TRACKNUMBER", &VorbisTags::trackNumber},
-    {"TITLE", &VorbisTags::title},   {"ARTIST", &VorbisTags::artist},
-    {"ALBUM", &VorbisTags::album},   {"GENRE", &VorbisTags::genre},
+    {"DATE", &VorbisTags::date},       {"TRACKNUMBER", &VorbisTags::trackNumber},
+    {"TITLE", &VorbisTags::title},     {"ARTIST", &VorbisTags::artist},
+    {"ALBUM", &VorbisTags::album},     {"GENRE", &VorbisTags::genre},
     {"COMMENT", &VorbisTags::comment},
 };
 
@@ -36,9 +36,7 @@ bool KeyEquals(std::string_view key, std::string_view upperName) {
     return true;
 }
 
-bool IsContinuation(std::uint8_t byte) {
-    return (byte & 0xC0) == 0x80;
-}
+bool IsContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 // Decodes the sequence at text[index]; returns its length in bytes and sets codePoint, or
 // returns the bytes to skip with codePoint U+FFFD (the lead and the continuation bytes that

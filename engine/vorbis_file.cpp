@@ -24,14 +24,10 @@ int SeekCallback(void* file, ogg_int64_t offset, int whence) {
     return fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), whence);
 }
 
-long TellCallback(void* file) {
-    return static_cast<long>(ftello(static_cast<std::FILE*>(file)));
-}
+long TellCallback(void* file) { return static_cast<long>(ftello(static_cast<std::FILE*>(file))); }
 
 // The file belongs to its FileHandle, so Tremor never closes it.
-int CloseCallback(void*) {
-    return 0;
-}
+int CloseCallback(void*) { return 0; }
 
 constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
 
@@ -96,13 +92,9 @@ VorbisFile::Format VorbisFile::FirstFormat() const {
     return {info->channels, info->rate, info->bitrate_nominal};
 }
 
-std::int64_t VorbisFile::Frames() const {
-    return frameLimit_;
-}
+std::int64_t VorbisFile::Frames() const { return frameLimit_; }
 
-void VorbisFile::LimitFrames(std::int64_t frames) {
-    frameLimit_ = std::min(frameLimit_, frames);
-}
+void VorbisFile::LimitFrames(std::int64_t frames) { frameLimit_ = std::min(frameLimit_, frames); }
 
 long VorbisFile::Read(char* buffer, std::uint32_t length) {
     if (position_ >= frameLimit_ || frameBytes_ == 0) return 0;
@@ -137,9 +129,7 @@ VorbisTags VorbisFile::Comments() const {
     return tags;
 }
 
-BOOL VorbisCheck(PlayerEngine&, const char16_t* path) {
-    return VorbisFile::Test(path) ? 1 : 0;
-}
+BOOL VorbisCheck(PlayerEngine&, const char16_t* path) { return VorbisFile::Test(path) ? 1 : 0; }
 
 BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
     std::unique_ptr<VorbisFile> file = VorbisFile::Open(path);
@@ -209,9 +199,7 @@ void VorbisRewind(PlayerEngine& engine) {
     if (engine.vorbis) engine.vorbis->Seek(0);
 }
 
-void VorbisClose(PlayerEngine& engine) {
-    engine.vorbis.reset();
-}
+void VorbisClose(PlayerEngine& engine) { engine.vorbis.reset(); }
 
 BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags) {
     // The decode thread moves the current link while it reads.

@@ -39,9 +39,7 @@ bool ReadChunkHeader(ChunkReader& reader, std::int64_t offset, std::uint32_t* id
     return true;
 }
 
-std::int64_t NextChunk(std::int64_t offset, std::uint32_t size) {
-    return offset + kChunkHeader + size + (size & 1);
-}
+std::int64_t NextChunk(std::int64_t offset, std::uint32_t size) { return offset + kChunkHeader + size + (size & 1); }
 
 void SetData(std::int64_t fileSize, std::int64_t start, std::uint32_t size, WaveLayout* layout) {
     layout->dataStart = start;

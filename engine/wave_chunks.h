@@ -30,8 +30,8 @@ struct WaveLayout {
     std::vector<std::uint8_t> format;  // the "fmt " chunk's bytes, at least 16
     bool hasFact = false;
     std::uint32_t factFrames = 0;
-    std::int64_t dataStart = 0;   // file offset of the first data byte
-    std::uint32_t dataSize = 0;   // cut to what the file holds
+    std::int64_t dataStart = 0;  // file offset of the first data byte
+    std::uint32_t dataSize = 0;  // cut to what the file holds
 };
 
 // The largest format record: 18 bytes and 65,535 extra bytes.

@@ -43,14 +43,12 @@ FormatFields ReadFields(const std::vector<std::uint8_t>& format) {
 std::uint32_t ClampToFrames(double value) {
     if (!(value > 0)) return 0;
     return value >= std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                               : static_cast<std::uint32_t>(value);
+                                                              : static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
 
-WaveDecoder::~WaveDecoder() {
-    Close();
-}
+WaveDecoder::~WaveDecoder() { Close(); }
 
 bool WaveDecoder::Open(FileSource& file) {
     Close();
@@ -178,8 +176,7 @@ WaveDecoder::Step WaveDecoder::Decode(FileSource& file, char* destination, std::
     header.destinationLength = capacity;
     if (ce::acmStreamPrepareHeader(stream_, &header, 0) != ce::MMSYSERR_NOERROR) return Step::kFailed;
     const ce::MMRESULT converted = ce::acmStreamConvert(stream_, &header, 0);
-    if (ce::acmStreamUnprepareHeader(stream_, &header, 0) != ce::MMSYSERR_NOERROR ||
-        converted != ce::MMSYSERR_NOERROR)
+    if (ce::acmStreamUnprepareHeader(stream_, &header, 0) != ce::MMSYSERR_NOERROR || converted != ce::MMSYSERR_NOERROR)
         return Step::kFailed;
     *produced = header.destinationLengthUsed;
     std::uint32_t held = 0;
@@ -267,10 +264,6 @@ void WaveClose(PlayerEngine& engine) {
     engine.fileSource.Close();
 }
 
-BOOL WaveTags(PlayerEngine&, MapTagInfo*) {
-    return 0;
-}
+BOOL WaveTags(PlayerEngine&, MapTagInfo*) { return 0; }
 
-BOOL WaveFileTags(PlayerEngine&, const char16_t*, MapTagInfo*) {
-    return 0;
-}
+BOOL WaveFileTags(PlayerEngine&, const char16_t*, MapTagInfo*) { return 0; }

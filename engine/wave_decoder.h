@@ -57,7 +57,7 @@ private:
     ce::WaveFormatEx pcmFormat_;
     ce::HACMSTREAM stream_ = nullptr;
     std::vector<std::uint8_t> buffer_;
-    bool linearPcm_ = false;   // frames are blockAlign bytes of the source's own PCM
+    bool linearPcm_ = false;  // frames are blockAlign bytes of the source's own PCM
     bool directCopy_ = false;  // the source is already in the output's format
     std::int64_t dataStart_ = 0;
     std::uint32_t dataSize_ = 0;

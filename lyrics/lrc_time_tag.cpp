@@ -11,9 +11,7 @@ namespace {
 // Keeps the minutes within an int; no song comes near it.
 constexpr double kLatestWritableTime = 60.0 * 1.0e9;
 
-bool IsMinutesCharacter(char16_t character) {
-    return (character >= u'0' && character <= u'9') || character == u'.';
-}
+bool IsMinutesCharacter(char16_t character) { return (character >= u'0' && character <= u'9') || character == u'.'; }
 
 }  // namespace
 

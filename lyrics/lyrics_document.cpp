@@ -83,7 +83,8 @@ bool LyricsDocument::LocateWindow(double position, bool incremental) {
     const std::size_t realTags = TagCount();
     for (std::size_t distance = 0; distance <= kCurrentSlot; ++distance) {
         if (distance <= *current) window_[kCurrentSlot - distance] = SlotOf(*current - distance);
-        if (distance > 0 && *current + distance < realTags) window_[kCurrentSlot + distance] = SlotOf(*current + distance);
+        if (distance > 0 && *current + distance < realTags)
+            window_[kCurrentSlot + distance] = SlotOf(*current + distance);
     }
     return true;
 }
@@ -93,9 +94,7 @@ void LyricsDocument::ShiftTimes(double delta) {
     for (std::size_t index = 0; index < TagCount(); ++index) content_.tags[index].time += delta;
 }
 
-std::size_t LyricsDocument::TagCount() const {
-    return content_.tags.empty() ? 0 : content_.tags.size() - 1;
-}
+std::size_t LyricsDocument::TagCount() const { return content_.tags.empty() ? 0 : content_.tags.size() - 1; }
 
 bool LyricsDocument::SetTagTime(std::size_t index, double time) {
     // A NaN would leave the sort without an order.

@@ -14,7 +14,7 @@
 // The three settings the document reads; the settings store keeps them with its other options.
 struct LyricsSettings {
     unsigned lyricsEncode = 0;  // code page of 8-bit lyrics files; 0 is the system ANSI code page
-    int useFolder = 0;          // non-zero: look in lyricsFolder instead of beside the track
+    int useFolder = 0;  // non-zero: look in lyricsFolder instead of beside the track
     std::u16string lyricsFolder;  // kept with a trailing separator; joined to the name as it is
 };
 

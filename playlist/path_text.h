@@ -22,6 +22,4 @@ inline std::u16string_view StemOf(std::u16string_view path) {
 }
 
 // True when text and its terminator fit a path or title record.
-inline bool FitsRecord(std::u16string_view text) {
-    return text.size() < ce::kMaxPath;
-}
+inline bool FitsRecord(std::u16string_view text) { return text.size() < ce::kMaxPath; }

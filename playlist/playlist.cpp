@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include "playlist/path_text.h"
 #include "platform/base/path.h"
+#include "playlist/path_text.h"
 
 Playlist::Playlist(PlayerEngine* engine, PlaylistHost* host) : engine_(engine), host_(host) {}
 
@@ -13,9 +13,7 @@ Playlist::~Playlist() {
     for (int index = 0; index < entries_.Count(); ++index) delete entries_.Get(index);
 }
 
-bool Playlist::IsUrl(std::u16string_view path) {
-    return path.starts_with(u"http://");
-}
+bool Playlist::IsUrl(std::u16string_view path) { return path.starts_with(u"http://"); }
 
 bool Playlist::IsAddable(std::u16string_view path) {
     if (IsUrl(path)) return true;
@@ -94,13 +92,9 @@ bool Playlist::Swap(int first, int second) {
     return true;
 }
 
-bool Playlist::MoveUp(int index) {
-    return index > 0 && Swap(index - 1, index);
-}
+bool Playlist::MoveUp(int index) { return index > 0 && Swap(index - 1, index); }
 
-bool Playlist::MoveDown(int index) {
-    return index < Count() - 1 && Swap(index, index + 1);
-}
+bool Playlist::MoveDown(int index) { return index < Count() - 1 && Swap(index, index + 1); }
 
 bool Playlist::Delete(int index) {
     PlaylistEntry* entry = entries_.RemoveAt(index);

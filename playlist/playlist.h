@@ -16,9 +16,9 @@ enum class PlaylistSortKey : int { Name = 0, Path = 1, Artist = 3, Reverse = 100
 
 // The settings the playlist follows; the window copies them in from its settings object.
 struct PlaylistOptions {
-    bool addExisting = false;       // a path already in the list may be added again
+    bool addExisting = false;  // a path already in the list may be added again
     bool searchSubFolders = false;  // AddFolder descends into subfolders
-    int repeat = 0;                 // 0 off; any other value wraps at the end of the list
+    int repeat = 0;  // 0 off; any other value wraps at the end of the list
 };
 
 class Playlist {

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "playlist/path_text.h"
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
+#include "playlist/path_text.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool WriteReplacing(std::u16string_view target, const std::string& text) {
     const std::u16string temporary =
         ce::JoinPath(folder, u".tavorin-save-" + ce::FromUtf8(std::to_string(getpid())) + u".tmp");
     unsigned mode = 0644;
-    if (struct stat status {}; stat(ce::NativePath(target).c_str(), &status) == 0) mode = status.st_mode & 0777;
+    if (struct stat status{}; stat(ce::NativePath(target).c_str(), &status) == 0) mode = status.st_mode & 0777;
     ce::File file;
     if (!file.Create(temporary, mode)) return false;
     const bool written = file.Write(text.data(), static_cast<std::uint32_t>(text.size())) && file.Flush();
@@ -94,20 +94,19 @@ bool WriteReplacing(std::u16string_view target, const std::string& text) {
 
 }  // namespace
 
-bool IsPlaylistFile(std::u16string_view path) {
-    return KindOf(path) != PlaylistKind::None;
-}
+bool IsPlaylistFile(std::u16string_view path) { return KindOf(path) != PlaylistKind::None; }
 
-bool IsUtf8PlaylistName(std::u16string_view path) {
-    return ce::WideToLower(ExtensionOf(path)) == u"m3u8";
-}
+bool IsUtf8PlaylistName(std::u16string_view path) { return ce::WideToLower(ExtensionOf(path)) == u"m3u8"; }
 
 bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
     WaitCursor wait(playlist.Host());
     switch (KindOf(path)) {
-        case PlaylistKind::M3u: return ReadM3u(playlist, path);
-        case PlaylistKind::Pls: return ReadPls(playlist, path);
-        case PlaylistKind::None: break;
+        case PlaylistKind::M3u:
+            return ReadM3u(playlist, path);
+        case PlaylistKind::Pls:
+            return ReadPls(playlist, path);
+        case PlaylistKind::None:
+            break;
     }
     return false;
 }

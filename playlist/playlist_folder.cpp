@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "playlist/path_text.h"
-#include "playlist/playlist.h"
 #include "platform/base/find_files.h"
 #include "platform/base/path.h"
+#include "playlist/path_text.h"
+#include "playlist/playlist.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ namespace {
 constexpr std::array<std::u16string_view, 6> kBuiltInExtensions = {u"rmp", u"mp3", u"mp2", u"mpa", u"ogg", u"wav"};
 
 bool IsBuiltInExtension(std::u16string_view extension) {
-    return std::any_of(kBuiltInExtensions.begin(), kBuiltInExtensions.end(),
-                       [extension](std::u16string_view builtIn) { return ce::WideCompareNoCase(builtIn, extension) == 0; });
+    return std::any_of(kBuiltInExtensions.begin(), kBuiltInExtensions.end(), [extension](std::u16string_view builtIn) {
+        return ce::WideCompareNoCase(builtIn, extension) == 0;
+    });
 }
 
 // The built-in extensions, then each plug-in's further ones in plug-in order.
@@ -68,8 +69,9 @@ private:
                 if (!found.isFolder) paths.push_back(ce::JoinPath(folder, found.name));
             }
         }
-        std::sort(paths.begin(), paths.end(),
-                  [](const std::u16string& first, const std::u16string& second) { return ce::WideCompareNoCase(first, second) < 0; });
+        std::sort(paths.begin(), paths.end(), [](const std::u16string& first, const std::u16string& second) {
+            return ce::WideCompareNoCase(first, second) < 0;
+        });
         for (const std::u16string& path : paths) playlist_.AddFile(path);
     }
 

@@ -2,9 +2,9 @@
 // that pick the next and previous entries.
 #include <string_view>
 
-#include "playlist/playlist.h"
 #include "platform/base/clock.h"
 #include "platform/base/path.h"
+#include "playlist/playlist.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ int CompareArtists(const PlaylistEntry* first, const PlaylistEntry* second, void
     return ce::WideView(first->tags.artist).compare(ce::WideView(second->tags.artist));
 }
 
-int IsMarkedCurrent(const PlaylistEntry* entry, void*) {
-    return (entry->sortMark & kSortMarkCurrent) != 0 ? 0 : 1;
-}
+int IsMarkedCurrent(const PlaylistEntry* entry, void*) { return (entry->sortMark & kSortMarkCurrent) != 0 ? 0 : 1; }
 
 }  // namespace
 
@@ -33,10 +31,18 @@ void Playlist::Sort(PlaylistSortKey key) {
         entry->sortMark = (entry->sortMark & ~kSortMarkCurrent) | (index == currentIndex_ ? kSortMarkCurrent : 0);
     }
     switch (key) {
-        case PlaylistSortKey::Reverse: entries_.Reverse(); break;
-        case PlaylistSortKey::Name: entries_.Sort(CompareNames, nullptr); break;
-        case PlaylistSortKey::Path: entries_.Sort(ComparePaths, nullptr); break;
-        case PlaylistSortKey::Artist: entries_.Sort(CompareArtists, nullptr); break;
+        case PlaylistSortKey::Reverse:
+            entries_.Reverse();
+            break;
+        case PlaylistSortKey::Name:
+            entries_.Sort(CompareNames, nullptr);
+            break;
+        case PlaylistSortKey::Path:
+            entries_.Sort(ComparePaths, nullptr);
+            break;
+        case PlaylistSortKey::Artist:
+            entries_.Sort(CompareArtists, nullptr);
+            break;
     }
     if (currentIndex_ != -1) currentIndex_ = entries_.FindIf(IsMarkedCurrent, nullptr);
     Redraw(PlaylistRedraw::SongNumber);

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "playlist/playlist_files.h"
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"
 #include "platform/base/ini_file.h"
 #include "platform/base/path.h"
+#include "playlist/playlist_files.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ std::string_view TrimLine(std::string_view line) {
 }
 
 // The folder relative entries are found in: that of the playlist's absolute path.
-std::u16string PlaylistFolder(std::u16string_view path) {
-    return std::u16string(ce::FolderOf(ce::AbsolutePath(path)));
-}
+std::u16string PlaylistFolder(std::u16string_view path) { return std::u16string(ce::FolderOf(ce::AbsolutePath(path))); }
 
 }  // namespace
 

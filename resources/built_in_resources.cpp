@@ -7,7 +7,7 @@
 void RegisterBuiltInResources() {
     static const std::span<const ce::DialogTemplate> dialogGroups[] = {
         resources::LyricsDialogs(), resources::PlaylistDialogs(), resources::EffectsDialogs(),
-        resources::OptionPages(), resources::ToolDialogs(),
+        resources::OptionPages(),   resources::ToolDialogs(),
     };
     ce::RegisterResources({
         .strings = resources::StringTable(),

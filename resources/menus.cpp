@@ -163,12 +163,9 @@ constexpr MenuItem kFullScreenItems[] = {
 };
 
 constexpr MenuItem kPopupMenus[] = {
-    {0, {}, kMenuPopup, kPlayerItems},
-    {0, u"Лоток", kMenuPopup, kTrayItems},
-    {0, u"Sel0", kMenuPopup, kOneSelectedItems},
-    {0, u"Sel1", kMenuPopup, kSeveralSelectedItems},
-    {0, u"Sel2", kMenuPopup, kDisplayModeItems},
-    {0, u"Полноэкранный режим", kMenuPopup, kFullScreenItems},
+    {0, {}, kMenuPopup, kPlayerItems},           {0, u"Лоток", kMenuPopup, kTrayItems},
+    {0, u"Sel0", kMenuPopup, kOneSelectedItems}, {0, u"Sel1", kMenuPopup, kSeveralSelectedItems},
+    {0, u"Sel2", kMenuPopup, kDisplayModeItems}, {0, u"Полноэкранный режим", kMenuPopup, kFullScreenItems},
 };
 
 constexpr MenuItem kKeyItems[] = {
@@ -191,11 +188,7 @@ constexpr MenuItem kBookmarkManagerItems[] = {
 constexpr MenuItem kBookmarkManagerMenu[] = {{0, {}, kMenuPopup, kBookmarkManagerItems}};
 
 constexpr ce::MenuTemplate kMenus[] = {
-    {107, kPopupMenus},
-    {111, kKeyMenu},
-    {128, kPlaceholderMenuBar},
-    {133, kMainMenuBar},
-    {185, kBookmarkManagerMenu},
+    {107, kPopupMenus}, {111, kKeyMenu}, {128, kPlaceholderMenuBar}, {133, kMainMenuBar}, {185, kBookmarkManagerMenu},
 };
 
 }  // namespace

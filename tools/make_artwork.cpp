@@ -156,198 +156,197 @@ void Note(cairo_t* cr, double x, double y, double size) {
 void DrawGlyph(cairo_t* cr, Glyph glyph, Colour ink, Colour accent) {
     Use(cr, ink);
     switch (glyph) {
-    case Glyph::kNone:
-        break;
-    case Glyph::kPlay:
-        Polygon(cr, {{0.32, 0.2}, {0.32, 0.8}, {0.8, 0.5}});
-        cairo_fill(cr);
-        break;
-    case Glyph::kPause:
-        cairo_rectangle(cr, 0.27, 0.22, 0.16, 0.56);
-        cairo_rectangle(cr, 0.57, 0.22, 0.16, 0.56);
-        cairo_fill(cr);
-        break;
-    case Glyph::kStop:
-        RoundedRectangle(cr, 0.27, 0.27, 0.46, 0.46, 0.05);
-        cairo_fill(cr);
-        break;
-    case Glyph::kPrevious:
-        cairo_rectangle(cr, 0.22, 0.27, 0.1, 0.46);
-        Polygon(cr, {{0.78, 0.27}, {0.78, 0.73}, {0.34, 0.5}});
-        cairo_fill(cr);
-        break;
-    case Glyph::kNext:
-        cairo_rectangle(cr, 0.68, 0.27, 0.1, 0.46);
-        Polygon(cr, {{0.22, 0.27}, {0.22, 0.73}, {0.66, 0.5}});
-        cairo_fill(cr);
-        break;
-    case Glyph::kRewind:
-        Polygon(cr, {{0.5, 0.28}, {0.5, 0.72}, {0.16, 0.5}});
-        Polygon(cr, {{0.84, 0.28}, {0.84, 0.72}, {0.5, 0.5}});
-        cairo_fill(cr);
-        break;
-    case Glyph::kForward:
-        Polygon(cr, {{0.16, 0.28}, {0.16, 0.72}, {0.5, 0.5}});
-        Polygon(cr, {{0.5, 0.28}, {0.5, 0.72}, {0.84, 0.5}});
-        cairo_fill(cr);
-        break;
-    case Glyph::kStarting:
-        for (double x : {0.2, 0.5, 0.8}) {
-            cairo_arc(cr, x, 0.5, 0.13, 0, 2 * kPi);
+        case Glyph::kNone:
+            break;
+        case Glyph::kPlay:
+            Polygon(cr, {{0.32, 0.2}, {0.32, 0.8}, {0.8, 0.5}});
             cairo_fill(cr);
+            break;
+        case Glyph::kPause:
+            cairo_rectangle(cr, 0.27, 0.22, 0.16, 0.56);
+            cairo_rectangle(cr, 0.57, 0.22, 0.16, 0.56);
+            cairo_fill(cr);
+            break;
+        case Glyph::kStop:
+            RoundedRectangle(cr, 0.27, 0.27, 0.46, 0.46, 0.05);
+            cairo_fill(cr);
+            break;
+        case Glyph::kPrevious:
+            cairo_rectangle(cr, 0.22, 0.27, 0.1, 0.46);
+            Polygon(cr, {{0.78, 0.27}, {0.78, 0.73}, {0.34, 0.5}});
+            cairo_fill(cr);
+            break;
+        case Glyph::kNext:
+            cairo_rectangle(cr, 0.68, 0.27, 0.1, 0.46);
+            Polygon(cr, {{0.22, 0.27}, {0.22, 0.73}, {0.66, 0.5}});
+            cairo_fill(cr);
+            break;
+        case Glyph::kRewind:
+            Polygon(cr, {{0.5, 0.28}, {0.5, 0.72}, {0.16, 0.5}});
+            Polygon(cr, {{0.84, 0.28}, {0.84, 0.72}, {0.5, 0.5}});
+            cairo_fill(cr);
+            break;
+        case Glyph::kForward:
+            Polygon(cr, {{0.16, 0.28}, {0.16, 0.72}, {0.5, 0.5}});
+            Polygon(cr, {{0.5, 0.28}, {0.5, 0.72}, {0.84, 0.5}});
+            cairo_fill(cr);
+            break;
+        case Glyph::kStarting:
+            for (double x : {0.2, 0.5, 0.8}) {
+                cairo_arc(cr, x, 0.5, 0.13, 0, 2 * kPi);
+                cairo_fill(cr);
+            }
+            break;
+        case Glyph::kDisplayFirst:
+        case Glyph::kDisplaySecond: {
+            // Three text lines; the lit one tells the two faces apart.
+            const int lit = glyph == Glyph::kDisplayFirst ? 0 : 2;
+            for (int line = 0; line < 3; ++line) {
+                Use(cr, line == lit ? accent : ink);
+                Line(cr, 0.22, 0.3 + line * 0.2, line == 1 ? 0.62 : 0.78, 0.3 + line * 0.2);
+                Stroke(cr, 0.1);
+            }
+            break;
         }
-        break;
-    case Glyph::kDisplayFirst:
-    case Glyph::kDisplaySecond: {
-        // Three text lines; the lit one tells the two faces apart.
-        const int lit = glyph == Glyph::kDisplayFirst ? 0 : 2;
-        for (int line = 0; line < 3; ++line) {
-            Use(cr, line == lit ? accent : ink);
-            Line(cr, 0.22, 0.3 + line * 0.2, line == 1 ? 0.62 : 0.78, 0.3 + line * 0.2);
-            Stroke(cr, 0.1);
-        }
-        break;
-    }
-    case Glyph::kMarksOff:
-    case Glyph::kMarkA:
-    case Glyph::kMarksAB:
-        Use(cr, glyph == Glyph::kMarksOff ? ink : accent);
-        Letter(cr, 'A', 0.12, 0.3, 0.3, 0.4);
-        Stroke(cr, 0.08);
-        Use(cr, glyph == Glyph::kMarksAB ? accent : ink);
-        Line(cr, 0.45, 0.5, 0.55, 0.5);
-        Letter(cr, 'B', 0.6, 0.3, 0.28, 0.4);
-        Stroke(cr, 0.08);
-        break;
-    case Glyph::kLetterA:
-    case Glyph::kLetterB:
-        Letter(cr, glyph == Glyph::kLetterA ? 'A' : 'B', 0.15, 0.1, 0.7, 0.8);
-        Stroke(cr, 0.18);
-        break;
-    case Glyph::kRepeatAll:
-    case Glyph::kRepeatOne:
-        RoundedRectangle(cr, 0.14, 0.22, 0.72, 0.56, 0.2);
-        Stroke(cr, 0.12);
-        ArrowHead(cr, 0.62, 0.22, 1, 0, 0.16);
-        if (glyph == Glyph::kRepeatOne) {
-            Line(cr, 0.5, 0.38, 0.5, 0.64);
-            Stroke(cr, 0.12);
-        }
-        break;
-    case Glyph::kShuffle:
-        cairo_move_to(cr, 0.12, 0.28);
-        cairo_curve_to(cr, 0.45, 0.28, 0.45, 0.72, 0.78, 0.72);
-        cairo_move_to(cr, 0.12, 0.72);
-        cairo_curve_to(cr, 0.45, 0.72, 0.45, 0.28, 0.78, 0.28);
-        Stroke(cr, 0.11);
-        ArrowHead(cr, 0.8, 0.28, 1, 0, 0.14);
-        ArrowHead(cr, 0.8, 0.72, 1, 0, 0.14);
-        break;
-    case Glyph::kAdd:
-        Line(cr, 0.5, 0.18, 0.5, 0.82);
-        Line(cr, 0.18, 0.5, 0.82, 0.5);
-        Stroke(cr, 0.16);
-        break;
-    case Glyph::kUp:
-    case Glyph::kDown: {
-        const double direction = glyph == Glyph::kUp ? -1 : 1;
-        Line(cr, 0.5, 0.5 - direction * 0.3, 0.5, 0.5 + direction * 0.1);
-        Stroke(cr, 0.16);
-        ArrowHead(cr, 0.5, 0.5 + direction * 0.1, 0, direction, 0.26);
-        break;
-    }
-    case Glyph::kDelete:
-        Use(cr, accent);
-        Line(cr, 0.24, 0.24, 0.76, 0.76);
-        Line(cr, 0.76, 0.24, 0.24, 0.76);
-        Stroke(cr, 0.16);
-        break;
-    case Glyph::kSave:
-        Line(cr, 0.5, 0.14, 0.5, 0.52);
-        Stroke(cr, 0.14);
-        ArrowHead(cr, 0.5, 0.52, 0, 1, 0.2);
-        cairo_move_to(cr, 0.16, 0.6);
-        cairo_line_to(cr, 0.16, 0.84);
-        cairo_line_to(cr, 0.84, 0.84);
-        cairo_line_to(cr, 0.84, 0.6);
-        Stroke(cr, 0.12);
-        break;
-    case Glyph::kMultiSelect:
-        for (double y : {0.14, 0.56}) {
-            cairo_rectangle(cr, 0.14, y, 0.3, 0.3);
+        case Glyph::kMarksOff:
+        case Glyph::kMarkA:
+        case Glyph::kMarksAB:
+            Use(cr, glyph == Glyph::kMarksOff ? ink : accent);
+            Letter(cr, 'A', 0.12, 0.3, 0.3, 0.4);
             Stroke(cr, 0.08);
-            Line(cr, 0.56, y + 0.15, 0.88, y + 0.15);
-            Stroke(cr, 0.1);
+            Use(cr, glyph == Glyph::kMarksAB ? accent : ink);
+            Line(cr, 0.45, 0.5, 0.55, 0.5);
+            Letter(cr, 'B', 0.6, 0.3, 0.28, 0.4);
+            Stroke(cr, 0.08);
+            break;
+        case Glyph::kLetterA:
+        case Glyph::kLetterB:
+            Letter(cr, glyph == Glyph::kLetterA ? 'A' : 'B', 0.15, 0.1, 0.7, 0.8);
+            Stroke(cr, 0.18);
+            break;
+        case Glyph::kRepeatAll:
+        case Glyph::kRepeatOne:
+            RoundedRectangle(cr, 0.14, 0.22, 0.72, 0.56, 0.2);
+            Stroke(cr, 0.12);
+            ArrowHead(cr, 0.62, 0.22, 1, 0, 0.16);
+            if (glyph == Glyph::kRepeatOne) {
+                Line(cr, 0.5, 0.38, 0.5, 0.64);
+                Stroke(cr, 0.12);
+            }
+            break;
+        case Glyph::kShuffle:
+            cairo_move_to(cr, 0.12, 0.28);
+            cairo_curve_to(cr, 0.45, 0.28, 0.45, 0.72, 0.78, 0.72);
+            cairo_move_to(cr, 0.12, 0.72);
+            cairo_curve_to(cr, 0.45, 0.72, 0.45, 0.28, 0.78, 0.28);
+            Stroke(cr, 0.11);
+            ArrowHead(cr, 0.8, 0.28, 1, 0, 0.14);
+            ArrowHead(cr, 0.8, 0.72, 1, 0, 0.14);
+            break;
+        case Glyph::kAdd:
+            Line(cr, 0.5, 0.18, 0.5, 0.82);
+            Line(cr, 0.18, 0.5, 0.82, 0.5);
+            Stroke(cr, 0.16);
+            break;
+        case Glyph::kUp:
+        case Glyph::kDown: {
+            const double direction = glyph == Glyph::kUp ? -1 : 1;
+            Line(cr, 0.5, 0.5 - direction * 0.3, 0.5, 0.5 + direction * 0.1);
+            Stroke(cr, 0.16);
+            ArrowHead(cr, 0.5, 0.5 + direction * 0.1, 0, direction, 0.26);
+            break;
         }
-        Use(cr, accent);
-        cairo_move_to(cr, 0.18, 0.3);
-        cairo_line_to(cr, 0.27, 0.39);
-        cairo_line_to(cr, 0.42, 0.18);
-        Stroke(cr, 0.09);
-        break;
-    case Glyph::kStamp:
-        cairo_arc(cr, 0.5, 0.5, 0.34, 0, 2 * kPi);
-        Stroke(cr, 0.1);
-        Use(cr, accent);
-        cairo_move_to(cr, 0.5, 0.28);
-        cairo_line_to(cr, 0.5, 0.5);
-        cairo_line_to(cr, 0.66, 0.6);
-        Stroke(cr, 0.09);
-        break;
-    case Glyph::kFolder:
-        Polygon(cr, {{0.1, 0.22}, {0.4, 0.22}, {0.48, 0.32}, {0.9, 0.32}, {0.9, 0.8}, {0.1, 0.8}});
-        cairo_fill(cr);
-        Use(cr, accent);
-        cairo_rectangle(cr, 0.1, 0.4, 0.8, 0.4);
-        cairo_fill(cr);
-        break;
-    case Glyph::kNote:
-        Note(cr, 0.0, 0.0, 1.0);
-        break;
-    case Glyph::kCurrentNote:
-        Note(cr, -0.08, 0.0, 1.0);
-        Use(cr, accent);
-        Polygon(cr, {{0.66, 0.5}, {0.66, 0.94}, {1.0, 0.72}});
-        cairo_fill(cr);
-        break;
-    case Glyph::kDevice:
-        RoundedRectangle(cr, 0.24, 0.06, 0.52, 0.88, 0.1);
-        cairo_fill(cr);
-        Use(cr, accent);
-        cairo_rectangle(cr, 0.31, 0.14, 0.38, 0.5);
-        cairo_fill(cr);
-        cairo_arc(cr, 0.5, 0.79, 0.08, 0, 2 * kPi);
-        cairo_fill(cr);
-        break;
-    case Glyph::kDocument:
-        Use(cr, kPaper);
-        Polygon(cr, {{0.18, 0.06}, {0.62, 0.06}, {0.82, 0.26}, {0.82, 0.94}, {0.18, 0.94}});
-        cairo_fill_preserve(cr);
-        Use(cr, ink);
-        Stroke(cr, 0.05);
-        Use(cr, accent);
-        cairo_save(cr);
-        cairo_translate(cr, 0.22, 0.3);
-        cairo_scale(cr, 0.58, 0.58);
-        Note(cr, 0, 0, 1.0);
-        cairo_restore(cr);
-        break;
-    case Glyph::kProgram:
-        Use(cr, kDeck);
-        RoundedRectangle(cr, 0.04, 0.04, 0.92, 0.92, 0.2);
-        cairo_fill(cr);
-        Use(cr, accent);
-        Note(cr, 0.04, 0.06, 0.7);
-        Use(cr, kLight);
-        for (int line = 0; line < 3; ++line) Line(cr, 0.62, 0.3 + line * 0.18, 0.84, 0.3 + line * 0.18);
-        Stroke(cr, 0.08);
-        break;
+        case Glyph::kDelete:
+            Use(cr, accent);
+            Line(cr, 0.24, 0.24, 0.76, 0.76);
+            Line(cr, 0.76, 0.24, 0.24, 0.76);
+            Stroke(cr, 0.16);
+            break;
+        case Glyph::kSave:
+            Line(cr, 0.5, 0.14, 0.5, 0.52);
+            Stroke(cr, 0.14);
+            ArrowHead(cr, 0.5, 0.52, 0, 1, 0.2);
+            cairo_move_to(cr, 0.16, 0.6);
+            cairo_line_to(cr, 0.16, 0.84);
+            cairo_line_to(cr, 0.84, 0.84);
+            cairo_line_to(cr, 0.84, 0.6);
+            Stroke(cr, 0.12);
+            break;
+        case Glyph::kMultiSelect:
+            for (double y : {0.14, 0.56}) {
+                cairo_rectangle(cr, 0.14, y, 0.3, 0.3);
+                Stroke(cr, 0.08);
+                Line(cr, 0.56, y + 0.15, 0.88, y + 0.15);
+                Stroke(cr, 0.1);
+            }
+            Use(cr, accent);
+            cairo_move_to(cr, 0.18, 0.3);
+            cairo_line_to(cr, 0.27, 0.39);
+            cairo_line_to(cr, 0.42, 0.18);
+            Stroke(cr, 0.09);
+            break;
+        case Glyph::kStamp:
+            cairo_arc(cr, 0.5, 0.5, 0.34, 0, 2 * kPi);
+            Stroke(cr, 0.1);
+            Use(cr, accent);
+            cairo_move_to(cr, 0.5, 0.28);
+            cairo_line_to(cr, 0.5, 0.5);
+            cairo_line_to(cr, 0.66, 0.6);
+            Stroke(cr, 0.09);
+            break;
+        case Glyph::kFolder:
+            Polygon(cr, {{0.1, 0.22}, {0.4, 0.22}, {0.48, 0.32}, {0.9, 0.32}, {0.9, 0.8}, {0.1, 0.8}});
+            cairo_fill(cr);
+            Use(cr, accent);
+            cairo_rectangle(cr, 0.1, 0.4, 0.8, 0.4);
+            cairo_fill(cr);
+            break;
+        case Glyph::kNote:
+            Note(cr, 0.0, 0.0, 1.0);
+            break;
+        case Glyph::kCurrentNote:
+            Note(cr, -0.08, 0.0, 1.0);
+            Use(cr, accent);
+            Polygon(cr, {{0.66, 0.5}, {0.66, 0.94}, {1.0, 0.72}});
+            cairo_fill(cr);
+            break;
+        case Glyph::kDevice:
+            RoundedRectangle(cr, 0.24, 0.06, 0.52, 0.88, 0.1);
+            cairo_fill(cr);
+            Use(cr, accent);
+            cairo_rectangle(cr, 0.31, 0.14, 0.38, 0.5);
+            cairo_fill(cr);
+            cairo_arc(cr, 0.5, 0.79, 0.08, 0, 2 * kPi);
+            cairo_fill(cr);
+            break;
+        case Glyph::kDocument:
+            Use(cr, kPaper);
+            Polygon(cr, {{0.18, 0.06}, {0.62, 0.06}, {0.82, 0.26}, {0.82, 0.94}, {0.18, 0.94}});
+            cairo_fill_preserve(cr);
+            Use(cr, ink);
+            Stroke(cr, 0.05);
+            Use(cr, accent);
+            cairo_save(cr);
+            cairo_translate(cr, 0.22, 0.3);
+            cairo_scale(cr, 0.58, 0.58);
+            Note(cr, 0, 0, 1.0);
+            cairo_restore(cr);
+            break;
+        case Glyph::kProgram:
+            Use(cr, kDeck);
+            RoundedRectangle(cr, 0.04, 0.04, 0.92, 0.92, 0.2);
+            cairo_fill(cr);
+            Use(cr, accent);
+            Note(cr, 0.04, 0.06, 0.7);
+            Use(cr, kLight);
+            for (int line = 0; line < 3; ++line) Line(cr, 0.62, 0.3 + line * 0.18, 0.84, 0.3 + line * 0.18);
+            Stroke(cr, 0.08);
+            break;
     }
 }
 
 // The glyph in a square of the given side, centred in a width x height box at the origin.
-void GlyphInBox(cairo_t* cr, Glyph glyph, double width, double height, double side, Colour ink,
-                Colour accent) {
+void GlyphInBox(cairo_t* cr, Glyph glyph, double width, double height, double side, Colour ink, Colour accent) {
     cairo_save(cr);
     cairo_translate(cr, (width - side) / 2, (height - side) / 2);
     cairo_scale(cr, side, side);
@@ -492,9 +491,7 @@ void LevelRow(cairo_t* cr, double width, double y, double rowHeight, bool lit) {
 void PeekLit(cairo_t* cr, int, double width, double height) { LevelRow(cr, width, 0, height, true); }
 
 // Cell 0 the dim background drawn whole, cell 1 the lit meter cut to the level.
-void PeekPair(cairo_t* cr, int cell, double width, double height) {
-    LevelRow(cr, width, 0, height, cell == 1);
-}
+void PeekPair(cairo_t* cr, int cell, double width, double height) { LevelRow(cr, width, 0, height, cell == 1); }
 
 void PeekLarge(cairo_t* cr, int, double width, double height) {
     Use(cr, kDisplay);
@@ -705,17 +702,15 @@ std::vector<std::vector<ColourCount>> MedianCut(std::vector<ColourCount> colours
             if (boxes[index].size() < 2) continue;
             for (int channel = 0; channel < 3; ++channel) {
                 const auto [low, high] = std::ranges::minmax_element(
-                    boxes[index], {},
-                    [channel](const ColourCount& entry) { return Channel(entry.colour, channel); });
+                    boxes[index], {}, [channel](const ColourCount& entry) { return Channel(entry.colour, channel); });
                 const int range = Channel(high->colour, channel) - Channel(low->colour, channel);
-                if (range > bestRange)
-                    bestBox = static_cast<int>(index), bestChannel = channel, bestRange = range;
+                if (range > bestRange) bestBox = static_cast<int>(index), bestChannel = channel, bestRange = range;
             }
         }
         if (bestBox < 0) break;
         auto& box = boxes[bestBox];
-        std::ranges::sort(
-            box, {}, [bestChannel](const ColourCount& entry) { return Channel(entry.colour, bestChannel); });
+        std::ranges::sort(box, {},
+                          [bestChannel](const ColourCount& entry) { return Channel(entry.colour, bestChannel); });
         std::uint64_t total = 0;
         for (const auto& entry : box) total += entry.count;
         std::uint64_t running = 0;
@@ -752,8 +747,7 @@ IndexedImage Quantize(cairo_surface_t* surface) {
             auto unmultiply = [alpha](std::uint32_t value) {
                 return static_cast<std::uint8_t>(std::min(255u, (value * 255 + alpha / 2) / alpha));
             };
-            Rgb colour = {unmultiply((pixel >> 16) & 0xFF), unmultiply((pixel >> 8) & 0xFF),
-                          unmultiply(pixel & 0xFF)};
+            Rgb colour = {unmultiply((pixel >> 16) & 0xFF), unmultiply((pixel >> 8) & 0xFF), unmultiply(pixel & 0xFF)};
             if (colour == kKey) colour.green = 1;
             straight[index] = colour;
             colourOf[index] = 0;
@@ -879,10 +873,9 @@ std::vector<std::uint8_t> EncodeGif(const IndexedImage& image) {
     Word(output, image.width);
     Word(output, image.height);
     output.push_back(0xF7);  // global colour table of 256 entries, 8 bits per primary
-    output.push_back(0);     // background colour index
-    output.push_back(0);     // square pixels
-    for (const Rgb& colour : image.palette)
-        output.insert(output.end(), {colour.red, colour.green, colour.blue});
+    output.push_back(0);  // background colour index
+    output.push_back(0);  // square pixels
+    for (const Rgb& colour : image.palette) output.insert(output.end(), {colour.red, colour.green, colour.blue});
     output.push_back(0x2C);
     Word(output, 0);
     Word(output, 0);
@@ -933,8 +926,8 @@ int main(int argumentCount, char** arguments) {
     const std::string folder = std::string(arguments[1]) + "/";
     bool ok = true;
     for (const PictureSpec& picture : kPictures) {
-        ok &= WriteStrip(folder + "picture" + std::to_string(picture.id) + ".gif", picture.width,
-                         picture.height, picture.cells, picture.paint);
+        ok &= WriteStrip(folder + "picture" + std::to_string(picture.id) + ".gif", picture.width, picture.height,
+                         picture.cells, picture.paint);
     }
     for (const ToolBarSpec& toolBar : kToolBars) {
         const int count = static_cast<int>(toolBar.images.size());
@@ -944,8 +937,8 @@ int main(int argumentCount, char** arguments) {
         for (int scale : {1, 2}) {
             const std::string suffix = scale == 1 ? "" : "_high_resolution";
             const int size = kToolBarImageSize * scale;
-            ok &= WriteStrip(folder + "bitmap" + std::to_string(toolBar.id) + suffix + ".gif", size * count,
-                             size, count, paint);
+            ok &= WriteStrip(folder + "bitmap" + std::to_string(toolBar.id) + suffix + ".gif", size * count, size,
+                             count, paint);
         }
     }
     for (const IconSpec& icon : kIcons) {
@@ -953,9 +946,8 @@ int main(int argumentCount, char** arguments) {
             GlyphInBox(cr, icon.glyph, width, height, width, kInk, kAccent);
         };
         for (int size : kIconSizes) {
-            ok &= WriteStrip(
-                folder + "icon" + std::to_string(icon.id) + "_size" + std::to_string(size) + ".gif", size,
-                size, 1, paint);
+            ok &= WriteStrip(folder + "icon" + std::to_string(icon.id) + "_size" + std::to_string(size) + ".gif", size,
+                             size, 1, paint);
         }
     }
     return ok ? 0 : 1;

@@ -11,9 +11,8 @@ namespace {
 constexpr std::u16string_view kBuiltInExtensions[] = {u"rmp", u"mp3", u"mp2", u"mpa", u"ogg", u"wav"};
 
 bool HoldsNoCase(const auto& list, std::u16string_view extension) {
-    return std::any_of(std::begin(list), std::end(list), [&](std::u16string_view item) {
-        return ce::WideCompareNoCase(item, extension) == 0;
-    });
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](std::u16string_view item) { return ce::WideCompareNoCase(item, extension) == 0; });
 }
 
 }  // namespace

@@ -10,15 +10,11 @@ namespace {
 
 constexpr std::u16string_view kReleaseKeyMapName = u"ReleaseKeyMap";
 
-std::u16string KeyValueName(const char16_t* prefix, int index) {
-    return ce::WideFormat(u"%s%d", prefix, index);
-}
+std::u16string KeyValueName(const char16_t* prefix, int index) { return ce::WideFormat(u"%s%d", prefix, index); }
 
 }  // namespace
 
-std::vector<KeyBinding> DefaultKeyMap() {
-    return {{kKeyVirtual, kActionKey, kPlayPauseCommand}};
-}
+std::vector<KeyBinding> DefaultKeyMap() { return {{kKeyVirtual, kActionKey, kPlayPauseCommand}}; }
 
 void MainSettings::ClearKeyMap() {
     keyMap.clear();
@@ -47,8 +43,8 @@ void MainSettings::LoadKeyMap() {
             !ReadSetting(key.Handle(), KeyValueName(u"KeyCmd", index), DwordField(command))) {
             continue;
         }
-        AddKeyBinding({static_cast<std::uint8_t>(flags), static_cast<std::uint16_t>(code),
-                       static_cast<std::uint16_t>(command)});
+        AddKeyBinding(
+            {static_cast<std::uint8_t>(flags), static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(command)});
     }
     ReleaseKeyMap = 1;
     ReadSetting(key.Handle(), kReleaseKeyMapName, DwordField(ReleaseKeyMap));

@@ -19,9 +19,7 @@ std::optional<std::u16string> ReadEntry(ce::HKEY key, int index) {
 
 }  // namespace
 
-std::u16string LocationValueName(int index) {
-    return ce::WideFormat(u"%s%d", u"Location", index);
-}
+std::u16string LocationValueName(int index) { return ce::WideFormat(u"%s%d", u"Location", index); }
 
 std::vector<std::u16string> ReadLocationHistory() {
     std::vector<std::u16string> history;

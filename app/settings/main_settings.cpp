@@ -5,9 +5,7 @@
 
 namespace {
 
-MainSettings& Of(SettingsImage& image) {
-    return static_cast<MainSettings&>(image.settings);
-}
+MainSettings& Of(SettingsImage& image) { return static_cast<MainSettings&>(image.settings); }
 
 constexpr WhenMissing kDefault = WhenMissing::Default;
 
@@ -23,9 +21,7 @@ const SettingEntry kMainSettingValues[] = {
 
 }  // namespace
 
-std::span<const SettingEntry> MainSettingValues() {
-    return kMainSettingValues;
-}
+std::span<const SettingEntry> MainSettingValues() { return kMainSettingValues; }
 
 void MainSettings::Load(PlayerEngine* engine) {
     AppSettings::Load(engine);

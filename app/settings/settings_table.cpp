@@ -5,17 +5,11 @@
 
 namespace {
 
-SettingField FontField(FontRecord& font) {
-    return {SettingType::Font, &font, sizeof font};
-}
+SettingField FontField(FontRecord& font) { return {SettingType::Font, &font, sizeof font}; }
 
-AppSettings& Of(SettingsImage& image) {
-    return image.settings;
-}
+AppSettings& Of(SettingsImage& image) { return image.settings; }
 
-MapEffect& Effect(SettingsImage& image, MapEffectKind kind) {
-    return image.audio.effects[kind];
-}
+MapEffect& Effect(SettingsImage& image, MapEffectKind kind) { return image.audio.effects[kind]; }
 
 constexpr WhenMissing kKeep = WhenMissing::Keep;
 constexpr WhenMissing kDefault = WhenMissing::Default;
@@ -116,9 +110,7 @@ void ApplyEngineAudio(PlayerEngine* engine, const EngineAudioSettings& audio) {
     mapSetBassBoost(engine, audio.bassBoost);
 }
 
-std::span<const SettingEntry> AppSettingValues() {
-    return kAppSettingValues;
-}
+std::span<const SettingEntry> AppSettingValues() { return kAppSettingValues; }
 
 void ReadValues(ce::HKEY key, std::span<const SettingEntry> entries, SettingsImage& image) {
     for (const SettingEntry& entry : entries) {

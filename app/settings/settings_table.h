@@ -24,8 +24,8 @@ struct SettingsImage {
 };
 
 enum class WhenMissing {
-    Keep,      // the field keeps its present value (initial value, the engine's value)
-    Default,   // the field takes defaultNumber; a string becomes empty, the font the initial one
+    Keep,  // the field keeps its present value (initial value, the engine's value)
+    Default,  // the field takes defaultNumber; a string becomes empty, the font the initial one
 };
 
 struct SettingEntry {

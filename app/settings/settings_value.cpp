@@ -6,9 +6,7 @@
 
 #include "app/settings/font_record.h"
 
-SettingField DwordField(std::int32_t& value) {
-    return {SettingType::Dword, &value, sizeof value};
-}
+SettingField DwordField(std::int32_t& value) { return {SettingType::Dword, &value, sizeof value}; }
 
 bool ReadSetting(ce::HKEY key, std::u16string_view name, const SettingField& field) {
     // Read into scratch first: a value that turns out not to fit must leave the field untouched.

@@ -64,19 +64,16 @@ void MakeWindows() {
     RegisterClass(&windowClass);
     const int width = Screen::kDefaultWidth;
     const int height = Screen::kDefaultHeight;
-    HWND parent = CreateWindowEx(0, windowClass.className, u"", WS_VISIBLE, 0, 0, width, height, nullptr,
-                                 nullptr, nullptr, nullptr);
+    HWND parent = CreateWindowEx(0, windowClass.className, u"", WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+                                 nullptr, nullptr);
     list = CreateWindowEx(0, kListViewClass.data(), u"",
-                          WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
-                              LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_OWNERDATA,
-                          0, 0, width, height, parent,
-                          reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kListId)), nullptr, nullptr);
-    LVCOLUMN column{LVCF_TEXT | LVCF_WIDTH,
-                    0,
-                    width - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER),
-                    const_cast<char16_t*>(u"Name"),
-                    0,
-                    0};
+                          WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                              LVS_OWNERDRAWFIXED | LVS_OWNERDATA,
+                          0, 0, width, height, parent, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kListId)),
+                          nullptr, nullptr);
+    LVCOLUMN column{
+        LVCF_TEXT | LVCF_WIDTH,         0, width - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER),
+        const_cast<char16_t*>(u"Name"), 0, 0};
     SendMessage(list, LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&column));
     SendMessage(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     SendMessage(list, LVM_SETITEMCOUNT, kRows, 0);

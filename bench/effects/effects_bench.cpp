@@ -26,7 +26,14 @@ std::vector<std::int16_t> OneSecondOfMusic() {
     return samples;
 }
 
-enum Unit { kReverb = MAP_REVERB, kEcho = MAP_ECHO, kSurround = MAP_SURROUND, kChorus = MAP_CHORUS3D, kBassBoost, kAll };
+enum Unit {
+    kReverb = MAP_REVERB,
+    kEcho = MAP_ECHO,
+    kSurround = MAP_SURROUND,
+    kChorus = MAP_CHORUS3D,
+    kBassBoost,
+    kAll
+};
 
 void Enable(EffectsChain& chain, int unit) {
     const MapEffect effect = {1, 100, 20};

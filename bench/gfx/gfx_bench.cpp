@@ -59,9 +59,9 @@ public:
     ~Scene() {
         ImageList_Destroy(cells_);
         for (HDC dc : {window_, bufferDc_, backgroundDc_, buttonDc_}) DeleteDC(dc);
-        for (HGDIOBJ object : {static_cast<HGDIOBJ>(screen_), static_cast<HGDIOBJ>(buffer_),
-                               static_cast<HGDIOBJ>(background_), static_cast<HGDIOBJ>(button_),
-                               static_cast<HGDIOBJ>(font_)})
+        for (HGDIOBJ object :
+             {static_cast<HGDIOBJ>(screen_), static_cast<HGDIOBJ>(buffer_), static_cast<HGDIOBJ>(background_),
+              static_cast<HGDIOBJ>(button_), static_cast<HGDIOBJ>(font_)})
             DeleteObject(object);
     }
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "playlist/playlist.h"
-#include "playlist/playlist_files.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
+#include "playlist/playlist.h"
+#include "playlist/playlist_files.h"
 
 namespace {
 

@@ -62,8 +62,8 @@ LRESULT PaintScene(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     const RECT& area = paint.paint;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, scene.backgroundDc,
-           area.left, area.top, SRCCOPY);
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, scene.backgroundDc, area.left,
+           area.top, SRCCOPY);
     for (int i = 0; i < 20; ++i) ImageList_Draw(scene.cells, i % 10, dc, 10 + i * 22, 70, ILD_NORMAL);
     HGDIOBJ previous = SelectObject(dc, scene.font);
     SetBkMode(dc, TRANSPARENT);
@@ -86,8 +86,8 @@ HWND SceneWindow() {
         windowClass.procedure = PaintScene;
         windowClass.className = u"BenchScene";
         RegisterClass(&windowClass);
-        return CreateWindowEx(0, u"BenchScene", u"", WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                              nullptr, nullptr);
+        return CreateWindowEx(0, u"BenchScene", u"", WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
+                              nullptr);
     }();
     return window;
 }
@@ -126,8 +126,10 @@ void IdleLoop(benchmark::State& state) {
         SetTimer(window, 1, 20, nullptr);
         MSG message;
         for (int ticks = 0; ticks < 10 && GetMessage(&message, nullptr, 0, 0);) {
-            if (message.message == WM_TIMER) ++ticks;
-            else DispatchMessage(&message);
+            if (message.message == WM_TIMER)
+                ++ticks;
+            else
+                DispatchMessage(&message);
         }
         KillTimer(window, 1);
         cpu += ThreadCpuMicroseconds() - start;

@@ -76,9 +76,10 @@ EFFECTS_SAMPLE_LOOPS void BassBoostUnit::Process(void* data, std::uint32_t lengt
     if (level_ == 0 || channels_ == 0 || sampleRate_ == 0) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
-        Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / format.kBytes);
-    });
+    effects::DispatchPcm(
+        bits, [&](auto format) __attribute__((always_inline)) {
+            Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / format.kBytes);
+        });
 }
 
 namespace {
@@ -138,7 +139,7 @@ template <typename History>
     __m128i u2 = _mm_set_epi64x(second.y2 + kBias, first.y2 + kBias);
     __m128i seen = _mm_setzero_si128();
     // Replaces older with the u after newer, so two steps with the roles swapped copy no u.
-    const auto step = [&](__m128i& older, __m128i newer) __attribute__((always_inline)) {
+    const auto step = [&](__m128i & older, __m128i newer) __attribute__((always_inline)) {
         const __m128i forward = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums));
         __m128i known = _mm_sub_epi64(_mm_add_epi64(forward, offset), _mm_mul_epu32(older, plusA2));
         // Kept whole, so the compiler cannot regroup the additions and put one more on the chain.
@@ -241,15 +242,14 @@ EFFECTS_SAMPLE_LOOPS void BassBoostUnit::FeedForward(const double* inputs, std::
 // The channels are independent chains, so they run two at a time: each output waits on the one
 // before it, and the other channel's work fills that wait. A block may end inside a frame; its
 // last samples belong to the channels below remainder.
-EFFECTS_SAMPLE_LOOPS void BassBoostUnit::FeedBack(const std::int64_t* sums, std::uint32_t count,
-                                                  std::int16_t* shaped) {
+EFFECTS_SAMPLE_LOOPS void BassBoostUnit::FeedBack(const std::int64_t* sums, std::uint32_t count, std::int16_t* shaped) {
     const auto channels = static_cast<std::uint32_t>(channels_);
     const std::uint32_t frames = count / channels;
     const std::uint32_t remainder = count % channels;
     const std::int64_t a1 = coefficients_.a1;
     const std::int64_t a2 = coefficients_.a2;
     const effects::WidePercentScale gain(gain_);
-    const auto feed = [&](History& state, std::int64_t forward) __attribute__((always_inline)) {
+    const auto feed = [&](History & state, std::int64_t forward) __attribute__((always_inline)) {
         return static_cast<std::int16_t>(effects::Clamp16(gain(Feed(a1, a2, state, forward))));
     };
     std::uint32_t channel = 0;

@@ -71,9 +71,10 @@ EFFECTS_SAMPLE_LOOPS void ChorusUnit::Process(void* data, std::uint32_t length, 
     if (enabled_ == 0 || rate_ == 0 || length_ == 0) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
-        Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / (2 * format.kBytes));
-    });
+    effects::DispatchPcm(
+        bits, [&](auto format) __attribute__((always_inline)) {
+            Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / (2 * format.kBytes));
+        });
 }
 
 // Write and phase wrap at length - 1, so entry length - 1 is free to mirror entry 0 and the

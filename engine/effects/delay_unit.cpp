@@ -55,9 +55,10 @@ EFFECTS_SAMPLE_LOOPS void DelayUnit::Process(void* data, std::uint32_t length, i
     if (ring_.empty()) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
-        Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / format.kBytes);
-    });
+    effects::DispatchPcm(
+        bits, [&](auto format) __attribute__((always_inline)) {
+            Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / format.kBytes);
+        });
 }
 
 // The entry after the write index holds the sample of one delay ago, so each step reads entry

@@ -38,21 +38,39 @@ void EffectsChain::Release() {
 
 void EffectsChain::SetEffect(std::int32_t kind, const MapEffect& effect) {
     switch (kind) {
-        case MAP_REVERB: reverb_.Set(effect); break;
-        case MAP_ECHO: echo_.Set(effect); break;
-        case MAP_SURROUND: surround_.Set(effect); break;
-        case MAP_CHORUS3D: chorus_.Set(effect); break;
-        default: break;
+        case MAP_REVERB:
+            reverb_.Set(effect);
+            break;
+        case MAP_ECHO:
+            echo_.Set(effect);
+            break;
+        case MAP_SURROUND:
+            surround_.Set(effect);
+            break;
+        case MAP_CHORUS3D:
+            chorus_.Set(effect);
+            break;
+        default:
+            break;
     }
 }
 
 void EffectsChain::GetEffect(std::int32_t kind, MapEffect& effect) const {
     switch (kind) {
-        case MAP_REVERB: effect = reverb_.Get(); break;
-        case MAP_ECHO: effect = echo_.Get(); break;
-        case MAP_SURROUND: effect = surround_.Get(); break;
-        case MAP_CHORUS3D: effect = chorus_.Get(); break;
-        default: break;
+        case MAP_REVERB:
+            effect = reverb_.Get();
+            break;
+        case MAP_ECHO:
+            effect = echo_.Get();
+            break;
+        case MAP_SURROUND:
+            effect = surround_.Get();
+            break;
+        case MAP_CHORUS3D:
+            effect = chorus_.Get();
+            break;
+        default:
+            break;
     }
 }
 

@@ -24,8 +24,7 @@ inline constexpr int kMinSampleRate = 1000;
 inline constexpr int kMaxSampleRate = 384000;
 
 inline bool IsSupportedFormat(int channels, int sampleRate) {
-    return channels >= 1 && channels <= kMaxChannels && sampleRate >= kMinSampleRate &&
-           sampleRate <= kMaxSampleRate;
+    return channels >= 1 && channels <= kMaxChannels && sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate;
 }
 
 inline std::int32_t Clamp16(std::int32_t value) { return std::clamp<std::int32_t>(value, -32768, 32767); }

@@ -29,9 +29,10 @@ EFFECTS_SAMPLE_LOOPS void SurroundUnit::Process(void* data, std::uint32_t length
     if (enabled_ == 0 || rate_ == 0) {
         return;
     }
-    effects::DispatchPcm(bits, [&](auto format) __attribute__((always_inline)) {
-        Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / (2 * format.kBytes));
-    });
+    effects::DispatchPcm(
+        bits, [&](auto format) __attribute__((always_inline)) {
+            Run<decltype(format)>(static_cast<std::uint8_t*>(data), length / (2 * format.kBytes));
+        });
 }
 
 // 8-bit frames take the same path on the 16-bit scale, so the gain scales the signed signal and

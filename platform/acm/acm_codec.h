@@ -30,7 +30,7 @@ struct Codec {
     SourceKind kind = SourceKind::kPcm16;
     std::uint32_t channels = 0;
     std::uint32_t sampleRate = 0;
-    std::uint32_t blockAlign = 0;      // source bytes of one block (one frame for sample formats)
+    std::uint32_t blockAlign = 0;  // source bytes of one block (one frame for sample formats)
     std::uint32_t framesPerBlock = 0;  // frames a whole block decodes to
     std::uint32_t destinationBits = 16;
     // MS ADPCM predictor pairs.

@@ -6,9 +6,7 @@
 namespace ce::acm {
 namespace {
 
-std::uint16_t Word16(const std::uint8_t* at) {
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
+std::uint16_t Word16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | (at[1] << 8)); }
 
 std::uint32_t Word32(const std::uint8_t* at) {
     return std::uint32_t{at[0]} | (std::uint32_t{at[1]} << 8) | (std::uint32_t{at[2]} << 16) |
@@ -26,17 +24,30 @@ bool DescribeLinear(std::uint16_t tag, std::uint32_t bits, Codec* codec) {
     codec->framesPerBlock = 1;
     if (tag == WAVE_FORMAT_PCM) {
         switch (bits) {
-            case 8: codec->kind = SourceKind::kPcm8; codec->destinationBits = 8; return true;
-            case 16: codec->kind = SourceKind::kPcm16; return true;
-            case 24: codec->kind = SourceKind::kPcm24; return true;
-            case 32: codec->kind = SourceKind::kPcm32; return true;
-            default: return false;
+            case 8:
+                codec->kind = SourceKind::kPcm8;
+                codec->destinationBits = 8;
+                return true;
+            case 16:
+                codec->kind = SourceKind::kPcm16;
+                return true;
+            case 24:
+                codec->kind = SourceKind::kPcm24;
+                return true;
+            case 32:
+                codec->kind = SourceKind::kPcm32;
+                return true;
+            default:
+                return false;
         }
     }
     if (tag == WAVE_FORMAT_IEEE_FLOAT) {
-        if (bits == 32) codec->kind = SourceKind::kFloat32;
-        else if (bits == 64) codec->kind = SourceKind::kFloat64;
-        else return false;
+        if (bits == 32)
+            codec->kind = SourceKind::kFloat32;
+        else if (bits == 64)
+            codec->kind = SourceKind::kFloat64;
+        else
+            return false;
         return true;
     }
     if (bits != 8) return false;
@@ -107,10 +118,14 @@ bool DescribeFormat(const std::uint8_t* bytes, std::uint32_t size, Codec* codec)
         case WAVE_FORMAT_PCM:
         case WAVE_FORMAT_IEEE_FLOAT:
         case WAVE_FORMAT_ALAW:
-        case WAVE_FORMAT_MULAW: return DescribeLinear(tag, bits, codec);
-        case WAVE_FORMAT_IMA_ADPCM: return DescribeIma(bits, codec);
-        case WAVE_FORMAT_ADPCM: return DescribeMsAdpcm(bits, extra, extraLength, codec);
-        default: return false;
+        case WAVE_FORMAT_MULAW:
+            return DescribeLinear(tag, bits, codec);
+        case WAVE_FORMAT_IMA_ADPCM:
+            return DescribeIma(bits, codec);
+        case WAVE_FORMAT_ADPCM:
+            return DescribeMsAdpcm(bits, extra, extraLength, codec);
+        default:
+            return false;
     }
 }
 

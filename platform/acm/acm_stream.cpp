@@ -10,7 +10,7 @@ namespace ce {
 
 struct AcmStream {
     acm::Codec codec;
-    std::uint32_t frameBytes = 0;   // destination bytes of one frame
+    std::uint32_t frameBytes = 0;  // destination bytes of one frame
     std::uint32_t outputBlock = 0;  // destination bytes of one whole source block
     std::unique_ptr<std::uint8_t[]> held;
     std::uint32_t heldStart = 0;
@@ -24,10 +24,16 @@ void ConvertFrames(const acm::Codec& codec, const std::uint8_t* source, std::uin
                    std::uint8_t* destination) {
     switch (codec.kind) {
         case acm::SourceKind::kFloat32:
-        case acm::SourceKind::kFloat64: acm::ConvertFloat(codec, source, frames, destination); return;
+        case acm::SourceKind::kFloat64:
+            acm::ConvertFloat(codec, source, frames, destination);
+            return;
         case acm::SourceKind::kALaw:
-        case acm::SourceKind::kMuLaw: acm::ConvertG711(codec, source, frames, destination); return;
-        default: acm::ConvertPcm(codec, source, frames, destination); return;
+        case acm::SourceKind::kMuLaw:
+            acm::ConvertG711(codec, source, frames, destination);
+            return;
+        default:
+            acm::ConvertPcm(codec, source, frames, destination);
+            return;
     }
 }
 
@@ -36,8 +42,10 @@ std::uint32_t DecodeBlock(const AcmStream& stream, const std::uint8_t* block, st
                           std::uint8_t* destination) {
     const acm::Codec& codec = stream.codec;
     std::uint32_t frames = 0;
-    if (codec.kind == acm::SourceKind::kImaAdpcm) frames = acm::DecodeImaBlock(codec, block, length, destination);
-    else if (codec.kind == acm::SourceKind::kMsAdpcm) frames = acm::DecodeMsAdpcmBlock(codec, block, length, destination);
+    if (codec.kind == acm::SourceKind::kImaAdpcm)
+        frames = acm::DecodeImaBlock(codec, block, length, destination);
+    else if (codec.kind == acm::SourceKind::kMsAdpcm)
+        frames = acm::DecodeMsAdpcmBlock(codec, block, length, destination);
     else if (length == codec.blockAlign) {
         ConvertFrames(codec, block, 1, destination);
         frames = 1;

@@ -28,8 +28,10 @@ void ConvertSamples(const std::uint8_t* source, std::uint32_t samples, std::uint
 
 void ConvertFloat(const Codec& codec, const std::uint8_t* source, std::uint32_t frames, std::uint8_t* destination) {
     const std::uint32_t samples = frames * codec.channels;
-    if (codec.kind == SourceKind::kFloat32) ConvertSamples<float>(source, samples, destination);
-    else ConvertSamples<double>(source, samples, destination);
+    if (codec.kind == SourceKind::kFloat32)
+        ConvertSamples<float>(source, samples, destination);
+    else
+        ConvertSamples<double>(source, samples, destination);
 }
 
 }  // namespace ce::acm

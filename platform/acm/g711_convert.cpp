@@ -10,8 +10,10 @@ constexpr std::int16_t ExpandALaw(std::uint8_t code) {
     code ^= 0x55;
     std::int32_t magnitude = (code & 0x0F) << 4;
     const int segment = (code & 0x70) >> 4;
-    if (segment == 0) magnitude += 8;
-    else magnitude = (magnitude + 0x108) << (segment - 1);
+    if (segment == 0)
+        magnitude += 8;
+    else
+        magnitude = (magnitude + 0x108) << (segment - 1);
     return static_cast<std::int16_t>((code & 0x80) != 0 ? magnitude : -magnitude);
 }
 

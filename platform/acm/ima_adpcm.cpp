@@ -6,12 +6,12 @@ namespace ce::acm {
 namespace {
 
 constexpr std::int32_t kStepSizes[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::int32_t kLastStep = 88;
 constexpr std::int32_t kIndexSteps[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 
@@ -26,11 +26,15 @@ struct ChannelState {
         if ((nibble & 2) != 0) difference += step >> 1;
         if ((nibble & 4) != 0) difference += step;
         predictor += (nibble & 8) != 0 ? -difference : difference;
-        if (predictor > 32767) predictor = 32767;
-        else if (predictor < -32768) predictor = -32768;
+        if (predictor > 32767)
+            predictor = 32767;
+        else if (predictor < -32768)
+            predictor = -32768;
         index += kIndexSteps[nibble & 7];
-        if (index < 0) index = 0;
-        else if (index > kLastStep) index = kLastStep;
+        if (index < 0)
+            index = 0;
+        else if (index > kLastStep)
+            index = kLastStep;
         return predictor;
     }
 };
@@ -46,7 +50,8 @@ std::uint32_t DecodeImaBlock(const Codec& codec, const std::uint8_t* block, std:
     const std::uint32_t frameBytes = 2 * channels;
     for (std::uint32_t channel = 0; channel < channels; ++channel) {
         const std::uint8_t* head = block + 4 * channel;
-        ChannelState state{static_cast<std::int16_t>(head[0] | (head[1] << 8)), head[2] > kLastStep ? kLastStep : head[2]};
+        ChannelState state{static_cast<std::int16_t>(head[0] | (head[1] << 8)),
+                           head[2] > kLastStep ? kLastStep : head[2]};
         std::uint8_t* out = destination + 2 * channel;
         StoreSample(out, state.predictor);
         out += frameBytes;

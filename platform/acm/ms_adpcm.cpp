@@ -22,21 +22,24 @@ struct ChannelState {
         // 64-bit: two products of -32768 squared overflow 32 bits.
         const auto predicted = static_cast<std::int32_t>(
             (std::int64_t{sample1} * coefficient1 + std::int64_t{sample2} * coefficient2) >> 8);
-        const std::int32_t signedNibble = nibble >= 8 ? static_cast<std::int32_t>(nibble) - 16 : static_cast<std::int32_t>(nibble);
+        const std::int32_t signedNibble =
+            nibble >= 8 ? static_cast<std::int32_t>(nibble) - 16 : static_cast<std::int32_t>(nibble);
         std::int32_t sample = predicted + signedNibble * delta;
-        if (sample > 32767) sample = 32767;
-        else if (sample < -32768) sample = -32768;
+        if (sample > 32767)
+            sample = 32767;
+        else if (sample < -32768)
+            sample = -32768;
         sample2 = sample1;
         sample1 = sample;
         const std::int64_t next = (std::int64_t{kAdaptation[nibble]} * delta) >> 8;
-        delta = next < kMinDelta ? kMinDelta : next > kMaxDelta ? static_cast<std::int32_t>(kMaxDelta) : static_cast<std::int32_t>(next);
+        delta = next < kMinDelta   ? kMinDelta
+                : next > kMaxDelta ? static_cast<std::int32_t>(kMaxDelta)
+                                   : static_cast<std::int32_t>(next);
         return sample;
     }
 };
 
-std::int32_t Signed16(const std::uint8_t* at) {
-    return static_cast<std::int16_t>(at[0] | (at[1] << 8));
-}
+std::int32_t Signed16(const std::uint8_t* at) { return static_cast<std::int16_t>(at[0] | (at[1] << 8)); }
 
 }  // namespace
 

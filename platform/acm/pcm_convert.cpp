@@ -17,17 +17,17 @@ void ConvertPcm(const Codec& codec, const std::uint8_t* source, std::uint32_t fr
             return;
         case SourceKind::kPcm24:
             for (std::uint32_t i = 0; i < samples; ++i, source += 3, destination += 2) {
-                const std::int32_t value =
-                    source[0] | (source[1] << 8) | (static_cast<std::int32_t>(static_cast<std::int8_t>(source[2])) << 16);
+                const std::int32_t value = source[0] | (source[1] << 8) |
+                                           (static_cast<std::int32_t>(static_cast<std::int8_t>(source[2])) << 16);
                 const std::int32_t rounded = (value + 0x80) >> 8;
                 StoreSample(destination, rounded > 32767 ? 32767 : rounded);
             }
             return;
         case SourceKind::kPcm32:
             for (std::uint32_t i = 0; i < samples; ++i, source += 4, destination += 2) {
-                const auto value = static_cast<std::int32_t>(std::uint32_t{source[0]} | (std::uint32_t{source[1]} << 8) |
-                                                             (std::uint32_t{source[2]} << 16) |
-                                                             (std::uint32_t{source[3]} << 24));
+                const auto value =
+                    static_cast<std::int32_t>(std::uint32_t{source[0]} | (std::uint32_t{source[1]} << 8) |
+                                              (std::uint32_t{source[2]} << 16) | (std::uint32_t{source[3]} << 24));
                 const std::int64_t rounded = (std::int64_t{value} + 0x8000) >> 16;
                 StoreSample(destination, rounded > 32767 ? 32767 : static_cast<std::int32_t>(rounded));
             }

@@ -25,8 +25,8 @@ void PutWord(unsigned char* at, std::uint32_t value, int bytes) {
 }
 
 bool SameFormat(const WaveFormat& a, const WaveFormat& b) {
-    return a.channels == b.channels && a.samplesPerSec == b.samplesPerSec &&
-           a.bitsPerSample == b.bitsPerSample && a.blockAlign == b.blockAlign;
+    return a.channels == b.channels && a.samplesPerSec == b.samplesPerSec && a.bitsPerSample == b.bitsPerSample &&
+           a.blockAlign == b.blockAlign;
 }
 
 class CaptureDriver final : public WaveDriver {
@@ -77,9 +77,9 @@ public:
 
 private:
     bool WriteHeader() {
-        const std::uint32_t data = dataBytes_ > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu - 36
-                                                               : static_cast<std::uint32_t>(dataBytes_);
-        std::array<unsigned char, kHeaderBytes> header = {'R', 'I', 'F', 'F', 0, 0, 0, 0,
+        const std::uint32_t data =
+            dataBytes_ > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu - 36 : static_cast<std::uint32_t>(dataBytes_);
+        std::array<unsigned char, kHeaderBytes> header = {'R', 'I', 'F', 'F', 0,   0,   0,   0,
                                                           'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
         PutWord(&header[4], 36 + data, 4);
         PutWord(&header[16], 16, 4);
@@ -111,8 +111,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path) {
-    return std::make_unique<CaptureDriver>(path);
-}
+std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path) { return std::make_unique<CaptureDriver>(path); }
 
 }  // namespace ce

@@ -15,22 +15,22 @@ constexpr int kCallbackFrames = 1024;
 // Sign-extended little-endian sample of 1 to 4 bytes, as a fraction of full scale.
 float SampleValue(const unsigned char* sample, int bytes) {
     switch (bytes) {
-    case 1:
-        return (static_cast<int>(sample[0]) - 128) * (1.0f / 128.0f);
-    case 2:
-        return static_cast<std::int16_t>(sample[0] | sample[1] << 8) * (1.0f / 32768.0f);
-    case 3: {
-        const std::int32_t value = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(sample[0]) << 8 | static_cast<std::uint32_t>(sample[1]) << 16 |
-            static_cast<std::uint32_t>(sample[2]) << 24);
-        return static_cast<float>(value) * (1.0f / 2147483648.0f);
-    }
-    default: {
-        const std::int32_t value = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(sample[0]) | static_cast<std::uint32_t>(sample[1]) << 8 |
-            static_cast<std::uint32_t>(sample[2]) << 16 | static_cast<std::uint32_t>(sample[3]) << 24);
-        return static_cast<float>(value) * (1.0f / 2147483648.0f);
-    }
+        case 1:
+            return (static_cast<int>(sample[0]) - 128) * (1.0f / 128.0f);
+        case 2:
+            return static_cast<std::int16_t>(sample[0] | sample[1] << 8) * (1.0f / 32768.0f);
+        case 3: {
+            const std::int32_t value = static_cast<std::int32_t>(static_cast<std::uint32_t>(sample[0]) << 8 |
+                                                                 static_cast<std::uint32_t>(sample[1]) << 16 |
+                                                                 static_cast<std::uint32_t>(sample[2]) << 24);
+            return static_cast<float>(value) * (1.0f / 2147483648.0f);
+        }
+        default: {
+            const std::int32_t value = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(sample[0]) | static_cast<std::uint32_t>(sample[1]) << 8 |
+                static_cast<std::uint32_t>(sample[2]) << 16 | static_cast<std::uint32_t>(sample[3]) << 24);
+            return static_cast<float>(value) * (1.0f / 2147483648.0f);
+        }
     }
 }
 
@@ -61,8 +61,7 @@ public:
         channels_ = format.channels;
         sampleBytes_ = format.bitsPerSample / 8;
         blockAlign_ = format.blockAlign;
-        scratch_.assign(static_cast<std::size_t>(std::max<int>(obtained.samples, kCallbackFrames)) *
-                            blockAlign_, 0);
+        scratch_.assign(static_cast<std::size_t>(std::max<int>(obtained.samples, kCallbackFrames)) * blockAlign_, 0);
         SDL_PauseAudioDevice(device_, 0);
         return MMSYSERR_NOERROR;
     }
@@ -76,9 +75,7 @@ public:
     }
 
 private:
-    static bool InitAudio() {
-        return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
+    static bool InitAudio() { return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
     static void SDLCALL Callback(void* userdata, Uint8* stream, int length) {
         static_cast<SdlDriver*>(userdata)->Fill(reinterpret_cast<float*>(stream),
@@ -87,9 +84,8 @@ private:
 
     // Runs on SDL's audio thread: no allocation, no waiting.
     void Fill(float* output, int samples) {
-        const std::uint32_t frames = std::min<std::uint32_t>(
-            static_cast<std::uint32_t>(samples / channels_),
-            static_cast<std::uint32_t>(scratch_.size() / blockAlign_));
+        const std::uint32_t frames = std::min<std::uint32_t>(static_cast<std::uint32_t>(samples / channels_),
+                                                             static_cast<std::uint32_t>(scratch_.size() / blockAlign_));
         const std::uint32_t pulled = source_->Pull(scratch_.data(), frames * blockAlign_) / blockAlign_;
         const std::uint32_t volume = CurrentVolume();
         const float gains[2] = {static_cast<float>(volume & 0xFFFF) / 65535.0f,

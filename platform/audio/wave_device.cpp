@@ -7,8 +7,7 @@
 
 namespace ce {
 
-WaveOutDevice::WaveOutDevice(const WaveFormat& format, WaveOutCallback callback,
-                             std::uintptr_t instance)
+WaveOutDevice::WaveOutDevice(const WaveFormat& format, WaveOutCallback callback, std::uintptr_t instance)
     : format_(format), callback_(callback), instance_(instance) {}
 
 WaveOutDevice::~WaveOutDevice() {

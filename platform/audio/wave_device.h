@@ -48,7 +48,7 @@ private:
     std::thread thread_;
 
     std::mutex mutex_;
-    std::condition_variable wake_;       // the device thread waits here
+    std::condition_variable wake_;  // the device thread waits here
     std::condition_variable delivered_;  // Reset waits here
     // Written blocks, linked through their next field; the first is played from offset_.
     WaveHeader* queueHead_ = nullptr;

@@ -110,8 +110,7 @@ unsigned waveOutGetNumDevs() {
     return driver != nullptr ? driver->DeviceCount() : 0;
 }
 
-MMRESULT waveOutOpen(HWAVEOUT* device, const WaveFormat& format, WaveOutCallback callback,
-                     std::uintptr_t instance) {
+MMRESULT waveOutOpen(HWAVEOUT* device, const WaveFormat& format, WaveOutCallback callback, std::uintptr_t instance) {
     if (device == nullptr) {
         return MMSYSERR_INVALPARAM;
     }

@@ -62,8 +62,8 @@ using HWAVEOUT = WaveOutDevice*;
 
 // Called on the driver's thread with WOM_OPEN, WOM_DONE (header = the finished block, in write
 // order) and WOM_CLOSE. It may take locks and set events; it must not call back into the device.
-using WaveOutCallback = void (*)(HWAVEOUT device, unsigned message, std::uintptr_t instance,
-                                 WaveHeader* header, std::uintptr_t reserved);
+using WaveOutCallback = void (*)(HWAVEOUT device, unsigned message, std::uintptr_t instance, WaveHeader* header,
+                                 std::uintptr_t reserved);
 
 // Chooses the driver by a TAVORIN_AUDIO-style text ("sdl", "null", "capture:PATH") in place of
 // the variable; false for an unknown text and while a device is open (tests, the CLI). An unknown
@@ -75,8 +75,7 @@ unsigned waveOutGetNumDevs();
 
 // Opens the default device for PCM of 1 or 2 channels at 8, 16, 24 or 32 bits. A second open
 // while one device is open gives MMSYSERR_ALLOCATED. The device starts running.
-MMRESULT waveOutOpen(HWAVEOUT* device, const WaveFormat& format, WaveOutCallback callback,
-                     std::uintptr_t instance);
+MMRESULT waveOutOpen(HWAVEOUT* device, const WaveFormat& format, WaveOutCallback callback, std::uintptr_t instance);
 MMRESULT waveOutPrepareHeader(HWAVEOUT device, WaveHeader* header);
 MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WaveHeader* header);
 // Queues a prepared block. While paused it is queued and not played.

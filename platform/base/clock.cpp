@@ -11,7 +11,8 @@ namespace ce {
 std::uint32_t GetTickCount() {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
+    const auto milliseconds =
+        static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
     return static_cast<std::uint32_t>(milliseconds);
 }
 

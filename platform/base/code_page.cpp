@@ -33,12 +33,12 @@ constexpr CodePageName kCodePages[] = {
 // Locale character sets (normalised: upper case, no '-' or '_') and the code page that stands
 // for them. Sets not listed here count as UTF-8.
 constexpr CodePageName kLocaleCharsets[] = {
-    {874, "TIS620"},    {874, "CP874"},     {932, "SJIS"},      {932, "SHIFTJIS"},  {932, "EUCJP"},
-    {932, "CP932"},     {936, "GB2312"},    {936, "GBK"},       {936, "GB18030"},   {936, "EUCCN"},
-    {936, "CP936"},     {949, "EUCKR"},     {949, "CP949"},     {950, "BIG5"},      {950, "BIG5HKSCS"},
-    {950, "CP950"},     {1250, "ISO88592"}, {1250, "CP1250"},   {1251, "ISO88595"}, {1251, "KOI8R"},
+    {874, "TIS620"},    {874, "CP874"},     {932, "SJIS"},      {932, "SHIFTJIS"},   {932, "EUCJP"},
+    {932, "CP932"},     {936, "GB2312"},    {936, "GBK"},       {936, "GB18030"},    {936, "EUCCN"},
+    {936, "CP936"},     {949, "EUCKR"},     {949, "CP949"},     {950, "BIG5"},       {950, "BIG5HKSCS"},
+    {950, "CP950"},     {1250, "ISO88592"}, {1250, "CP1250"},   {1251, "ISO88595"},  {1251, "KOI8R"},
     {1251, "KOI8U"},    {1251, "CP1251"},   {1252, "ISO88591"}, {1252, "ISO885915"}, {1252, "CP1252"},
-    {1253, "ISO88597"}, {1253, "CP1253"},   {1254, "ISO88599"}, {1254, "CP1254"},   {1255, "ISO88598"},
+    {1253, "ISO88597"}, {1253, "CP1253"},   {1254, "ISO88599"}, {1254, "CP1254"},    {1255, "ISO88598"},
     {1255, "CP1255"},   {1256, "ISO88596"}, {1256, "CP1256"},   {1257, "ISO885913"}, {1257, "CP1257"},
     {1258, "CP1258"},
 };
@@ -191,9 +191,7 @@ unsigned SystemAnsiCodePage() {
     return codePage;
 }
 
-bool IsKnownCodePage(unsigned codePage) {
-    return codePage == kCodePageAnsi || CharsetOf(codePage) != nullptr;
-}
+bool IsKnownCodePage(unsigned codePage) { return codePage == kCodePageAnsi || CharsetOf(codePage) != nullptr; }
 
 std::u16string MultiByteToWide(unsigned codePage, std::string_view text) {
     const char* charset = CharsetOf(codePage);

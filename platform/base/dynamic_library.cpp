@@ -7,9 +7,7 @@
 
 namespace ce {
 
-ModuleHandle LoadLibrary(std::u16string_view path) {
-    return dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
-}
+ModuleHandle LoadLibrary(std::u16string_view path) { return dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL); }
 
 void* GetProcAddress(ModuleHandle module, const char* name) {
     if (module == nullptr || name == nullptr) return nullptr;

@@ -26,13 +26,9 @@ bool StatOf(std::u16string_view path, struct stat& status) {
 
 }  // namespace
 
-File::~File() {
-    Close();
-}
+File::~File() { Close(); }
 
-File::File(File&& other) noexcept : descriptor_(other.descriptor_) {
-    other.descriptor_ = -1;
-}
+File::File(File&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -61,8 +57,8 @@ bool File::OpenRead(std::u16string_view path) {
 
 bool File::Create(std::u16string_view path, unsigned mode) {
     Close();
-    const int descriptor = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                                static_cast<mode_t>(mode));
+    const int descriptor =
+        open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (descriptor < 0) return Fail();
     descriptor_ = descriptor;
     return true;
@@ -104,9 +100,7 @@ bool File::Write(const void* buffer, std::uint32_t count) {
     return true;
 }
 
-bool File::Flush() {
-    return fsync(descriptor_) == 0 || Fail();
-}
+bool File::Flush() { return fsync(descriptor_) == 0 || Fail(); }
 
 std::int64_t File::Seek(std::int64_t distance, SeekMethod method) {
     const int whence = method == SeekMethod::Begin ? SEEK_SET : method == SeekMethod::Current ? SEEK_CUR : SEEK_END;
@@ -137,9 +131,7 @@ bool IsFolder(std::u16string_view path) {
     return StatOf(path, status) && S_ISDIR(status.st_mode);
 }
 
-bool DeleteFile(std::u16string_view path) {
-    return unlink(NativePath(path).c_str()) == 0 || Fail();
-}
+bool DeleteFile(std::u16string_view path) { return unlink(NativePath(path).c_str()) == 0 || Fail(); }
 
 bool CreateFolder(std::u16string_view path) {
     if (mkdir(NativePath(path).c_str(), 0755) == 0) return true;

@@ -17,17 +17,17 @@ namespace ce {
 
 namespace {
 
-bool SameLetter(char16_t a, char16_t b) {
-    return a == b || WideToLower(a) == WideToLower(b);
-}
+bool SameLetter(char16_t a, char16_t b) { return a == b || WideToLower(a) == WideToLower(b); }
 
 // What may remain of the pattern once the name is used up: any '*', and a final ".*" that
 // stands for "with any extension or none".
 bool MatchesEmpty(std::u16string_view rest) {
     std::size_t index = 0;
     while (index < rest.size() && rest[index] == u'*') ++index;
-    if (index < rest.size() && rest[index] == u'.') ++index;
-    else return index == rest.size();
+    if (index < rest.size() && rest[index] == u'.')
+        ++index;
+    else
+        return index == rest.size();
     if (index == rest.size()) return false;
     while (index < rest.size() && rest[index] == u'*') ++index;
     return index == rest.size();
@@ -65,7 +65,8 @@ bool WildcardMatch(std::u16string_view pattern, std::u16string_view name) {
 
 std::vector<FindEntry> FindFiles(std::u16string_view pattern) {
     const std::size_t separator = pattern.rfind(kPathSeparator);
-    const std::u16string_view namePattern = separator == std::u16string_view::npos ? pattern : pattern.substr(separator + 1);
+    const std::u16string_view namePattern =
+        separator == std::u16string_view::npos ? pattern : pattern.substr(separator + 1);
     std::u16string_view folder = separator == std::u16string_view::npos ? u"." : pattern.substr(0, separator);
     if (folder.empty()) folder = u"/";
 

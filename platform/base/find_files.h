@@ -12,8 +12,8 @@
 namespace ce {
 
 struct FindEntry {
-    std::u16string name;        // the name only, without the folder
-    bool isFolder = false;      // links are followed
+    std::u16string name;  // the name only, without the folder
+    bool isFolder = false;  // links are followed
     bool isMountPoint = false;  // a folder on another device than its parent
     std::uint64_t size = 0;
 };

@@ -82,8 +82,8 @@ bool ReadIniValue(std::u16string_view file, std::u16string_view section, std::u1
         if (piece.empty()) continue;
         if (!inSection) {
             std::size_t close = piece.find(']');
-            inSection = piece.front() == '[' && close != std::string::npos &&
-                        piece.compare(1, close - 1, sectionText) == 0;
+            inSection =
+                piece.front() == '[' && close != std::string::npos && piece.compare(1, close - 1, sectionText) == 0;
             continue;
         }
         if (piece.front() == '[') return false;

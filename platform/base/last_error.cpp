@@ -7,12 +7,8 @@ namespace {
 thread_local unsigned lastError = 0;
 }
 
-unsigned GetLastError() {
-    return lastError;
-}
+unsigned GetLastError() { return lastError; }
 
-void SetLastError(unsigned code) {
-    lastError = code;
-}
+void SetLastError(unsigned code) { lastError = code; }
 
 }  // namespace ce

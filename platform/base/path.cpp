@@ -11,27 +11,22 @@
 
 namespace ce {
 
-std::string NativePath(std::u16string_view path) {
-    return ToUtf8(path);
-}
+std::string NativePath(std::u16string_view path) { return ToUtf8(path); }
 
-std::u16string WidePath(std::string_view nativePath) {
-    return FromUtf8(nativePath);
-}
+std::u16string WidePath(std::string_view nativePath) { return FromUtf8(nativePath); }
 
 std::u16string ModulePath() {
     std::vector<char> buffer(PATH_MAX);
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < buffer.size()) return WidePath({buffer.data(), static_cast<std::size_t>(length)});
+        if (static_cast<std::size_t>(length) < buffer.size())
+            return WidePath({buffer.data(), static_cast<std::size_t>(length)});
         buffer.resize(buffer.size() * 2);
     }
 }
 
-std::u16string ModuleFolder() {
-    return std::u16string(FolderOf(ModulePath()));
-}
+std::u16string ModuleFolder() { return std::u16string(FolderOf(ModulePath())); }
 
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name) {
     while (!name.empty() && name.front() == kPathSeparator) name.remove_prefix(1);

@@ -18,9 +18,7 @@ struct Wakeup {
 
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point DeadlineAfter(std::uint32_t timeoutMs) {
-    return Clock::now() + std::chrono::milliseconds(timeoutMs);
-}
+Clock::time_point DeadlineAfter(std::uint32_t timeoutMs) { return Clock::now() + std::chrono::milliseconds(timeoutMs); }
 
 }  // namespace
 

@@ -26,7 +26,10 @@ private:
 // The guard knows whether it holds, so a guard that never got the lock never leaves it.
 class ScopedLock {
 public:
-    explicit ScopedLock(CriticalSection& section) : section_(&section) { section.Enter(); held_ = true; }
+    explicit ScopedLock(CriticalSection& section) : section_(&section) {
+        section.Enter();
+        held_ = true;
+    }
     // Adopts a section the caller has already entered (after a successful TryEnter).
     struct Adopt {};
     ScopedLock(CriticalSection& section, Adopt) : section_(&section), held_(true) {}

@@ -46,9 +46,7 @@ bool CanReturnTo(int niceValue) {
     return 20 - static_cast<long long>(limit.rlim_cur) <= niceValue;
 }
 
-int ClampNice(int value) {
-    return value < -20 ? -20 : value > 19 ? 19 : value;
-}
+int ClampNice(int value) { return value < -20 ? -20 : value > 19 ? 19 : value; }
 
 }  // namespace
 
@@ -60,7 +58,7 @@ struct Thread::State {
     std::mutex mutex;
     std::condition_variable changed;
     StartState start = StartState::Held;
-    pid_t tid = 0;       // 0 before the thread runs and once its routine has returned
+    pid_t tid = 0;  // 0 before the thread runs and once its routine has returned
     bool began = false;  // tid and startNice are known
     int startNice = 0;
     int priority = kPriorityNormal;
@@ -146,7 +144,9 @@ bool Thread::SetPriority(int priority) {
     State& state = *state_;
     state.priority = priority;
     if (state.tid == 0) return false;
-    const int level = priority < kPriorityTimeCritical ? kPriorityTimeCritical : priority > kPriorityIdle ? kPriorityIdle : priority;
+    const int level = priority < kPriorityTimeCritical ? kPriorityTimeCritical
+                      : priority > kPriorityIdle       ? kPriorityIdle
+                                                       : priority;
     if (level == kPriorityTimeCritical && !state.realTime) {
         const int highest = sched_get_priority_max(SCHED_RR);
         sched_param parameter{};
@@ -169,8 +169,6 @@ int Thread::Priority() const {
     return state_->priority;
 }
 
-bool Thread::Wait(std::uint32_t timeoutMs) {
-    return finished_.Wait(timeoutMs);
-}
+bool Thread::Wait(std::uint32_t timeoutMs) { return finished_.Wait(timeoutMs); }
 
 }  // namespace ce

@@ -24,13 +24,11 @@ struct Spec {
     bool spaceSign = false;
     int width = 0;
     int precision = -1;  // -1: none given
-    int longCount = 0;   // number of 'l'
+    int longCount = 0;  // number of 'l'
     bool shortSize = false;
 };
 
-int Clamp(int value, int limit) {
-    return value > limit ? limit : value;
-}
+int Clamp(int value, int limit) { return value > limit ? limit : value; }
 
 // Reads digits or '*' for a width or precision.
 int ReadCount(const char16_t*& cursor, va_list& arguments) {
@@ -96,8 +94,8 @@ void AppendFloat(std::u16string& out, const Spec& spec, double value) {
     // 309 integer digits at most for a double, plus the point and the fraction.
     std::array<char, 400> digits;
     const double magnitude = std::signbit(value) ? -value : value;
-    auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed,
-                             precision).ptr;
+    auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed, precision).ptr;
     std::u16string body;
     if (const char16_t sign = SignOf(spec, std::signbit(value) && !std::isnan(value))) body += sign;
     const std::size_t prefixLength = body.size();
@@ -142,11 +140,16 @@ std::u16string WideFormatList(const char16_t* format, va_list arguments) {
         const char16_t* start = cursor++;
         Spec spec;
         for (;; ++cursor) {
-            if (*cursor == u'-') spec.leftAlign = true;
-            else if (*cursor == u'0') spec.zeroPad = true;
-            else if (*cursor == u'+') spec.plusSign = true;
-            else if (*cursor == u' ') spec.spaceSign = true;
-            else break;
+            if (*cursor == u'-')
+                spec.leftAlign = true;
+            else if (*cursor == u'0')
+                spec.zeroPad = true;
+            else if (*cursor == u'+')
+                spec.plusSign = true;
+            else if (*cursor == u' ')
+                spec.spaceSign = true;
+            else
+                break;
         }
         spec.width = ReadCount(cursor, list);
         if (spec.width < 0) {
@@ -159,54 +162,56 @@ std::u16string WideFormatList(const char16_t* format, va_list arguments) {
             if (spec.precision < 0) spec.precision = -1;
         }
         while (*cursor == u'l' || *cursor == u'h') {
-            if (*cursor++ == u'l') ++spec.longCount;
-            else spec.shortSize = true;
+            if (*cursor++ == u'l')
+                ++spec.longCount;
+            else
+                spec.shortSize = true;
         }
         switch (*cursor) {
-        case u'%':
-            out += u'%';
-            break;
-        case u'd':
-        case u'i': {
-            const std::int64_t value = ReadSigned(spec, list);
-            const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
-            AppendInteger(out, spec, magnitude, value < 0, 10, false);
-            break;
-        }
-        case u'u':
-        case u'x':
-        case u'X':
-            AppendInteger(out, spec, ReadUnsigned(spec, list), false, *cursor == u'u' ? 10 : 16, *cursor == u'X');
-            break;
-        case u'f':
-        case u'F':
-            AppendFloat(out, spec, va_arg(list, double));
-            break;
-        case u'c':
-            AppendText(out, spec, std::u16string(1, static_cast<char16_t>(va_arg(list, int))));
-            break;
-        case u's':
-        case u'S': {
-            // %hs is narrow and %ls wide whatever the letter's case, as on the handheld.
-            const bool narrow = spec.shortSize || (*cursor == u'S' && spec.longCount == 0);
-            if (narrow) {
-                const char* text = va_arg(list, const char*);
-                AppendText(out, spec, text == nullptr ? u"(null)" : FromUtf8(text));
-            } else {
-                const char16_t* text = va_arg(list, const char16_t*);
-                AppendText(out, spec, text == nullptr ? u"(null)" : std::u16string_view(text));
+            case u'%':
+                out += u'%';
+                break;
+            case u'd':
+            case u'i': {
+                const std::int64_t value = ReadSigned(spec, list);
+                const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+                AppendInteger(out, spec, magnitude, value < 0, 10, false);
+                break;
             }
-            break;
-        }
-        default:
-            // Unknown or cut conversion: copy it, and stop at the terminator.
-            out.append(start, cursor);
-            if (*cursor == 0) {
-                va_end(list);
-                return out;
+            case u'u':
+            case u'x':
+            case u'X':
+                AppendInteger(out, spec, ReadUnsigned(spec, list), false, *cursor == u'u' ? 10 : 16, *cursor == u'X');
+                break;
+            case u'f':
+            case u'F':
+                AppendFloat(out, spec, va_arg(list, double));
+                break;
+            case u'c':
+                AppendText(out, spec, std::u16string(1, static_cast<char16_t>(va_arg(list, int))));
+                break;
+            case u's':
+            case u'S': {
+                // %hs is narrow and %ls wide whatever the letter's case, as on the handheld.
+                const bool narrow = spec.shortSize || (*cursor == u'S' && spec.longCount == 0);
+                if (narrow) {
+                    const char* text = va_arg(list, const char*);
+                    AppendText(out, spec, text == nullptr ? u"(null)" : FromUtf8(text));
+                } else {
+                    const char16_t* text = va_arg(list, const char16_t*);
+                    AppendText(out, spec, text == nullptr ? u"(null)" : std::u16string_view(text));
+                }
+                break;
             }
-            out += *cursor;
-            break;
+            default:
+                // Unknown or cut conversion: copy it, and stop at the terminator.
+                out.append(start, cursor);
+                if (*cursor == 0) {
+                    va_end(list);
+                    return out;
+                }
+                out += *cursor;
+                break;
         }
         ++cursor;
     }

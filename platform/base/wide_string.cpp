@@ -12,16 +12,13 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
+bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 std::size_t SkipBlanks(std::u16string_view text) {
     std::size_t index = 0;
     while (index < text.size() && IsBlank(text[index])) ++index;
     return index;
 }
-
 
 void AppendUtf16(std::u16string& out, char32_t code) {
     if (code < 0x10000) {
@@ -113,8 +110,7 @@ std::string ToUtf8(std::u16string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = kReplacement;
@@ -212,11 +208,15 @@ long WideToLong(std::u16string_view text) {
         const int digit = text[index] - u'0';
         if (overflow) continue;
         if (negative) {
-            if (value < (LONG_MIN + digit) / 10) overflow = true;
-            else value = value * 10 - digit;
+            if (value < (LONG_MIN + digit) / 10)
+                overflow = true;
+            else
+                value = value * 10 - digit;
         } else {
-            if (value > (LONG_MAX - digit) / 10) overflow = true;
-            else value = value * 10 + digit;
+            if (value > (LONG_MAX - digit) / 10)
+                overflow = true;
+            else
+                value = value * 10 + digit;
         }
     }
     if (overflow) return negative ? LONG_MIN : LONG_MAX;

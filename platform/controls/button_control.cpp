@@ -19,11 +19,15 @@ Kind KindOf(std::uint32_t style) {
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
         case BS_3STATE:
-        case BS_AUTO3STATE: return Kind::kCheck;
+        case BS_AUTO3STATE:
+            return Kind::kCheck;
         case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON: return Kind::kRadio;
-        case BS_GROUPBOX: return Kind::kGroup;
-        default: return Kind::kPush;
+        case BS_AUTORADIOBUTTON:
+            return Kind::kRadio;
+        case BS_GROUPBOX:
+            return Kind::kGroup;
+        default:
+            return Kind::kPush;
     }
 }
 
@@ -107,13 +111,18 @@ void ButtonControl::SetCheck(WPARAM check) {
 
 void ButtonControl::Click() {
     switch (Style() & BS_TYPEMASK) {
-        case BS_AUTOCHECKBOX: SetCheck(check_ == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED); break;
-        case BS_AUTO3STATE: SetCheck((check_ + 1) % 3); break;
+        case BS_AUTOCHECKBOX:
+            SetCheck(check_ == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
+            break;
+        case BS_AUTO3STATE:
+            SetCheck((check_ + 1) % 3);
+            break;
         case BS_AUTORADIOBUTTON:
             SetCheck(BST_CHECKED);
             UncheckGroupOf(window_);
             break;
-        default: break;
+        default:
+            break;
     }
     SendCommandToParent(window_, BN_CLICKED);
 }
@@ -229,10 +238,16 @@ void ButtonControl::Paint() {
         SelectedFont font(dc, font_.Get());
         SetBkMode(dc, TRANSPARENT);
         switch (GetKind()) {
-            case Kind::kPush: PaintPush(dc, client); break;
+            case Kind::kPush:
+                PaintPush(dc, client);
+                break;
             case Kind::kCheck:
-            case Kind::kRadio: PaintCheck(dc, client); break;
-            case Kind::kGroup: PaintGroup(dc, client); break;
+            case Kind::kRadio:
+                PaintCheck(dc, client);
+                break;
+            case Kind::kGroup:
+                PaintGroup(dc, client);
+                break;
         }
     }
     EndPaint(window_, &paint);
@@ -243,9 +258,12 @@ LRESULT ButtonControl::DialogCode() const {
         case Kind::kPush:
             return DLGC_BUTTON |
                    ((Style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-        case Kind::kRadio: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-        case Kind::kGroup: return DLGC_STATIC;
-        case Kind::kCheck: break;
+        case Kind::kRadio:
+            return DLGC_BUTTON | DLGC_RADIOBUTTON;
+        case Kind::kGroup:
+            return DLGC_STATIC;
+        case Kind::kCheck:
+            break;
     }
     return DLGC_BUTTON;
 }
@@ -257,10 +275,15 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     const bool group = GetKind() == Kind::kGroup;
     switch (message) {
-        case WM_PAINT: Paint(); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_NCHITTEST: return group ? HTTRANSPARENT : HTCLIENT;
-        case WM_GETDLGCODE: return DialogCode();
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_NCHITTEST:
+            return group ? HTTRANSPARENT : HTCLIENT;
+        case WM_GETDLGCODE:
+            return DialogCode();
         case WM_LBUTTONDOWN:
             if (!group) {
                 const HWND window = window_;
@@ -316,19 +339,25 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             InvalidateRect(window_, nullptr, false);
             return 0;
-        case WM_ENABLE: InvalidateRect(window_, nullptr, false); return 0;
+        case WM_ENABLE:
+            InvalidateRect(window_, nullptr, false);
+            return 0;
         case WM_SETTEXT:
             result = DefWindowProc(window_, message, wParam, lParam);
             InvalidateRect(window_, nullptr, false);
             return result;
-        case BM_GETCHECK: return static_cast<LRESULT>(check_);
-        case BM_SETCHECK: SetCheck(wParam); return 0;
+        case BM_GETCHECK:
+            return static_cast<LRESULT>(check_);
+        case BM_SETCHECK:
+            SetCheck(wParam);
+            return 0;
         case BM_GETSTATE:
             return static_cast<LRESULT>(check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0));
-        case BM_SETSTATE: SetPushed(wParam != 0); return 0;
+        case BM_SETSTATE:
+            SetPushed(wParam != 0);
+            return 0;
         case BM_SETSTYLE:
-            SetWindowLongPtr(window_, GWL_STYLE,
-                             static_cast<LONG_PTR>((Style() & 0xFFFF0000u) | LOWORD(wParam)));
+            SetWindowLongPtr(window_, GWL_STYLE, static_cast<LONG_PTR>((Style() & 0xFFFF0000u) | LOWORD(wParam)));
             if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) {
                 InvalidateRect(window_, nullptr, false);
             }
@@ -338,14 +367,13 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Click();
             }
             return 0;
-        default: return DefWindowProc(window_, message, wParam, lParam);
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterButtonClass() {
-    return RegisterControlClass(kButtonClass, ControlProcedure<ButtonControl>, 0);
-}
+bool RegisterButtonClass() { return RegisterControlClass(kButtonClass, ControlProcedure<ButtonControl>, 0); }
 
 }  // namespace ce

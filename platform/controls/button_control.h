@@ -25,7 +25,7 @@ inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT BM_GETSTATE = 0x00F2;  // the check state with BST_PUSHED and BST_FOCUS
 inline constexpr UINT BM_SETSTATE = 0x00F3;  // wParam: drawn pushed or not
 inline constexpr UINT BM_SETSTYLE = 0x00F4;  // wParam: the low word of the style; lParam: redraw
-inline constexpr UINT BM_CLICK = 0x00F5;     // as a tap: toggles as the type does and sends BN_CLICKED
+inline constexpr UINT BM_CLICK = 0x00F5;  // as a tap: toggles as the type does and sends BN_CLICKED
 
 inline constexpr WPARAM BST_UNCHECKED = 0;
 inline constexpr WPARAM BST_CHECKED = 1;

@@ -47,8 +47,9 @@ ComboBox::~ComboBox() {
 bool ComboBox::Create(const CREATESTRUCT& create) {
     droppedHeight_ = create.cy;
     MeasureFont();
-    list_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kListBoxClass.data(), u"", WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
-                           0, 0, 0, 0, window_, nullptr, create.instance, nullptr);
+    list_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kListBoxClass.data(), u"",
+                           WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0, window_, nullptr,
+                           create.instance, nullptr);
     listBox_ = list_ != nullptr ? ControlOf<ListBox>(list_) : nullptr;
     if (listBox_ == nullptr) {
         return false;
@@ -56,7 +57,8 @@ bool ComboBox::Create(const CREATESTRUCT& create) {
     listBox_->SetDropDownHost(this);
     if ((style_ & kTypeMask) == CBS_DROPDOWN) {
         const std::uint32_t editStyle = WS_CHILD | WS_VISIBLE | ((style_ & CBS_AUTOHSCROLL) != 0 ? ES_AUTOHSCROLL : 0);
-        edit_ = CreateWindowEx(0, kEditClass.data(), u"", editStyle, 0, 0, 0, 0, window_, nullptr, create.instance, nullptr);
+        edit_ = CreateWindowEx(0, kEditClass.data(), u"", editStyle, 0, 0, 0, 0, window_, nullptr, create.instance,
+                               nullptr);
         if (edit_ == nullptr) {
             return false;
         }
@@ -96,7 +98,8 @@ void ComboBox::Layout() {
         const RECT arrow = ArrowRect();
         RECT client;
         GetClientRect(window_, &client);
-        MoveWindow(edit_, border, border, std::max(0, arrow.left - border), std::max(0, client.bottom - 2 * border), true);
+        MoveWindow(edit_, border, border, std::max(0, arrow.left - border), std::max(0, client.bottom - 2 * border),
+                   true);
     }
     InvalidateRect(window_, nullptr, false);
 }
@@ -501,7 +504,8 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case CB_SELECTSTRING: {
             const LRESULT result = ToList(message == CB_SETCURSEL ? LB_SETCURSEL : LB_SELECTSTRING, wParam, lParam);
             // CB_SETCURSEL with -1 clears the field; a failed search or index leaves it.
-            if (listBox_ != nullptr && (result != CB_ERR || (message == CB_SETCURSEL && static_cast<LPARAM>(wParam) == -1))) {
+            if (listBox_ != nullptr &&
+                (result != CB_ERR || (message == CB_SETCURSEL && static_cast<LPARAM>(wParam) == -1))) {
                 ShowSelection();
             }
             return result;

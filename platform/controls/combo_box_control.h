@@ -58,7 +58,7 @@ private:
     ControlFont font_;
     int textHeight_ = 0;
     int droppedHeight_ = 0;  // the height the template gives: the field and the open list
-    int fieldHeight_ = 0;    // CB_SETITEMHEIGHT's; 0: from the font
+    int fieldHeight_ = 0;  // CB_SETITEMHEIGHT's; 0: from the font
     int selectionAtOpen_ = -1;
     bool dropped_ = false;
     bool focused_ = false;

@@ -124,8 +124,8 @@ int CheckSquareSize(HDC dc) {
 HBRUSH ControlBackground(HWND control, HDC dc, UINT colourMessage, HBRUSH fallback) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const LRESULT answer = SendMessage(GetParent(control), colourMessage, reinterpret_cast<WPARAM>(dc),
-                                       reinterpret_cast<LPARAM>(control));
+    const LRESULT answer =
+        SendMessage(GetParent(control), colourMessage, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
     return answer != 0 ? reinterpret_cast<HBRUSH>(answer) : fallback;
 }
 

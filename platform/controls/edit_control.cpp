@@ -138,8 +138,7 @@ EditControl::EditControl(HWND window, const CREATESTRUCT& create)
     : window_(window), measureDc_(CreateCompatibleDC(nullptr)) {
     passwordChar_ = (create.style & ES_PASSWORD) != 0 ? kDefaultPasswordChar : 0;
     SelectObject(measureDc_, font_.Get());
-    model_.SetText(
-        Prepared(create.name != nullptr ? std::u16string_view(create.name) : std::u16string_view()));
+    model_.SetText(Prepared(create.name != nullptr ? std::u16string_view(create.name) : std::u16string_view()));
     Relayout();
 }
 
@@ -217,9 +216,8 @@ std::size_t EditControl::IndexAtPoint(POINT point) const {
     const RECT area = TextArea();
     std::size_t line = 0;
     if (MultiLine()) {
-        const int row = point.y >= area.top
-                            ? (point.y - area.top) / std::max(1, lineHeight_)
-                            : -((area.top - point.y + lineHeight_ - 1) / std::max(1, lineHeight_));
+        const int row = point.y >= area.top ? (point.y - area.top) / std::max(1, lineHeight_)
+                                            : -((area.top - point.y + lineHeight_ - 1) / std::max(1, lineHeight_));
         line = static_cast<std::size_t>(
             std::clamp(static_cast<int>(topLine_) + row, 0, static_cast<int>(lines_.size()) - 1));
     }
@@ -307,8 +305,7 @@ void EditControl::InvalidateLines(std::size_t first, std::size_t last) {
 
 void EditControl::InvalidateFrom(std::size_t line) {
     const RECT area = TextArea();
-    const RECT rows{0, MultiLine() ? std::max(area.top, LineTop(line)) : area.top, area.right + ScaleX(2),
-                    area.bottom};
+    const RECT rows{0, MultiLine() ? std::max(area.top, LineTop(line)) : area.top, area.right + ScaleX(2), area.bottom};
     InvalidateRect(window_, &rows, false);
 }
 
@@ -372,8 +369,7 @@ void EditControl::DrawLine(HDC dc, std::size_t index, COLORREF textColour) const
     const int top = LineTop(index);
     const int left = TextArea().left + AlignOffset(line) - scrollX_;
     const bool showSelection = focused_ || Has(ES_NOHIDESEL);
-    const std::size_t from =
-        showSelection ? std::clamp(model_.SelectionStart(), line.start, line.end) : line.end;
+    const std::size_t from = showSelection ? std::clamp(model_.SelectionStart(), line.start, line.end) : line.end;
     const std::size_t to = showSelection ? std::clamp(model_.SelectionEnd(), line.start, line.end) : line.end;
     const std::size_t bounds[] = {line.start, from, to, line.end};
     for (int piece = 0; piece < 3; ++piece) {
@@ -387,8 +383,7 @@ void EditControl::DrawLine(HDC dc, std::size_t index, COLORREF textColour) const
             FillRect(dc, &box, GetSysColorBrush(COLOR_HIGHLIGHT));
         }
         SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
-        TextOut(dc, x, top, shown.data() + bounds[piece],
-                static_cast<int>(bounds[piece + 1] - bounds[piece]));
+        TextOut(dc, x, top, shown.data() + bounds[piece], static_cast<int>(bounds[piece + 1] - bounds[piece]));
     }
 }
 
@@ -466,8 +461,12 @@ void EditControl::KeyDown(int key) {
                 MoveCaret(VerticalTarget(key == VK_PRIOR ? -VisibleLines() : VisibleLines()), shift);
             }
             break;
-        case VK_HOME: MoveCaret(control || !MultiLine() ? 0 : line.start, shift); break;
-        case VK_END: MoveCaret(control || !MultiLine() ? text.size() : line.end, shift); break;
+        case VK_HOME:
+            MoveCaret(control || !MultiLine() ? 0 : line.start, shift);
+            break;
+        case VK_END:
+            MoveCaret(control || !MultiLine() ? text.size() : line.end, shift);
+            break;
         case VK_DELETE:
             if (shift) {
                 Cut();
@@ -488,12 +487,23 @@ void EditControl::KeyDown(int key) {
                 break;
             }
             switch (key) {
-                case 'A': Select(0, text.size()); break;
-                case 'C': Copy(); break;
-                case 'X': Cut(); break;
-                case 'V': Paste(); break;
-                case 'Z': Undo(); break;
-                default: break;
+                case 'A':
+                    Select(0, text.size());
+                    break;
+                case 'C':
+                    Copy();
+                    break;
+                case 'X':
+                    Cut();
+                    break;
+                case 'V':
+                    Paste();
+                    break;
+                case 'Z':
+                    Undo();
+                    break;
+                default:
+                    break;
             }
             break;
     }
@@ -570,15 +580,30 @@ void EditControl::Scroll(int code, int thumbPosition) {
     const int visible = VisibleLines();
     int top = static_cast<int>(topLine_);
     switch (code) {
-        case SB_LINEUP: --top; break;
-        case SB_LINEDOWN: ++top; break;
-        case SB_PAGEUP: top -= visible; break;
-        case SB_PAGEDOWN: top += visible; break;
+        case SB_LINEUP:
+            --top;
+            break;
+        case SB_LINEDOWN:
+            ++top;
+            break;
+        case SB_PAGEUP:
+            top -= visible;
+            break;
+        case SB_PAGEDOWN:
+            top += visible;
+            break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: top = thumbPosition; break;
-        case SB_TOP: top = 0; break;
-        case SB_BOTTOM: top = static_cast<int>(lines_.size()); break;
-        default: return;
+        case SB_THUMBPOSITION:
+            top = thumbPosition;
+            break;
+        case SB_TOP:
+            top = 0;
+            break;
+        case SB_BOTTOM:
+            top = static_cast<int>(lines_.size());
+            break;
+        default:
+            return;
     }
     const int highest = std::max(0, static_cast<int>(lines_.size()) - visible);
     const std::size_t newTop = static_cast<std::size_t>(std::clamp(top, 0, highest));
@@ -698,16 +723,25 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return fontResult;
     }
     switch (message) {
-        case WM_PAINT: Paint(); return 0;
-        case WM_ERASEBKGND: return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
         case WM_SIZE:
             Relayout();
             ScrollToCaret();
             InvalidateRect(window_, nullptr, false);
             return 0;
-        case WM_ENABLE: InvalidateRect(window_, nullptr, false); return 0;
-        case WM_SETFOCUS: FocusChanged(true); return 0;
-        case WM_KILLFOCUS: FocusChanged(false); return 0;
+        case WM_ENABLE:
+            InvalidateRect(window_, nullptr, false);
+            return 0;
+        case WM_SETFOCUS:
+            FocusChanged(true);
+            return 0;
+        case WM_KILLFOCUS:
+            FocusChanged(false);
+            return 0;
         case WM_TIMER:
             if (wParam == kCaretTimer) {
                 caretOn_ = !caretOn_ && focused_;
@@ -717,15 +751,22 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 bar_.Timer(window_, wParam);
             }
             return 0;
-        case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lParam));
-        case WM_KEYDOWN: KeyDown(static_cast<int>(wParam)); return 0;
-        case WM_CHAR: Character(static_cast<char16_t>(wParam)); return 0;
+        case WM_GETDLGCODE:
+            return DialogCode(reinterpret_cast<const MSG*>(lParam));
+        case WM_KEYDOWN:
+            KeyDown(static_cast<int>(wParam));
+            return 0;
+        case WM_CHAR:
+            Character(static_cast<char16_t>(wParam));
+            return 0;
         case WM_LBUTTONDOWN:
             if (!(hasBar && bar_.MouseDown(window_, point))) {
                 PointerDown(point, (wParam & MK_SHIFT) != 0);
             }
             return 0;
-        case WM_LBUTTONDBLCLK: SelectWordAt(point); return 0;
+        case WM_LBUTTONDBLCLK:
+            SelectWordAt(point);
+            return 0;
         case WM_MOUSEMOVE:
             if (!(hasBar && bar_.MouseMove(window_, point))) {
                 PointerMove(point);
@@ -743,26 +784,42 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 bar_.Cancel(window_);
             }
             return 0;
-        case WM_VSCROLL: Scroll(LOWORD(wParam), static_cast<std::int16_t>(HIWORD(wParam))); return 0;
-        case WM_SETTEXT: SetText(lParam != 0 ? reinterpret_cast<const char16_t*>(lParam) : u""); return 1;
+        case WM_VSCROLL:
+            Scroll(LOWORD(wParam), static_cast<std::int16_t>(HIWORD(wParam)));
+            return 0;
+        case WM_SETTEXT:
+            SetText(lParam != 0 ? reinterpret_cast<const char16_t*>(lParam) : u"");
+            return 1;
         case WM_GETTEXT:
             if (wParam == 0 || lParam == 0) {
                 return 0;
             }
             return static_cast<LRESULT>(CopyWide(reinterpret_cast<char16_t*>(lParam), wParam, model_.Text()));
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(model_.Text().size());
-        case WM_COPY: Copy(); return 0;
-        case WM_CUT: Cut(); return 0;
-        case WM_PASTE: Paste(); return 0;
-        case WM_CLEAR: Clear(); return 0;
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(model_.Text().size());
+        case WM_COPY:
+            Copy();
+            return 0;
+        case WM_CUT:
+            Cut();
+            return 0;
+        case WM_PASTE:
+            Paste();
+            return 0;
+        case WM_CLEAR:
+            Clear();
+            return 0;
         case WM_UNDO:
         case EM_UNDO: {
             const bool undone = !ReadOnly() && model_.CanUndo();
             Undo();
             return undone ? 1 : 0;
         }
-        case EM_CANUNDO: return model_.CanUndo() ? 1 : 0;
-        case EM_EMPTYUNDOBUFFER: model_.ClearUndo(); return 0;
+        case EM_CANUNDO:
+            return model_.CanUndo() ? 1 : 0;
+        case EM_EMPTYUNDOBUFFER:
+            model_.ClearUndo();
+            return 0;
         case EM_GETSEL: {
             const auto start = static_cast<std::uint32_t>(model_.SelectionStart());
             const auto end = static_cast<std::uint32_t>(model_.SelectionEnd());
@@ -789,48 +846,51 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case EM_REPLACESEL: {
             const auto* text = reinterpret_cast<const char16_t*>(lParam);
-            Insert(text != nullptr ? text : u"", wParam != 0 ? EditText::Undo::kStep : EditText::Undo::kNone,
-                   false);
+            Insert(text != nullptr ? text : u"", wParam != 0 ? EditText::Undo::kStep : EditText::Undo::kNone, false);
             return 0;
         }
         case EM_LIMITTEXT:
             model_.SetLimit(wParam == 0 ? kLargestLimit : std::min<std::size_t>(wParam, kLargestLimit));
             return 0;
-        case EM_GETLIMITTEXT: return static_cast<LRESULT>(model_.Limit());
-        case EM_GETMODIFY: return model_.Modified() ? 1 : 0;
-        case EM_SETMODIFY: model_.SetModified(wParam != 0); return 0;
-        case EM_GETLINECOUNT: return static_cast<LRESULT>(lines_.size());
+        case EM_GETLIMITTEXT:
+            return static_cast<LRESULT>(model_.Limit());
+        case EM_GETMODIFY:
+            return model_.Modified() ? 1 : 0;
+        case EM_SETMODIFY:
+            model_.SetModified(wParam != 0);
+            return 0;
+        case EM_GETLINECOUNT:
+            return static_cast<LRESULT>(lines_.size());
         case EM_SCROLLCARET:
             if (ScrollToCaret()) {
                 InvalidateRect(window_, nullptr, false);
             }
             return 1;
         case EM_SETREADONLY:
-            SetWindowLongPtr(
-                window_, GWL_STYLE,
-                static_cast<LONG_PTR>(wParam != 0 ? Style() | ES_READONLY : Style() & ~ES_READONLY));
+            SetWindowLongPtr(window_, GWL_STYLE,
+                             static_cast<LONG_PTR>(wParam != 0 ? Style() | ES_READONLY : Style() & ~ES_READONLY));
             InvalidateRect(window_, nullptr, false);
             return 1;
         case EM_SETPASSWORDCHAR:
             if (!MultiLine()) {
                 passwordChar_ = static_cast<char16_t>(wParam);
-                SetWindowLongPtr(window_, GWL_STYLE,
-                                 static_cast<LONG_PTR>(passwordChar_ != 0 ? Style() | ES_PASSWORD
-                                                                          : Style() & ~ES_PASSWORD));
+                SetWindowLongPtr(
+                    window_, GWL_STYLE,
+                    static_cast<LONG_PTR>(passwordChar_ != 0 ? Style() | ES_PASSWORD : Style() & ~ES_PASSWORD));
                 Relayout();
                 ScrollToCaret();
                 InvalidateRect(window_, nullptr, false);
             }
             return 0;
-        case EM_GETPASSWORDCHAR: return passwordChar_;
-        default: return DefWindowProc(window_, message, wParam, lParam);
+        case EM_GETPASSWORDCHAR:
+            return passwordChar_;
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterEditClass() {
-    return RegisterControlClass(kEditClass, ControlProcedure<EditControl>, CS_DBLCLKS);
-}
+bool RegisterEditClass() { return RegisterControlClass(kEditClass, ControlProcedure<EditControl>, CS_DBLCLKS); }
 
 }  // namespace ce

@@ -64,8 +64,7 @@ void WrapLine(std::u16string_view text, std::size_t start, std::size_t end, std:
 
 }  // namespace
 
-std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int wrapWidth,
-                                 const MeasureWidth& measure) {
+std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int wrapWidth, const MeasureWidth& measure) {
     std::vector<EditLine> lines;
     if (!multiLine) {
         lines.push_back(EditLine{0, text.size(), text.size()});
@@ -91,9 +90,8 @@ std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int w
 }
 
 std::size_t LineOfIndex(const std::vector<EditLine>& lines, std::size_t index) {
-    const auto after =
-        std::upper_bound(lines.begin(), lines.end(), index,
-                         [](std::size_t value, const EditLine& line) { return value < line.start; });
+    const auto after = std::upper_bound(lines.begin(), lines.end(), index,
+                                        [](std::size_t value, const EditLine& line) { return value < line.start; });
     return after == lines.begin() ? 0 : static_cast<std::size_t>(after - lines.begin()) - 1;
 }
 

@@ -11,7 +11,7 @@ namespace ce {
 
 struct EditLine {
     std::size_t start;
-    std::size_t end;   // the drawn text ends here: before a line break or the blanks a wrap leaves
+    std::size_t end;  // the drawn text ends here: before a line break or the blanks a wrap leaves
     std::size_t next;  // the next line starts here
 };
 
@@ -21,8 +21,7 @@ using MeasureWidth = std::function<int(std::u16string_view)>;
 // Without multiLine the whole text is one line. Otherwise lines end at "\r\n" and "\n", and with
 // wrapWidth > 0 a longer line breaks after the last blank that keeps it within the width, or
 // inside a word wider than that. Never empty: an empty text has one empty line.
-std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int wrapWidth,
-                                 const MeasureWidth& measure);
+std::vector<EditLine> BreakLines(std::u16string_view text, bool multiLine, int wrapWidth, const MeasureWidth& measure);
 
 // The line a caret at index stands on; a position where a line wraps belongs to the next line.
 std::size_t LineOfIndex(const std::vector<EditLine>& lines, std::size_t index);

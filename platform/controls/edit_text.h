@@ -28,7 +28,7 @@ public:
     enum class Undo { kNone, kStep, kTyping };  // kTyping joins a run of keystrokes into one step
     struct Change {
         bool changed;  // the text is different
-        bool cut;      // the limit kept some or all of the insertion out
+        bool cut;  // the limit kept some or all of the insertion out
     };
 
     // Replaces everything with no limit applied; the caret goes to the start, the undo step and

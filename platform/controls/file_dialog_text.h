@@ -18,8 +18,7 @@ inline std::u16string_view TrimBlanks(std::u16string_view text) {
 inline std::vector<std::u16string_view> SplitText(std::u16string_view text, char16_t separator) {
     std::vector<std::u16string_view> parts;
     std::size_t start = 0;
-    for (std::size_t end = text.find(separator); end != std::u16string_view::npos;
-         end = text.find(separator, start)) {
+    for (std::size_t end = text.find(separator); end != std::u16string_view::npos; end = text.find(separator, start)) {
         parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }

@@ -51,7 +51,13 @@ constexpr DialogItem kItems[] = {
     {kComboBoxClass, {}, kFileDialogTypeId, 0, 0, 0, 0, kControl | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {kStaticClass, kFolderLabel, kFolderLabelId, 0, 0, 0, 0, kLabel},
     {kStaticClass, {}, kFileDialogFolderId, 0, 0, 0, 0, kLabel},
-    {kListViewClass, {}, kFileDialogListId, 0, 0, 0, 0,
+    {kListViewClass,
+     {},
+     kFileDialogListId,
+     0,
+     0,
+     0,
+     0,
      kControl | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER},
     {kButtonClass, kOk, static_cast<std::uint16_t>(IDOK), 0, 0, 0, 0, kControl | WS_TABSTOP | BS_DEFPUSHBUTTON},
     {kButtonClass, kCancel, static_cast<std::uint16_t>(IDCANCEL), 0, 0, 0, 0, kControl | WS_TABSTOP | BS_PUSHBUTTON},
@@ -229,8 +235,15 @@ void SaveDialog::FillList() {
     SendMessage(list, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t index = 0; index < rows_.size(); ++index) {
         const FolderEntry& row = rows_[index];
-        LVITEM item{LVIF_TEXT | LVIF_IMAGE, static_cast<int>(index), 0, 0, 0, const_cast<char16_t*>(row.name.c_str()),
-                    0, row.kind == FolderEntryKind::kFile ? kFileIcon : kFolderIcon, 0};
+        LVITEM item{LVIF_TEXT | LVIF_IMAGE,
+                    static_cast<int>(index),
+                    0,
+                    0,
+                    0,
+                    const_cast<char16_t*>(row.name.c_str()),
+                    0,
+                    row.kind == FolderEntryKind::kFile ? kFileIcon : kFolderIcon,
+                    0};
         SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
     }
     filling_ = false;
@@ -277,8 +290,8 @@ void SaveDialog::Accept() {
     }
     const HWND nameEdit = Item(kFileDialogNameId);
     const std::u16string typed = ControlText(nameEdit);
-    const TypedName target = ResolveTypedName(folder_, typed, ExtensionOfType(request_.types[typeIndex_]),
-                                              request_.defaultExtension);
+    const TypedName target =
+        ResolveTypedName(folder_, typed, ExtensionOfType(request_.types[typeIndex_]), request_.defaultExtension);
     if (target.path.empty()) {
         return;
     }
@@ -378,8 +391,8 @@ SaveDialogResult RunSaveDialog(HWND owner, const SaveDialogRequest& request) {
     SaveDialog state(request, icons);
     const DialogTemplate dialogTemplate{
         0, request.title, WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 0, 0, 0, {8, u"Sans"}, kItems};
-    const INT_PTR answer =
-        DialogBoxIndirectParam(nullptr, &dialogTemplate, owner, &SaveDialog::Procedure, reinterpret_cast<LPARAM>(&state));
+    const INT_PTR answer = DialogBoxIndirectParam(nullptr, &dialogTemplate, owner, &SaveDialog::Procedure,
+                                                  reinterpret_cast<LPARAM>(&state));
     if (icons != nullptr) {
         ImageList_Destroy(icons);
     }

@@ -24,9 +24,7 @@ bool HeaderPart::Delete(int index) {
     return true;
 }
 
-HeaderColumn* HeaderPart::Column(int index) {
-    return index >= 0 && index < Count() ? &columns_[index] : nullptr;
-}
+HeaderColumn* HeaderPart::Column(int index) { return index >= 0 && index < Count() ? &columns_[index] : nullptr; }
 
 const HeaderColumn* HeaderPart::Column(int index) const {
     return index >= 0 && index < Count() ? &columns_[index] : nullptr;
@@ -79,9 +77,8 @@ void HeaderPart::Paint(HDC dc, const RECT& rect, int pressed) const {
         const RECT separator{cell.right - line, cell.top + ScaleY(3), cell.right, cell.bottom - ScaleY(3)};
         FillRect(dc, &separator, GetSysColorBrush(COLOR_BTNSHADOW));
         RECT text{cell.left + padding, cell.top, cell.right - padding, cell.bottom};
-        DrawText(
-            dc, columns_[i].title.c_str(), -1, &text,
-            TextAlignment(columns_[i].format) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        DrawText(dc, columns_[i].title.c_str(), -1, &text,
+                 TextAlignment(columns_[i].format) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     const RECT bottom{rect.left, rect.bottom - line, rect.right, rect.bottom};
     FillRect(dc, &bottom, GetSysColorBrush(COLOR_BTNSHADOW));

@@ -97,8 +97,9 @@ void ListBox::Layout() {
     }
     scrollBar_.SetInfo(info);
     const bool shown = (style_ & WS_VSCROLL) != 0 && (scrollBar_.Needed() || scrollBar_.DisabledWhenNotNeeded());
-    const RECT bar = shown ? RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom}
-                           : RECT{0, 0, 0, 0};
+    const RECT bar = shown
+                         ? RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom}
+                         : RECT{0, 0, 0, 0};
     const bool moved = !EqualRect(&bar, &scrollBar_.Rect());
     scrollBar_.SetRect(bar);
     const int top = std::clamp(top_, 0, MaxTop());
@@ -300,15 +301,30 @@ void ListBox::PaintArea(HDC dc, const RECT& area) const {
 
 void ListBox::Scroll(int code, int thumbPosition) {
     switch (code) {
-        case SB_LINEUP: SetTop(top_ - 1); break;
-        case SB_LINEDOWN: SetTop(top_ + 1); break;
-        case SB_PAGEUP: SetTop(top_ - FullRows()); break;
-        case SB_PAGEDOWN: SetTop(top_ + FullRows()); break;
+        case SB_LINEUP:
+            SetTop(top_ - 1);
+            break;
+        case SB_LINEDOWN:
+            SetTop(top_ + 1);
+            break;
+        case SB_PAGEUP:
+            SetTop(top_ - FullRows());
+            break;
+        case SB_PAGEDOWN:
+            SetTop(top_ + FullRows());
+            break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: SetTop(thumbPosition); break;
-        case SB_TOP: SetTop(0); break;
-        case SB_BOTTOM: SetTop(MaxTop()); break;
-        default: break;
+        case SB_THUMBPOSITION:
+            SetTop(thumbPosition);
+            break;
+        case SB_TOP:
+            SetTop(0);
+            break;
+        case SB_BOTTOM:
+            SetTop(MaxTop());
+            break;
+        default:
+            break;
     }
 }
 
@@ -317,13 +333,26 @@ bool ListBox::MoveByKey(int virtualKey) {
     const int current = selection_;
     int target = 0;
     switch (virtualKey) {
-        case VK_UP: target = current < 0 ? 0 : current - 1; break;
-        case VK_DOWN: target = current + 1; break;
-        case VK_PRIOR: target = std::max(0, current) - page; break;
-        case VK_NEXT: target = std::max(0, current) + page; break;
-        case VK_HOME: target = 0; break;
-        case VK_END: target = items_.Count() - 1; break;
-        default: return false;
+        case VK_UP:
+            target = current < 0 ? 0 : current - 1;
+            break;
+        case VK_DOWN:
+            target = current + 1;
+            break;
+        case VK_PRIOR:
+            target = std::max(0, current) - page;
+            break;
+        case VK_NEXT:
+            target = std::max(0, current) + page;
+            break;
+        case VK_HOME:
+            target = 0;
+            break;
+        case VK_END:
+            target = items_.Count() - 1;
+            break;
+        default:
+            return false;
     }
     SelectByUser(target);
     return true;

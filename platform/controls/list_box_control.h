@@ -93,9 +93,9 @@ private:
     int itemHeight_ = 0;
     bool itemHeightSet_ = false;  // LB_SETITEMHEIGHT wins over the font's height
     bool focused_ = false;
-    bool tracking_ = false;       // the stylus is down on the rows
+    bool tracking_ = false;  // the stylus is down on the rows
     bool keepingCapture_ = false;  // a drop-down list taking its capture back
-    int dragDirection_ = 0;       // -1 or 1 while dragging above or below the rows
+    int dragDirection_ = 0;  // -1 or 1 while dragging above or below the rows
     ListBoxDropDownHost* dropDownHost_ = nullptr;
 };
 

@@ -17,9 +17,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-bool RegisterListViewClass() {
-    return RegisterControlClass(kListViewClass, ControlProcedure<ListView>, CS_DBLCLKS);
-}
+bool RegisterListViewClass() { return RegisterControlClass(kListViewClass, ControlProcedure<ListView>, CS_DBLCLKS); }
 
 ListView::ListView(HWND window, const CREATESTRUCT& create)
     : window_(window),
@@ -33,9 +31,7 @@ ListView::ListView(HWND window, const CREATESTRUCT& create)
 
 ListView::~ListView() { DeleteObject(backgroundBrush_); }
 
-std::uint32_t ListView::Style() const {
-    return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE));
-}
+std::uint32_t ListView::Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
 
 LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
@@ -51,7 +47,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     switch (message) {
-        case LVM_INSERTCOLUMN: return column != nullptr ? InsertColumn(index, *column) : -1;
+        case LVM_INSERTCOLUMN:
+            return column != nullptr ? InsertColumn(index, *column) : -1;
         case LVM_DELETECOLUMN: {
             if (!header_.Delete(index)) {
                 return false;
@@ -60,32 +57,49 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Invalidate(nullptr);
             return true;
         }
-        case LVM_SETCOLUMN: return column != nullptr && SetColumn(index, *column);
-        case LVM_GETCOLUMN: return column != nullptr && GetColumn(index, column);
-        case LVM_SETCOLUMNWIDTH: return SetColumnWidth(index, static_cast<std::int16_t>(LOWORD(lParam)));
+        case LVM_SETCOLUMN:
+            return column != nullptr && SetColumn(index, *column);
+        case LVM_GETCOLUMN:
+            return column != nullptr && GetColumn(index, column);
+        case LVM_SETCOLUMNWIDTH:
+            return SetColumnWidth(index, static_cast<std::int16_t>(LOWORD(lParam)));
         case LVM_GETCOLUMNWIDTH: {
             const HeaderColumn* found = header_.Column(index);
             return found != nullptr ? found->width : 0;
         }
-        case LVM_INSERTITEM: return item != nullptr ? InsertItem(*item) : -1;
-        case LVM_SETITEM: return item != nullptr && SetItem(*item);
-        case LVM_GETITEM: return item != nullptr && GetItem(item);
-        case LVM_SETITEMTEXT: return item != nullptr && SetItemText(index, *item);
+        case LVM_INSERTITEM:
+            return item != nullptr ? InsertItem(*item) : -1;
+        case LVM_SETITEM:
+            return item != nullptr && SetItem(*item);
+        case LVM_GETITEM:
+            return item != nullptr && GetItem(item);
+        case LVM_SETITEMTEXT:
+            return item != nullptr && SetItemText(index, *item);
         case LVM_GETITEMTEXT:
             return item != nullptr && rows_.Valid(index)
                        ? ItemText(index, item->iSubItem, item->pszText, item->cchTextMax)
                        : 0;
-        case LVM_DELETEITEM: return DeleteItem(index);
-        case LVM_DELETEALLITEMS: return DeleteAllItems();
-        case LVM_GETITEMCOUNT: return rows_.Count();
-        case LVM_SETITEMCOUNT: SetItemCount(index, lParam); return true;
-        case LVM_SETITEMSTATE: return item != nullptr && SetItemState(index, item->state, item->stateMask);
-        case LVM_GETITEMSTATE: return rows_.Valid(index) ? rows_.State(index) & static_cast<UINT>(lParam) : 0;
-        case LVM_GETNEXTITEM: return NextItem(index, static_cast<UINT>(lParam));
-        case LVM_GETSELECTEDCOUNT: return rows_.Selection().Count();
+        case LVM_DELETEITEM:
+            return DeleteItem(index);
+        case LVM_DELETEALLITEMS:
+            return DeleteAllItems();
+        case LVM_GETITEMCOUNT:
+            return rows_.Count();
+        case LVM_SETITEMCOUNT:
+            SetItemCount(index, lParam);
+            return true;
+        case LVM_SETITEMSTATE:
+            return item != nullptr && SetItemState(index, item->state, item->stateMask);
+        case LVM_GETITEMSTATE:
+            return rows_.Valid(index) ? rows_.State(index) & static_cast<UINT>(lParam) : 0;
+        case LVM_GETNEXTITEM:
+            return NextItem(index, static_cast<UINT>(lParam));
+        case LVM_GETSELECTEDCOUNT:
+            return rows_.Selection().Count();
         case LVM_SETEXTENDEDLISTVIEWSTYLE:
             return SetExtendedStyle(static_cast<std::uint32_t>(wParam), static_cast<std::uint32_t>(lParam));
-        case LVM_GETEXTENDEDLISTVIEWSTYLE: return extendedStyle_;
+        case LVM_GETEXTENDEDLISTVIEWSTYLE:
+            return extendedStyle_;
         case LVM_SETIMAGELIST: {
             if (index < LVSIL_NORMAL || index > LVSIL_STATE) {
                 return 0;
@@ -99,8 +113,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(previous);
         }
         case LVM_GETIMAGELIST:
-            return index >= LVSIL_NORMAL && index <= LVSIL_STATE ? reinterpret_cast<LRESULT>(images_[index])
-                                                                 : 0;
+            return index >= LVSIL_NORMAL && index <= LVSIL_STATE ? reinterpret_cast<LRESULT>(images_[index]) : 0;
         case LVM_ENSUREVISIBLE:
             if (!rows_.Valid(index)) {
                 return false;
@@ -129,8 +142,10 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             info->iSubItem = 0;
             return info->iItem;
         }
-        case LVM_GETTOPINDEX: return top_;
-        case LVM_GETCOUNTPERPAGE: return PerPage();
+        case LVM_GETTOPINDEX:
+            return top_;
+        case LVM_GETCOUNTPERPAGE:
+            return PerPage();
         case LVM_REDRAWITEMS: {
             const int last = static_cast<int>(lParam);
             for (int row = std::max(index, top_); row <= last && row <= top_ + PerPage(); ++row) {
@@ -138,22 +153,27 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return true;
         }
-        case LVM_UPDATE: InvalidateRow(index); return true;
+        case LVM_UPDATE:
+            InvalidateRow(index);
+            return true;
         case LVM_SETBKCOLOR:
             SetBackground(static_cast<COLORREF>(lParam));
             Invalidate(nullptr);
             return true;
-        case LVM_GETBKCOLOR: return background_;
+        case LVM_GETBKCOLOR:
+            return background_;
         case LVM_SETTEXTCOLOR:
             text_ = static_cast<COLORREF>(lParam);
             Invalidate(nullptr);
             return true;
-        case LVM_GETTEXTCOLOR: return text_;
+        case LVM_GETTEXTCOLOR:
+            return text_;
         case LVM_SETTEXTBKCOLOR:
             textBackground_ = static_cast<COLORREF>(lParam);
             Invalidate(nullptr);
             return true;
-        case LVM_GETTEXTBKCOLOR: return textBackground_;
+        case LVM_GETTEXTBKCOLOR:
+            return textBackground_;
 
         case WM_SETREDRAW:
             redraw_ = wParam != 0;
@@ -167,25 +187,49 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ScrollTo(top_);
             Invalidate(nullptr);
             return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_PAINT: Paint(); return 0;
-        case WM_VSCROLL: Scroll(LOWORD(wParam)); return 0;
-        case WM_MOUSEWHEEL: ScrollTo(WheelScrollTarget(top_, wParam)); return 0;
-        case WM_TIMER: bar_.Timer(window_, wParam); return 0;
-        case WM_LBUTTONDOWN: MouseDown(PointOf(lParam), wParam, false); return 0;
-        case WM_LBUTTONDBLCLK: MouseDown(PointOf(lParam), wParam, true); return 0;
-        case WM_MOUSEMOVE: MouseMove(PointOf(lParam)); return 0;
-        case WM_LBUTTONUP: MouseUp(PointOf(lParam)); return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_VSCROLL:
+            Scroll(LOWORD(wParam));
+            return 0;
+        case WM_MOUSEWHEEL:
+            ScrollTo(WheelScrollTarget(top_, wParam));
+            return 0;
+        case WM_TIMER:
+            bar_.Timer(window_, wParam);
+            return 0;
+        case WM_LBUTTONDOWN:
+            MouseDown(PointOf(lParam), wParam, false);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            MouseDown(PointOf(lParam), wParam, true);
+            return 0;
+        case WM_MOUSEMOVE:
+            MouseMove(PointOf(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            MouseUp(PointOf(lParam));
+            return 0;
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK: RightDown(PointOf(lParam)); return 0;
-        case WM_RBUTTONUP: RightUp(PointOf(lParam)); return 0;
+        case WM_RBUTTONDBLCLK:
+            RightDown(PointOf(lParam));
+            return 0;
+        case WM_RBUTTONUP:
+            RightUp(PointOf(lParam));
+            return 0;
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != window_) {
                 CaptureLost();
             }
             return 0;
-        case WM_KEYDOWN: KeyDown(static_cast<int>(wParam)); return 0;
-        case WM_GETDLGCODE: return DLGC_WANTARROWS;
+        case WM_KEYDOWN:
+            KeyDown(static_cast<int>(wParam));
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             if (NotifyFocusChange(window_, message)) {
@@ -193,7 +237,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Invalidate(nullptr);
             }
             return 0;
-        default: return DefWindowProc(window_, message, wParam, lParam);
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
 private:
     struct Layout {
-        RECT inner;   // inside the border
+        RECT inner;  // inside the border
         RECT header;  // empty without a header
         RECT rows;
         RECT bar;  // empty while nothing scrolls

@@ -126,8 +126,7 @@ void ListView::MouseUp(POINT point) {
     const Layout layout = ComputeLayout();
     if (press == Press::kHeader) {
         Invalidate(&layout.header);
-        if (PtInRect(&layout.header, point) &&
-            header_.ColumnAt(point.x - layout.header.left) == pressColumn_) {
+        if (PtInRect(&layout.header, point) && header_.ColumnAt(point.x - layout.header.left) == pressColumn_) {
             NMLISTVIEW notice = RowNotice(-1);
             notice.iSubItem = pressColumn_;
             Notify(LVN_COLUMNCLICK, &notice.hdr);
@@ -202,17 +201,28 @@ void ListView::KeyDown(int key) {
                 TapRow(focused, false, control);
             }
             return;
-        case VK_UP: target = focused - 1; break;
-        case VK_DOWN: target = focused + 1; break;
-        case VK_HOME: target = 0; break;
-        case VK_END: target = count - 1; break;
-        case VK_PRIOR: target = focused > top_ ? top_ : focused - (page - 1); break;
+        case VK_UP:
+            target = focused - 1;
+            break;
+        case VK_DOWN:
+            target = focused + 1;
+            break;
+        case VK_HOME:
+            target = 0;
+            break;
+        case VK_END:
+            target = count - 1;
+            break;
+        case VK_PRIOR:
+            target = focused > top_ ? top_ : focused - (page - 1);
+            break;
         case VK_NEXT: {
             const int bottom = top_ + page - 1;
             target = focused < bottom ? bottom : focused + (page - 1);
             break;
         }
-        default: return;
+        default:
+            return;
     }
     if (count == 0) {
         return;

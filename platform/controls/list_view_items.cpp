@@ -263,8 +263,7 @@ int ListView::NextItem(int start, UINT flags) const {
     const int from = std::max(0, start + 1);
     if (flags & LVNI_FOCUSED) {
         const int focused = rows_.Focused();
-        const bool fits =
-            focused >= from && ((flags & LVNI_SELECTED) == 0 || rows_.Selection().Contains(focused));
+        const bool fits = focused >= from && ((flags & LVNI_SELECTED) == 0 || rows_.Selection().Contains(focused));
         return fits ? focused : -1;
     }
     if (flags & LVNI_SELECTED) {

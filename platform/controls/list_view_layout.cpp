@@ -89,14 +89,21 @@ bool ListView::ItemRect(int row, int part, RECT* rect) const {
     const RECT bounds = RowBounds(row);
     const RowParts parts = Parts(bounds);
     switch (part) {
-        case LVIR_BOUNDS: *rect = bounds; return true;
-        case LVIR_ICON: *rect = parts.icon; return true;
-        case LVIR_LABEL: *rect = parts.label; return true;
+        case LVIR_BOUNDS:
+            *rect = bounds;
+            return true;
+        case LVIR_ICON:
+            *rect = parts.icon;
+            return true;
+        case LVIR_LABEL:
+            *rect = parts.label;
+            return true;
         case LVIR_SELECTBOUNDS:
             *rect = FullRow() ? RECT{parts.icon.left, bounds.top, bounds.right, bounds.bottom}
                               : RECT{parts.icon.left, bounds.top, parts.label.right, bounds.bottom};
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -131,9 +138,14 @@ int ListView::HitTest(POINT point, UINT* flags) const {
 
 void ListView::UpdateScrollBar() {
     switch (SetScrollRows(bar_, rows_.Count(), PerPage(), top_, [this] { return ComputeLayout().bar; })) {
-        case BarChange::kLayout: Invalidate(nullptr); break;
-        case BarChange::kBar: Invalidate(&bar_.Rect()); break;
-        case BarChange::kNone: break;
+        case BarChange::kLayout:
+            Invalidate(nullptr);
+            break;
+        case BarChange::kBar:
+            Invalidate(&bar_.Rect());
+            break;
+        case BarChange::kNone:
+            break;
     }
 }
 

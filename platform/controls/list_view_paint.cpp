@@ -27,8 +27,8 @@ void ListView::InvalidateRow(int row) {
 
 void ListView::InvalidateFrom(int row) {
     const Layout layout = ComputeLayout();
-    const RECT rest{layout.rows.left, std::max(layout.rows.top, RowBounds(std::max(row, top_)).top),
-                    layout.rows.right, layout.rows.bottom};
+    const RECT rest{layout.rows.left, std::max(layout.rows.top, RowBounds(std::max(row, top_)).top), layout.rows.right,
+                    layout.rows.bottom};
     if (rest.top < rest.bottom) {
         Invalidate(&rest);
     }
@@ -64,8 +64,7 @@ void ListView::Paint() {
         if (IntersectRect(&area, &layout.rows, &paint.paint)) {
             IntersectClipRect(dc, layout.rows.left, layout.rows.top, layout.rows.right, layout.rows.bottom);
             const int first = top_ + (area.top - layout.rows.top) / rowHeight_;
-            const int last =
-                std::min(rows_.Count() - 1, top_ + (area.bottom - 1 - layout.rows.top) / rowHeight_);
+            const int last = std::min(rows_.Count() - 1, top_ + (area.bottom - 1 - layout.rows.top) / rowHeight_);
             for (int row = first; row <= last; ++row) {
                 PaintRow(dc, layout, row);
             }
@@ -117,8 +116,7 @@ void ListView::DrawRowContent(HDC dc, int row, const RECT& bounds, UINT state) {
         const int left = parts.check.left + (parts.check.right - parts.check.left - checkSize_) / 2;
         const int top = bounds.top + (bounds.bottom - bounds.top - checkSize_) / 2;
         const RECT box{left, top, left + checkSize_, top + checkSize_};
-        DrawCheckSquare(dc, box, (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2),
-                        IsWindowEnabled(window_));
+        DrawCheckSquare(dc, box, (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2), IsWindowEnabled(window_));
     }
     char16_t text[kMaxPath];
     int image = rows_.Image(row);
@@ -128,11 +126,10 @@ void ListView::DrawRowContent(HDC dc, int row, const RECT& bounds, UINT state) {
         int width = 0;
         int height = 0;
         ImageList_GetIconSize(images, &width, &height);
-        ImageList_Draw(images, image, dc, parts.icon.left,
-                       bounds.top + (bounds.bottom - bounds.top - height) / 2, ILD_TRANSPARENT);
+        ImageList_Draw(images, image, dc, parts.icon.left, bounds.top + (bounds.bottom - bounds.top - height) / 2,
+                       ILD_TRANSPARENT);
     }
-    const RECT highlight{parts.label.left, bounds.top, FullRow() ? bounds.right : parts.label.right,
-                         bounds.bottom};
+    const RECT highlight{parts.label.left, bounds.top, FullRow() ? bounds.right : parts.label.right, bounds.bottom};
     const COLORREF highlightText = GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
     if (selected) {
         FillRect(dc, &highlight, GetSysColorBrush(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));

@@ -90,8 +90,7 @@ std::u16string_view ListRows::Text(int row, int column) const {
         return {};
     }
     const std::vector<std::u16string>& texts = rows_[row].texts;
-    return static_cast<std::size_t>(column) < texts.size() ? std::u16string_view(texts[column])
-                                                           : std::u16string_view();
+    return static_cast<std::size_t>(column) < texts.size() ? std::u16string_view(texts[column]) : std::u16string_view();
 }
 
 void ListRows::SetText(int row, int column, std::u16string_view text) {

@@ -42,13 +42,11 @@ public:
     void DeleteColumn(int column);
     int Image(int row) const { return ownerData_ ? 0 : rows_[row].image; }
     void SetImage(int row, int image) {
-        if (!ownerData_)
-            rows_[row].image = image;
+        if (!ownerData_) rows_[row].image = image;
     }
     LPARAM Param(int row) const { return ownerData_ ? 0 : rows_[row].param; }
     void SetParam(int row, LPARAM param) {
-        if (!ownerData_)
-            rows_[row].param = param;
+        if (!ownerData_) rows_[row].param = param;
     }
     // Gives every kept row without a state image the unchecked one (check boxes switched on).
     void FillStateImages(UINT stateBits);

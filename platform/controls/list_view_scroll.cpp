@@ -9,11 +9,16 @@ namespace ce {
 int ScrollCodeTarget(const ScrollBarPart& bar, int code, int top, int perPage) {
     const int page = std::max(1, perPage);
     switch (code) {
-        case SB_LINEUP: return top - 1;
-        case SB_LINEDOWN: return top + 1;
-        case SB_PAGEUP: return top - page;
-        case SB_PAGEDOWN: return top + page;
-        case SB_TOP: return 0;
+        case SB_LINEUP:
+            return top - 1;
+        case SB_LINEDOWN:
+            return top + 1;
+        case SB_PAGEUP:
+            return top - page;
+        case SB_PAGEDOWN:
+            return top + page;
+        case SB_TOP:
+            return 0;
         case SB_BOTTOM: {
             SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
             bar.GetInfo(&info);
@@ -25,7 +30,8 @@ int ScrollCodeTarget(const ScrollBarPart& bar, int code, int top, int perPage) {
             bar.GetInfo(&info);
             return info.nTrackPos;
         }
-        default: return top;
+        default:
+            return top;
     }
 }
 
@@ -34,8 +40,7 @@ int WheelScrollTarget(int top, WPARAM wParam) {
     return top - static_cast<std::int16_t>(HIWORD(wParam)) / kWheelDelta * kRowsPerNotch;
 }
 
-BarChange SetScrollRows(ScrollBarPart& bar, int count, int perPage, int top,
-                        const std::function<RECT()>& place) {
+BarChange SetScrollRows(ScrollBarPart& bar, int count, int perPage, int top, const std::function<RECT()>& place) {
     SCROLLINFO previous{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
     bar.GetInfo(&previous);
     const SCROLLINFO info{sizeof(SCROLLINFO),
@@ -51,8 +56,7 @@ BarChange SetScrollRows(ScrollBarPart& bar, int count, int perPage, int top,
         bar.SetRect(rect);
         return BarChange::kLayout;
     }
-    const bool changed =
-        previous.nMax != info.nMax || previous.nPage != info.nPage || previous.nPos != bar.Position();
+    const bool changed = previous.nMax != info.nMax || previous.nPage != info.nPage || previous.nPos != bar.Position();
     return changed ? BarChange::kBar : BarChange::kNone;
 }
 

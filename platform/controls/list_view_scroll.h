@@ -19,7 +19,6 @@ enum class BarChange { kNone, kBar, kLayout };
 // Gives bar count rows with perPage of them shown from top, then moves it to place(), asked
 // afterwards since the owner's layout depends on whether the bar is needed. kLayout: the bar
 // came, went or moved, so the owner's content changes width; kBar: only the bar is redrawn.
-BarChange SetScrollRows(ScrollBarPart& bar, int count, int perPage, int top,
-                        const std::function<RECT()>& place);
+BarChange SetScrollRows(ScrollBarPart& bar, int count, int perPage, int top, const std::function<RECT()>& place);
 
 }  // namespace ce

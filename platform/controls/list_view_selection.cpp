@@ -32,9 +32,8 @@ void RowRanges::Set(int first, int last, bool on) {
         }
     }
     if (on) {
-        const auto place =
-            std::lower_bound(result.begin(), result.end(), first,
-                             [](const Range& range, int value) { return range.first < value; });
+        const auto place = std::lower_bound(result.begin(), result.end(), first,
+                                            [](const Range& range, int value) { return range.first < value; });
         result.insert(place, Range{first, last});
     }
     ranges_ = std::move(result);

@@ -70,8 +70,7 @@ Extents Measure(HWND dialog, const Box& box, int textWidth) {
     const HDC dc = GetDC(dialog);
     Extents extents{0, 0, RECT{0, 0, textWidth, 0}, 0};
     {
-        SelectedFont selected(dc,
-                              font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+        SelectedFont selected(dc, font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
         TEXTMETRICW metrics{};
         GetTextMetrics(dc, &metrics);
         extents.lineHeight = metrics.height;
@@ -80,8 +79,7 @@ Extents Measure(HWND dialog, const Box& box, int textWidth) {
             GetTextExtentPoint32(dc, button.text.data(), static_cast<int>(button.text.size()), &size);
             extents.widestButton = std::max(extents.widestButton, static_cast<int>(size.cx));
         }
-        DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &extents.text,
-                 kTextFormat | DT_CALCRECT);
+        DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &extents.text, kTextFormat | DT_CALCRECT);
         SIZE caption{0, 0};
         GetTextExtentPoint32(dc, box.caption.c_str(), static_cast<int>(box.caption.size()), &caption);
         extents.caption = caption.cx;
@@ -108,8 +106,7 @@ void Arrange(HWND dialog, Box* box) {
     const int count = static_cast<int>(box->buttons.size());
     const int buttonsWidth = count * buttonWidth + (count - 1) * spacing;
 
-    const int content =
-        std::max({static_cast<int>(text.right) + iconRoom, buttonsWidth, extents.caption, ScaleX(120)});
+    const int content = std::max({static_cast<int>(text.right) + iconRoom, buttonsWidth, extents.caption, ScaleX(120)});
     const int width = std::min(widest, content + 2 * margin);
     const int body = std::max(static_cast<int>(text.bottom), iconSize);
     const int height = std::min(screen.cy - 2 * ScaleY(8), box->titleHeight + body + buttonHeight + 3 * gap);
@@ -204,9 +201,9 @@ INT_PTR BoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             return 1;
         case WM_COMMAND: {
             const int identifier = LOWORD(wParam);
-            const bool isButton = std::any_of(
-                box->buttons.begin(), box->buttons.end(),
-                [identifier](const ButtonKind& button) { return button.identifier == identifier; });
+            const bool isButton =
+                std::any_of(box->buttons.begin(), box->buttons.end(),
+                            [identifier](const ButtonKind& button) { return button.identifier == identifier; });
             if (isButton) {
                 EndDialog(dialog, identifier);
             } else if (identifier == IDCANCEL && box->escapeId != 0) {
@@ -244,8 +241,8 @@ int MessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT t
     std::vector<DialogItem> items;
     for (const ButtonKind& button : buttons) {
         const std::uint32_t kind = button.identifier == defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        items.push_back(DialogItem{kButtonClass, button.text, static_cast<std::uint16_t>(button.identifier),
-                                   0, 0, 0, 0, kButton | kind});
+        items.push_back(DialogItem{kButtonClass, button.text, static_cast<std::uint16_t>(button.identifier), 0, 0, 0, 0,
+                                   kButton | kind});
     }
     const std::uint32_t topmost = (type & MB_TOPMOST) != 0 ? WS_EX_TOPMOST : 0u;
     const DialogTemplate boxTemplate{

@@ -127,10 +127,9 @@ HWND Sheet::MakePage(std::size_t index) {
         return nullptr;
     }
     const auto param = reinterpret_cast<LPARAM>(&page);
-    const HWND window =
-        (page.dwFlags & PSP_DLGINDIRECT) != 0
-            ? CreateDialogIndirectParam(page.hInstance, page.pResource, sheet_, page.pfnDlgProc, param)
-            : CreateDialogParam(page.hInstance, page.pszTemplate, sheet_, page.pfnDlgProc, param);
+    const HWND window = (page.dwFlags & PSP_DLGINDIRECT) != 0
+                            ? CreateDialogIndirectParam(page.hInstance, page.pResource, sheet_, page.pfnDlgProc, param)
+                            : CreateDialogParam(page.hInstance, page.pszTemplate, sheet_, page.pfnDlgProc, param);
     if (window == nullptr) {
         return nullptr;
     }
@@ -140,8 +139,7 @@ HWND Sheet::MakePage(std::size_t index) {
     }
     // Above the tab control, over its display area; the page lays itself out in WM_SIZE.
     const RECT area = DisplayArea();
-    SetWindowPos(window, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                 SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top, SWP_NOACTIVATE);
     return window;
 }
 
@@ -208,9 +206,9 @@ void Sheet::Cancel() {
 bool Sheet::Initialize(HWND sheet) {
     sheet_ = sheet;
     const std::uint32_t style = WS_CHILD | WS_VISIBLE | (tabsAtBottom_ ? TCS_BOTTOM : 0);
-    tabs_ = CreateWindowEx(0, kTabControlClass.data(), u"", style, 0, 0, 0, 0, sheet,
-                           reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kTabControlId)),
-                           header_.hInstance, nullptr);
+    tabs_ =
+        CreateWindowEx(0, kTabControlClass.data(), u"", style, 0, 0, 0, 0, sheet,
+                       reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kTabControlId)), header_.hInstance, nullptr);
     if (tabs_ == nullptr) {
         return false;
     }
@@ -277,8 +275,7 @@ INT_PTR Sheet::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case PSM_GETTABCONTROL:
             return Answer(reinterpret_cast<LRESULT>(tabs_));
         case PSM_GETCURRENTPAGEHWND:
-            return Answer(
-                current_ >= 0 ? reinterpret_cast<LRESULT>(windows_[static_cast<std::size_t>(current_)]) : 0);
+            return Answer(current_ >= 0 ? reinterpret_cast<LRESULT>(windows_[static_cast<std::size_t>(current_)]) : 0);
         default:
             return 0;
     }
@@ -304,8 +301,7 @@ INT_PTR PropertySheet(const PROPSHEETHEADER* header) {
         header->ppsp == nullptr || !RegisterTabControlClass()) {
         return -1;
     }
-    const PFNPROPSHEETCALLBACK callback =
-        (header->dwFlags & PSH_USECALLBACK) != 0 ? header->pfnCallback : nullptr;
+    const PFNPROPSHEETCALLBACK callback = (header->dwFlags & PSH_USECALLBACK) != 0 ? header->pfnCallback : nullptr;
     Sheet sheet(*header, callback != nullptr && callback(nullptr, PSCB_GETVERSION, 0) == COMCTL32_VERSION);
     const std::u16string caption = sheet.Caption();
     // Sized by the full-screen set-up once it exists.

@@ -11,8 +11,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 class ScrollBarControl {
 public:
-    ScrollBarControl(HWND window, const CREATESTRUCT& create)
-        : window_(window), part_((create.style & SBS_VERT) != 0) {
+    ScrollBarControl(HWND window, const CREATESTRUCT& create) : window_(window), part_((create.style & SBS_VERT) != 0) {
         part_.SetNotifyTarget(create.parent, window);
     }
 
@@ -123,7 +122,8 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool RegisterScrollBarClass() {
-    return RegisterControlClass(kScrollBarClass, ControlProcedure<ScrollBarControl>, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    return RegisterControlClass(kScrollBarClass, ControlProcedure<ScrollBarControl>,
+                                CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

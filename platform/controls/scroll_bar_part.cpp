@@ -10,9 +10,7 @@ namespace ce {
 
 namespace {
 
-int Length(const RECT& rect, bool vertical) {
-    return vertical ? rect.bottom - rect.top : rect.right - rect.left;
-}
+int Length(const RECT& rect, bool vertical) { return vertical ? rect.bottom - rect.top : rect.right - rect.left; }
 
 // A rectangle of the part cut along its length, from start to end (absolute coordinates).
 RECT Slice(const RECT& rect, bool vertical, int start, int end) {
@@ -169,11 +167,20 @@ void ScrollBarPart::Send(HWND owner, int code, int position) const {
 
 void ScrollBarPart::SendZoneCode(HWND owner) const {
     switch (pressed_) {
-        case Zone::kLineUp: Send(owner, SB_LINEUP, 0); break;
-        case Zone::kLineDown: Send(owner, SB_LINEDOWN, 0); break;
-        case Zone::kPageUp: Send(owner, SB_PAGEUP, 0); break;
-        case Zone::kPageDown: Send(owner, SB_PAGEDOWN, 0); break;
-        default: break;
+        case Zone::kLineUp:
+            Send(owner, SB_LINEUP, 0);
+            break;
+        case Zone::kLineDown:
+            Send(owner, SB_LINEDOWN, 0);
+            break;
+        case Zone::kPageUp:
+            Send(owner, SB_PAGEUP, 0);
+            break;
+        case Zone::kPageDown:
+            Send(owner, SB_PAGEDOWN, 0);
+            break;
+        default:
+            break;
     }
 }
 

@@ -57,8 +57,7 @@ HICON IconNamedBy(const char16_t* text) {
 class StaticControl {
 public:
     StaticControl(HWND window, const CREATESTRUCT& create)
-        : window_(window),
-          icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
+        : window_(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -106,35 +105,42 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE));
     switch (message) {
-        case WM_PAINT: Paint(); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_NCHITTEST: return (style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_NCHITTEST:
+            return (style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
         case WM_LBUTTONDOWN:
             if ((style & SS_NOTIFY) != 0) {
                 SendCommandToParent(window_, STN_CLICKED);
             }
             return 0;
-        case WM_GETDLGCODE: return DLGC_STATIC;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
         case WM_SETTEXT:
             result = DefWindowProc(window_, message, wParam, lParam);
             InvalidateRect(window_, nullptr, false);
             return result;
-        case WM_ENABLE: InvalidateRect(window_, nullptr, false); return 0;
+        case WM_ENABLE:
+            InvalidateRect(window_, nullptr, false);
+            return 0;
         case STM_SETICON: {
             const HICON previous = icon_;
             icon_ = reinterpret_cast<HICON>(wParam);
             InvalidateRect(window_, nullptr, false);
             return reinterpret_cast<LRESULT>(previous);
         }
-        case STM_GETICON: return reinterpret_cast<LRESULT>(icon_);
-        default: return DefWindowProc(window_, message, wParam, lParam);
+        case STM_GETICON:
+            return reinterpret_cast<LRESULT>(icon_);
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterStaticClass() {
-    return RegisterControlClass(kStaticClass, ControlProcedure<StaticControl>, 0);
-}
+bool RegisterStaticClass() { return RegisterControlClass(kStaticClass, ControlProcedure<StaticControl>, 0); }
 
 }  // namespace ce

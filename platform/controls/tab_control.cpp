@@ -274,8 +274,7 @@ void TabControl::Paint() {
     const Layout layout = Measure();
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
-    FillRect(dc, &paint.paint,
-             ControlBackground(window_, dc, WM_CTLCOLORSTATIC, GetSysColorBrush(COLOR_WINDOW)));
+    FillRect(dc, &paint.paint, ControlBackground(window_, dc, WM_CTLCOLORSTATIC, GetSysColorBrush(COLOR_WINDOW)));
     const bool enabled = IsWindowEnabled(window_);
     const int line = ControlLineWidth();
     const RECT& strip = layout.strip;
@@ -310,8 +309,7 @@ void TabControl::Paint() {
                 FillRect(dc, &right, shadow);
                 FillRect(dc, &outer, shadow);
             } else {
-                const RECT divider{tab.right - line, strip.top + ScaleY(4), tab.right,
-                                   strip.bottom - ScaleY(4)};
+                const RECT divider{tab.right - line, strip.top + ScaleY(4), tab.right, strip.bottom - ScaleY(4)};
                 FillRect(dc, &divider, shadow);
             }
             const std::u16string& text = items_[index].text;
@@ -414,8 +412,6 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterTabControlClass() {
-    return RegisterControlClass(kTabControlClass, ControlProcedure<TabControl>);
-}
+bool RegisterTabControlClass() { return RegisterControlClass(kTabControlClass, ControlProcedure<TabControl>); }
 
 }  // namespace ce

@@ -105,8 +105,8 @@ Geometry Trackbar::Measure() const {
     geometry.ticksBefore = ticks && (style & (TBS_BOTH | TBS_TOP)) != 0;
     geometry.ticksAfter = ticks && ((style & TBS_BOTH) != 0 || (style & TBS_TOP) == 0);
     const int zone = geometry.tickLength + geometry.tickGap;
-    const int room = thickness - 2 * geometry.margin - (geometry.ticksBefore ? zone : 0) -
-                     (geometry.ticksAfter ? zone : 0);
+    const int room =
+        thickness - 2 * geometry.margin - (geometry.ticksBefore ? zone : 0) - (geometry.ticksAfter ? zone : 0);
     geometry.thumbThickness = std::max(1, std::min(room, ScaleY(20)));
     geometry.thumbAcross =
         geometry.margin + (geometry.ticksBefore ? zone : 0) + std::max(0, room - geometry.thumbThickness) / 2;
@@ -125,8 +125,7 @@ int Trackbar::ThumbStart(const Geometry& geometry, int position) const {
     if (span <= 0) {
         return geometry.margin;
     }
-    return geometry.margin +
-           static_cast<int>((Clamp(position) - minimum_) * std::int64_t{geometry.travel} / span);
+    return geometry.margin + static_cast<int>((Clamp(position) - minimum_) * std::int64_t{geometry.travel} / span);
 }
 
 int Trackbar::PositionAt(const Geometry& geometry, int thumbStart) const {
@@ -179,8 +178,7 @@ void Trackbar::Paint() {
     const HDC dc = BeginPaint(window_, &paint);
     const Geometry geometry = Measure();
     const bool enabled = IsWindowEnabled(window_);
-    FillRect(dc, &paint.paint,
-             ControlBackground(window_, dc, WM_CTLCOLORSTATIC, GetSysColorBrush(COLOR_WINDOW)));
+    FillRect(dc, &paint.paint, ControlBackground(window_, dc, WM_CTLCOLORSTATIC, GetSysColorBrush(COLOR_WINDOW)));
 
     const RECT channel = ChannelRect(geometry);
     FillRect(dc, &channel, GetSysColorBrush(COLOR_BTNFACE));
@@ -255,8 +253,8 @@ bool Trackbar::SetTick(int position) {
 bool Trackbar::Notify(int code) const {
     const HWND window = window_;
     const bool thumb = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
-    SendMessage(GetParent(window), Vertical() ? WM_VSCROLL : WM_HSCROLL,
-                MAKEWPARAM(code, thumb ? position_ : 0), reinterpret_cast<LPARAM>(window));
+    SendMessage(GetParent(window), Vertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, thumb ? position_ : 0),
+                reinterpret_cast<LPARAM>(window));
     return IsWindow(window);
 }
 
@@ -405,8 +403,7 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetPosition(static_cast<int>(lParam), redraw);
             return 0;
         case TBM_SETRANGE:
-            SetRange(LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)),
-                     redraw);
+            SetRange(LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)), redraw);
             return 0;
         case TBM_SETRANGEMIN:
             SetRange(static_cast<int>(lParam), maximum_, redraw);
@@ -493,8 +490,6 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterTrackbarClass() {
-    return RegisterControlClass(kTrackbarClass, ControlProcedure<Trackbar>);
-}
+bool RegisterTrackbarClass() { return RegisterControlClass(kTrackbarClass, ControlProcedure<Trackbar>); }
 
 }  // namespace ce

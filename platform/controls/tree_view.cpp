@@ -17,15 +17,11 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-bool RegisterTreeViewClass() {
-    return RegisterControlClass(kTreeViewClass, ControlProcedure<TreeView>, CS_DBLCLKS);
-}
+bool RegisterTreeViewClass() { return RegisterControlClass(kTreeViewClass, ControlProcedure<TreeView>, CS_DBLCLKS); }
 
 TreeView::TreeView(HWND window, const CREATESTRUCT&) : window_(window) { Measure(); }
 
-std::uint32_t TreeView::Style() const {
-    return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE));
-}
+std::uint32_t TreeView::Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
 
 TreeItem* TreeView::Item(LPARAM handle, bool allowRoot) {
     auto* item = reinterpret_cast<TreeItem*>(handle);
@@ -61,8 +57,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const UINT code = static_cast<UINT>(wParam);
             TreeItem* item = Item(lParam, code == TVGN_CHILD);
             const bool needsItem = code == TVGN_NEXT || code == TVGN_PREVIOUS || code == TVGN_PARENT ||
-                                   code == TVGN_CHILD || code == TVGN_NEXTVISIBLE ||
-                                   code == TVGN_PREVIOUSVISIBLE;
+                                   code == TVGN_CHILD || code == TVGN_NEXTVISIBLE || code == TVGN_PREVIOUSVISIBLE;
             return needsItem && item == nullptr ? 0 : reinterpret_cast<LRESULT>(NextItem(item, code));
         }
         case TVM_SELECTITEM: {
@@ -91,7 +86,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Relayout(nullptr);
             return reinterpret_cast<LRESULT>(previous);
         }
-        case TVM_GETIMAGELIST: return wParam == TVSIL_NORMAL ? reinterpret_cast<LRESULT>(images_) : 0;
+        case TVM_GETIMAGELIST:
+            return wParam == TVSIL_NORMAL ? reinterpret_cast<LRESULT>(images_) : 0;
         case TVM_SORTCHILDREN: {
             TreeItem* item = Item(lParam, true);
             if (item == nullptr) {
@@ -105,10 +101,14 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             TreeItem* item = Item(lParam, false);
             return item != nullptr && EnsureVisible(item);
         }
-        case TVM_GETCOUNT: return items_.Count();
-        case TVM_GETVISIBLECOUNT: return PerPage();
-        case TVM_GETINDENT: return indent_;
-        case TVM_GETITEMHEIGHT: return rowHeight_;
+        case TVM_GETCOUNT:
+            return items_.Count();
+        case TVM_GETVISIBLECOUNT:
+            return PerPage();
+        case TVM_GETINDENT:
+            return indent_;
+        case TVM_GETITEMHEIGHT:
+            return rowHeight_;
         case TVM_HITTEST: {
             auto* info = reinterpret_cast<TVHITTESTINFO*>(lParam);
             if (info == nullptr) {
@@ -135,31 +135,54 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Relayout(nullptr);
             }
             return 0;
-        case WM_SIZE: Relayout(nullptr); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_PAINT: Paint(); return 0;
-        case WM_VSCROLL: ScrollTo(ScrollCodeTarget(bar_, LOWORD(wParam), top_, PerPage())); return 0;
-        case WM_MOUSEWHEEL: ScrollTo(WheelScrollTarget(top_, wParam)); return 0;
-        case WM_TIMER: bar_.Timer(window_, wParam); return 0;
-        case WM_LBUTTONDOWN: MouseDown(PointOf(lParam), false); return 0;
-        case WM_LBUTTONDBLCLK: MouseDown(PointOf(lParam), true); return 0;
-        case WM_MOUSEMOVE: bar_.MouseMove(window_, PointOf(lParam)); return 0;
-        case WM_LBUTTONUP: MouseUp(PointOf(lParam)); return 0;
+        case WM_SIZE:
+            Relayout(nullptr);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_VSCROLL:
+            ScrollTo(ScrollCodeTarget(bar_, LOWORD(wParam), top_, PerPage()));
+            return 0;
+        case WM_MOUSEWHEEL:
+            ScrollTo(WheelScrollTarget(top_, wParam));
+            return 0;
+        case WM_TIMER:
+            bar_.Timer(window_, wParam);
+            return 0;
+        case WM_LBUTTONDOWN:
+            MouseDown(PointOf(lParam), false);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            MouseDown(PointOf(lParam), true);
+            return 0;
+        case WM_MOUSEMOVE:
+            bar_.MouseMove(window_, PointOf(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            MouseUp(PointOf(lParam));
+            return 0;
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != window_) {
                 pressed_ = false;
                 bar_.Cancel(window_);
             }
             return 0;
-        case WM_KEYDOWN: KeyDown(static_cast<int>(wParam)); return 0;
-        case WM_GETDLGCODE: return DLGC_WANTARROWS;
+        case WM_KEYDOWN:
+            KeyDown(static_cast<int>(wParam));
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             if (NotifyFocusChange(window_, message)) {
                 InvalidateItem(caret_);
             }
             return 0;
-        default: return DefWindowProc(window_, message, wParam, lParam);
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 

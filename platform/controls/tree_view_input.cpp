@@ -71,12 +71,24 @@ void TreeView::KeyDown(int key) {
     const int row = caret != nullptr ? caret->row : -1;
     int target = row;
     switch (key) {
-        case VK_UP: target = row - 1; break;
-        case VK_DOWN: target = row + 1; break;
-        case VK_HOME: target = 0; break;
-        case VK_END: target = count - 1; break;
-        case VK_PRIOR: target = row - (PerPage() - 1); break;
-        case VK_NEXT: target = row + (PerPage() - 1); break;
+        case VK_UP:
+            target = row - 1;
+            break;
+        case VK_DOWN:
+            target = row + 1;
+            break;
+        case VK_HOME:
+            target = 0;
+            break;
+        case VK_END:
+            target = count - 1;
+            break;
+        case VK_PRIOR:
+            target = row - (PerPage() - 1);
+            break;
+        case VK_NEXT:
+            target = row + (PerPage() - 1);
+            break;
         case VK_LEFT:
             if (caret == nullptr) {
                 return;
@@ -97,7 +109,8 @@ void TreeView::KeyDown(int key) {
                 Select(caret->first, TVC_BYKEYBOARD);
             }
             return;
-        default: return;
+        default:
+            return;
     }
     if (row < 0) {
         target = std::clamp(top_, 0, count - 1);

@@ -48,9 +48,8 @@ void TreeItems::SortChildren(TreeItem* parent, bool recurse) {
     for (TreeItem* child = parent->first; child != nullptr; child = child->next) {
         children.push_back(child);
     }
-    std::stable_sort(children.begin(), children.end(), [](const TreeItem* a, const TreeItem* b) {
-        return WideCompareNoCase(a->text, b->text) < 0;
-    });
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TreeItem* a, const TreeItem* b) { return WideCompareNoCase(a->text, b->text) < 0; });
     for (TreeItem* child : children) {
         Unlink(child);
         Link(parent, nullptr, child);

@@ -110,8 +110,7 @@ bool TreeView::Expand(TreeItem* item, UINT code) {
         if (expanded) {
             return true;
         }
-        if (!items_.HasChildren(item) || NotifyExpand(TVN_ITEMEXPANDING, item, TVE_EXPAND) ||
-            !items_.Valid(item)) {
+        if (!items_.HasChildren(item) || NotifyExpand(TVN_ITEMEXPANDING, item, TVE_EXPAND) || !items_.Valid(item)) {
             return false;
         }
         item->state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
@@ -177,17 +176,28 @@ HTREEITEM TreeView::NextItem(TreeItem* item, UINT code) {
         return index >= 0 && index < static_cast<int>(rows.size()) ? rows[index] : nullptr;
     };
     switch (code) {
-        case TVGN_ROOT: return items_.Root()->first;
-        case TVGN_NEXT: return item->next;
-        case TVGN_PREVIOUS: return item->previous;
-        case TVGN_PARENT: return items_.IsRoot(item->parent) ? nullptr : item->parent;
-        case TVGN_CHILD: return item->first;
-        case TVGN_FIRSTVISIBLE: return row(top_);
-        case TVGN_NEXTVISIBLE: return item->row >= 0 ? row(item->row + 1) : nullptr;
-        case TVGN_PREVIOUSVISIBLE: return item->row >= 0 ? row(item->row - 1) : nullptr;
-        case TVGN_LASTVISIBLE: return rows.empty() ? nullptr : rows.back();
-        case TVGN_CARET: return caret_;
-        default: return nullptr;
+        case TVGN_ROOT:
+            return items_.Root()->first;
+        case TVGN_NEXT:
+            return item->next;
+        case TVGN_PREVIOUS:
+            return item->previous;
+        case TVGN_PARENT:
+            return items_.IsRoot(item->parent) ? nullptr : item->parent;
+        case TVGN_CHILD:
+            return item->first;
+        case TVGN_FIRSTVISIBLE:
+            return row(top_);
+        case TVGN_NEXTVISIBLE:
+            return item->row >= 0 ? row(item->row + 1) : nullptr;
+        case TVGN_PREVIOUSVISIBLE:
+            return item->row >= 0 ? row(item->row - 1) : nullptr;
+        case TVGN_LASTVISIBLE:
+            return rows.empty() ? nullptr : rows.back();
+        case TVGN_CARET:
+            return caret_;
+        default:
+            return nullptr;
     }
 }
 

@@ -69,8 +69,7 @@ int TreeView::RowTop(int row) const { return ComputeLayout().rows.top + (row - t
 TreeView::ItemParts TreeView::Parts(const TreeItem* item, HDC dc) const {
     const RECT rows = ComputeLayout().rows;
     const int top = RowTop(item->row);
-    const bool rootCell =
-        (Style() & TVS_LINESATROOT) != 0 && (Style() & (TVS_HASLINES | TVS_HASBUTTONS)) != 0;
+    const bool rootCell = (Style() & TVS_LINESATROOT) != 0 && (Style() & (TVS_HASLINES | TVS_HASBUTTONS)) != 0;
     const int x = rows.left + (item->depth + (rootCell ? 1 : 0)) * indent_;
     ItemParts parts{};
     if (x > rows.left) {
@@ -88,9 +87,7 @@ TreeView::ItemParts TreeView::Parts(const TreeItem* item, HDC dc) const {
 
 TreeItem* TreeView::HitTest(POINT point, UINT* flags) {
     const Layout layout = ComputeLayout();
-    *flags = point.y < layout.rows.top       ? TVHT_ABOVE
-             : point.y >= layout.rows.bottom ? TVHT_BELOW
-                                             : TVHT_NOWHERE;
+    *flags = point.y < layout.rows.top ? TVHT_ABOVE : point.y >= layout.rows.bottom ? TVHT_BELOW : TVHT_NOWHERE;
     if (*flags != TVHT_NOWHERE || point.x < layout.rows.left || point.x >= layout.rows.right) {
         return nullptr;
     }
@@ -133,9 +130,14 @@ bool TreeView::ItemRect(TreeItem* item, bool textOnly, RECT* rect) {
 void TreeView::UpdateScrollBar() {
     const int count = static_cast<int>(items_.Rows().size());
     switch (SetScrollRows(bar_, count, PerPage(), top_, [this] { return ComputeLayout().bar; })) {
-        case BarChange::kLayout: Invalidate(nullptr); break;
-        case BarChange::kBar: Invalidate(&bar_.Rect()); break;
-        case BarChange::kNone: break;
+        case BarChange::kLayout:
+            Invalidate(nullptr);
+            break;
+        case BarChange::kBar:
+            Invalidate(&bar_.Rect());
+            break;
+        case BarChange::kNone:
+            break;
     }
 }
 
@@ -205,13 +207,12 @@ void TreeView::Paint() {
             IntersectClipRect(dc, layout.rows.left, layout.rows.top, layout.rows.right, layout.rows.bottom);
             const std::vector<TreeItem*>& rows = items_.Rows();
             const int first = top_ + (area.top - layout.rows.top) / rowHeight_;
-            const int last = std::min(static_cast<int>(rows.size()) - 1,
-                                      top_ + (area.bottom - 1 - layout.rows.top) / rowHeight_);
+            const int last =
+                std::min(static_cast<int>(rows.size()) - 1, top_ + (area.bottom - 1 - layout.rows.top) / rowHeight_);
             for (int row = first; row <= last; ++row) {
                 PaintRow(dc, layout, rows[row]);
             }
-            const RECT below{layout.rows.left, std::max(area.top, RowTop(last + 1)), layout.rows.right,
-                             area.bottom};
+            const RECT below{layout.rows.left, std::max(area.top, RowTop(last + 1)), layout.rows.right, area.bottom};
             if (below.top < below.bottom) {
                 FillRect(dc, &below, GetSysColorBrush(COLOR_WINDOW));
             }
@@ -265,14 +266,11 @@ void TreeView::DrawLines(HDC dc, const TreeItem* item, const RECT& row) {
     const int middle = (row.top + row.bottom) / 2;
     const bool rootCell = (Style() & TVS_LINESATROOT) != 0;
     // The cell left of an item at depth d, and the centre of that cell.
-    const auto centre = [&](int depth) {
-        return row.left + (depth + (rootCell ? 1 : 0)) * indent_ - indent_ / 2;
-    };
+    const auto centre = [&](int depth) { return row.left + (depth + (rootCell ? 1 : 0)) * indent_ - indent_ / 2; };
     if (item->depth > 0 || rootCell) {
         const int x = centre(item->depth);
         const bool above = item->previous != nullptr || !items_.IsRoot(item->parent);
-        FillLine(dc, x, above ? row.top : middle, x + line,
-                 item->next != nullptr ? row.bottom : middle + line);
+        FillLine(dc, x, above ? row.top : middle, x + line, item->next != nullptr ? row.bottom : middle + line);
         FillLine(dc, x, middle, x + indent_ / 2, middle + line);
     }
     for (const TreeItem* up = item->parent; !items_.IsRoot(up); up = up->parent) {

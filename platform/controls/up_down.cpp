@@ -254,8 +254,8 @@ bool UpDown::Step(bool towardUpper) {
             WriteBuddy();
         }
     }
-    SendMessage(GetParent(window), Horizontal() ? WM_HSCROLL : WM_VSCROLL,
-                MAKEWPARAM(SB_THUMBPOSITION, position_), reinterpret_cast<LPARAM>(window));
+    SendMessage(GetParent(window), Horizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position_),
+                reinterpret_cast<LPARAM>(window));
     return IsWindow(window);
 }
 
@@ -379,9 +379,8 @@ void UpDown::Paint() {
     for (int arrow : {1, -1}) {
         const RECT rect = ArrowRect(arrow);
         DrawButtonFace(dc, rect, pressed_ == arrow && over_, false, enabled);
-        const ArrowDirection direction = Horizontal()
-                                             ? (arrow > 0 ? ArrowDirection::kRight : ArrowDirection::kLeft)
-                                             : (arrow > 0 ? ArrowDirection::kUp : ArrowDirection::kDown);
+        const ArrowDirection direction = Horizontal() ? (arrow > 0 ? ArrowDirection::kRight : ArrowDirection::kLeft)
+                                                      : (arrow > 0 ? ArrowDirection::kUp : ArrowDirection::kDown);
         DrawArrowGlyph(dc, rect, direction, enabled);
     }
     EndPaint(window_, &paint);
@@ -424,8 +423,7 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case UDM_GETACCEL: {
             auto* table = reinterpret_cast<UDACCEL*>(lParam);
             if (table != nullptr) {
-                std::copy_n(accelerations_.begin(), std::min<std::size_t>(wParam, accelerations_.size()),
-                            table);
+                std::copy_n(accelerations_.begin(), std::min<std::size_t>(wParam, accelerations_.size()), table);
             }
             return static_cast<LRESULT>(accelerations_.size());
         }
@@ -467,8 +465,6 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterUpDownClass() {
-    return RegisterControlClass(kUpDownClass, ControlProcedure<UpDown>);
-}
+bool RegisterUpDownClass() { return RegisterControlClass(kUpDownClass, ControlProcedure<UpDown>); }
 
 }  // namespace ce

@@ -30,9 +30,8 @@ Bitmap::~Bitmap() {
 
 cairo_t* Bitmap::Cairo() {
     if (!cairo_) {
-        surface_ = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(pixels_.data()), CAIRO_FORMAT_RGB24, width_, height_,
-            width_ * 4);
+        surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                                       CAIRO_FORMAT_RGB24, width_, height_, width_ * 4);
         cairo_ = cairo_create(surface_);
     }
     cairo_surface_mark_dirty(surface_);
@@ -59,8 +58,7 @@ Bitmap* DefaultBitmap() {
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || !SizeAllowed(width, height))
-        return nullptr;
+    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || !SizeAllowed(width, height)) return nullptr;
     auto* bitmap = new Bitmap(width, height, bitsPerPixel == 1);
     if (!bits) return bitmap;
     const auto* bytes = static_cast<const std::uint8_t*>(bits);
@@ -73,8 +71,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     std::size_t stride = static_cast<std::size_t>((width + 15) / 16) * 2;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = bytes + stride * y;
-        for (int x = 0; x < width; ++x)
-            bitmap->Row(y)[x] = (row[x / 8] & (0x80 >> (x % 8))) ? kPixelMask : 0;
+        for (int x = 0; x < width; ++x) bitmap->Row(y)[x] = (row[x / 8] & (0x80 >> (x % 8))) ? kPixelMask : 0;
     }
     return bitmap;
 }
@@ -86,8 +83,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void*, DWORD) {
     if (bits) *bits = nullptr;
-    if (!info || usage != DIB_RGB_COLORS || info->header.bitCount != 32 ||
-        info->header.compression != BI_RGB || info->header.height >= 0) {
+    if (!info || usage != DIB_RGB_COLORS || info->header.bitCount != 32 || info->header.compression != BI_RGB ||
+        info->header.height >= 0) {
         return nullptr;
     }
     HBITMAP bitmap = CreateBitmap(info->header.width, -info->header.height, 1, 32, nullptr);
@@ -95,9 +92,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, v
     return bitmap;
 }
 
-std::uint32_t* BitmapPixels(HBITMAP bitmap) {
-    return bitmap ? Bitmap::From(bitmap)->Pixels() : nullptr;
-}
+std::uint32_t* BitmapPixels(HBITMAP bitmap) { return bitmap ? Bitmap::From(bitmap)->Pixels() : nullptr; }
 
 SIZE BitmapSize(HBITMAP bitmap) {
     if (!bitmap) return {0, 0};

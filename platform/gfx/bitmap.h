@@ -64,8 +64,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // 32-bit top-down sections only (negative height, bitCount 32, BI_RGB); *bits receives the
 // pixels. dc, section and offset are accepted for shape and unused.
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, void* section,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
 
 // The pixels of any bitmap (see the top of this file), or null.
 std::uint32_t* BitmapPixels(HBITMAP bitmap);

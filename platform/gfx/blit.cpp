@@ -47,21 +47,32 @@ std::uint8_t RopCode(DWORD rop) { return static_cast<std::uint8_t>((rop >> 16) &
 bool UsesSource(std::uint8_t code) { return ((code >> 2) & 0x33) != (code & 0x33); }
 bool UsesPattern(std::uint8_t code) { return ((code >> 4) & 0x0F) != (code & 0x0F); }
 
-std::uint32_t EvaluateRop(std::uint8_t code, std::uint32_t pattern, std::uint32_t source,
-                          std::uint32_t destination) {
+std::uint32_t EvaluateRop(std::uint8_t code, std::uint32_t pattern, std::uint32_t source, std::uint32_t destination) {
     switch (code) {
-        case 0xCC: return source;
-        case 0x88: return source & destination;
-        case 0xEE: return source | destination;
-        case 0x66: return source ^ destination;
-        case 0x44: return source & ~destination & kPixelMask;
-        case 0x33: return ~source & kPixelMask;
-        case 0xF0: return pattern;
-        case 0x5A: return pattern ^ destination;
-        case 0x55: return ~destination & kPixelMask;
-        case 0x00: return 0;
-        case 0xFF: return kPixelMask;
-        default: break;
+        case 0xCC:
+            return source;
+        case 0x88:
+            return source & destination;
+        case 0xEE:
+            return source | destination;
+        case 0x66:
+            return source ^ destination;
+        case 0x44:
+            return source & ~destination & kPixelMask;
+        case 0x33:
+            return ~source & kPixelMask;
+        case 0xF0:
+            return pattern;
+        case 0x5A:
+            return pattern ^ destination;
+        case 0x55:
+            return ~destination & kPixelMask;
+        case 0x00:
+            return 0;
+        case 0xFF:
+            return kPixelMask;
+        default:
+            break;
     }
     std::uint32_t result = 0;
     for (int term = 0; term < 8; ++term) {
@@ -74,8 +85,7 @@ std::uint32_t EvaluateRop(std::uint8_t code, std::uint32_t pattern, std::uint32_
 
 // Maps each of length destination positions to its source position, or -1 outside
 // [low, high).
-void MapAxis(int length, int sourceStart, int sourceLength, bool mirror, int low, int high,
-             std::vector<int>& out) {
+void MapAxis(int length, int sourceStart, int sourceLength, bool mirror, int low, int high, std::vector<int>& out) {
     out.resize(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
         int offset = static_cast<int>(static_cast<long long>(i) * sourceLength / length);
@@ -89,8 +99,10 @@ std::uint32_t Convert(const Copy& copy, std::uint32_t pixel) {
     switch (copy.conversion) {
         case Conversion::kToMonochrome:
             return pixel == copy.sourceBackground ? kPixelMask : 0;
-        case Conversion::kToColour: return pixel ? copy.oneColour : copy.zeroColour;
-        default: return pixel;
+        case Conversion::kToColour:
+            return pixel ? copy.oneColour : copy.zeroColour;
+        default:
+            return pixel;
     }
 }
 
@@ -121,22 +133,20 @@ void Run(Copy& copy, std::uint8_t code) {
 bool CopyRows(Copy& copy, int offsetX, int offsetY) {
     DeviceContext& destination = *copy.destination;
     const SourceImage& source = *copy.source;
-    RECT readable{source.left - offsetX, source.top - offsetY, source.right - offsetX,
-                  source.bottom - offsetY};
+    RECT readable{source.left - offsetX, source.top - offsetY, source.right - offsetX, source.bottom - offsetY};
     RECT area;
     if (!IntersectRect(&area, &copy.area, &readable)) return true;
     ForEachVisible(destination, area, [&](const RECT& part) {
         for (int y = part.top; y < part.bottom; ++y) {
-            std::memcpy(destination.target->Row(y) + part.left,
-                        source.Pointer(part.left + offsetX, y + offsetY),
+            std::memcpy(destination.target->Row(y) + part.left, source.Pointer(part.left + offsetX, y + offsetY),
                         static_cast<std::size_t>(part.right - part.left) * 4);
         }
     });
     return true;
 }
 
-bool Blit(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-          int sourceY, int sourceWidth, int sourceHeight, DWORD rop, const COLORREF* key) {
+bool Blit(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
+          int sourceHeight, DWORD rop, const COLORREF* key) {
     if (!destination) return false;
     if (width == 0 || height == 0) return true;
     std::uint8_t code = RopCode(rop);
@@ -171,8 +181,8 @@ bool Blit(HDC destination, int x, int y, int width, int height, HDC source, int 
     const Bitmap& sourceBitmap = *source->target;
     SourceImage image;
     std::vector<std::uint32_t> snapshot;
-    RECT wanted{sourceX + source->origin.x, sourceY + source->origin.y,
-                sourceX + source->origin.x + sourceWidth, sourceY + source->origin.y + sourceHeight};
+    RECT wanted{sourceX + source->origin.x, sourceY + source->origin.y, sourceX + source->origin.x + sourceWidth,
+                sourceY + source->origin.y + sourceHeight};
     RECT sourceBounds = sourceBitmap.Bounds();
     RECT readable;
     if (!IntersectRect(&readable, &wanted, &sourceBounds)) return true;
@@ -182,21 +192,16 @@ bool Blit(HDC destination, int x, int y, int width, int height, HDC source, int 
         snapshot.resize(static_cast<std::size_t>(snapshotWidth) * (readable.bottom - readable.top));
         for (int row = readable.top; row < readable.bottom; ++row)
             std::memcpy(snapshot.data() + static_cast<std::size_t>(row - readable.top) * snapshotWidth,
-                        sourceBitmap.Row(row) + readable.left,
-                        static_cast<std::size_t>(snapshotWidth) * 4);
-        image = {snapshot.data(), snapshotWidth, readable.left, readable.top, readable.right,
-                 readable.bottom};
+                        sourceBitmap.Row(row) + readable.left, static_cast<std::size_t>(snapshotWidth) * 4);
+        image = {snapshot.data(), snapshotWidth, readable.left, readable.top, readable.right, readable.bottom};
     } else {
-        image = {sourceBitmap.Row(0), sourceBitmap.Width(), 0, 0, sourceBitmap.Width(),
-                 sourceBitmap.Height()};
+        image = {sourceBitmap.Row(0), sourceBitmap.Width(), 0, 0, sourceBitmap.Width(), sourceBitmap.Height()};
     }
     copy.source = &image;
 
     bool toMonochrome = destination->target->Monochrome() && !sourceBitmap.Monochrome();
     bool toColour = !destination->target->Monochrome() && sourceBitmap.Monochrome();
-    copy.conversion = toMonochrome ? Conversion::kToMonochrome
-                      : toColour   ? Conversion::kToColour
-                                   : Conversion::kNone;
+    copy.conversion = toMonochrome ? Conversion::kToMonochrome : toColour ? Conversion::kToColour : Conversion::kNone;
     copy.sourceBackground = PixelFromColour(source->backgroundColour);
     copy.zeroColour = PixelFromColour(destination->textColour);
     copy.oneColour = PixelFromColour(destination->backgroundColour);
@@ -217,25 +222,21 @@ bool Blit(HDC destination, int x, int y, int width, int height, HDC source, int 
 
 }  // namespace
 
-bool BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-            int sourceY, DWORD rop) {
+bool BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop) {
     if (width < 0 || height < 0) return false;
-    return Blit(destination, x, y, width, height, source, sourceX, sourceY, width, height, rop,
-                nullptr);
+    return Blit(destination, x, y, width, height, source, sourceX, sourceY, width, height, rop, nullptr);
 }
 
-bool StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
-    return Blit(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth,
-                sourceHeight, rop, nullptr);
+bool StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop) {
+    return Blit(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, rop, nullptr);
 }
 
-bool TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source,
-                    int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                    COLORREF keyColour) {
+bool TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                    int sourceWidth, int sourceHeight, COLORREF keyColour) {
     if (width < 0 || height < 0 || sourceWidth < 0 || sourceHeight < 0) return false;
-    return Blit(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth,
-                sourceHeight, SRCCOPY, &keyColour);
+    return Blit(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY,
+                &keyColour);
 }
 
 bool PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {

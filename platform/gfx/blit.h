@@ -28,21 +28,19 @@ inline constexpr DWORD WHITENESS = 0x00FF0062;
 // Copies width x height from (sourceX, sourceY) of source to (x, y) of destination, clipped to
 // the destination and to the source bitmap. source may be null for operations without a
 // source. Overlapping copies within one bitmap read the source as it was before.
-bool BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-            int sourceY, DWORD rop);
+bool BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
 
 // As BitBlt, scaling the source rectangle to the destination rectangle by nearest pixels (the
 // source pixel under each destination pixel's top-left corner), so key colours stay exact.
 // A negative width or height mirrors: the rectangle then runs back from (x, y), which it
 // includes.
-bool StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+bool StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop);
 
 // As StretchBlt with SRCCOPY, leaving the destination unchanged where the source pixel has the
 // key colour.
-bool TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source,
-                    int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                    COLORREF keyColour);
+bool TransparentBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                    int sourceWidth, int sourceHeight, COLORREF keyColour);
 
 // The raster operation with the selected brush and the destination only.
 bool PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);

@@ -87,8 +87,7 @@ bool ReadHeader(std::span<const std::uint8_t> bytes, Header& header) {
             // The masks follow a 40-byte header, or are part of a longer one.
             std::size_t maskOffset = kFileHeaderSize + kInfoHeaderSize;
             if (maskOffset + 12 > bytes.size()) return false;
-            for (int i = 0; i < 3; ++i)
-                header.masks[i] = Read32(bytes.data() + maskOffset + 4 * i);
+            for (int i = 0; i < 3; ++i) header.masks[i] = Read32(bytes.data() + maskOffset + 4 * i);
             if (infoSize == kInfoHeaderSize) {
                 infoSize += header.compression == kAlphaBitFields ? 16 : 12;
             }
@@ -103,30 +102,33 @@ bool ReadHeader(std::span<const std::uint8_t> bytes, Header& header) {
     }
     header.topDown = height < 0;
     header.height = static_cast<int>(height < 0 ? -height : height);
-    if (header.width <= 0 || header.height <= 0 || header.width > kMaxSide ||
-        header.height > kMaxSide ||
+    if (header.width <= 0 || header.height <= 0 || header.width > kMaxSide || header.height > kMaxSide ||
         static_cast<long long>(header.width) * header.height > kMaxBitmapPixels) {
         return false;
     }
     switch (header.bitCount) {
-        case 1: case 4: case 8: break;
-        case 16: case 32: break;
+        case 1:
+        case 4:
+        case 8:
+            break;
+        case 16:
+        case 32:
+            break;
         case 24:
             if (header.compression != 0) return false;
             break;
-        default: return false;
+        default:
+            return false;
     }
-    if ((header.compression == kBitFields || header.compression == kAlphaBitFields) &&
-        header.bitCount != 16 && header.bitCount != 32) {
+    if ((header.compression == kBitFields || header.compression == kAlphaBitFields) && header.bitCount != 16 &&
+        header.bitCount != 32) {
         return false;
     }
     header.paletteOffset = kFileHeaderSize + infoSize;
     if (header.bitCount <= 8) {
         std::size_t most = std::size_t{1} << header.bitCount;
-        if (header.paletteEntries == 0 || header.paletteEntries > most)
-            header.paletteEntries = most;
-        if (header.paletteOffset + header.paletteEntries * header.paletteEntrySize > bytes.size())
-            return false;
+        if (header.paletteEntries == 0 || header.paletteEntries > most) header.paletteEntries = most;
+        if (header.paletteOffset + header.paletteEntries * header.paletteEntrySize > bytes.size()) return false;
     }
     return true;
 }
@@ -145,8 +147,8 @@ HBITMAP LoadBmp(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint32_t> palette(header.paletteEntries, 0);
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const std::uint8_t* entry = bytes.data() + header.paletteOffset + i * header.paletteEntrySize;
-        palette[i] = (static_cast<std::uint32_t>(entry[2]) << 16) |
-                     (static_cast<std::uint32_t>(entry[1]) << 8) | entry[0];
+        palette[i] =
+            (static_cast<std::uint32_t>(entry[2]) << 16) | (static_cast<std::uint32_t>(entry[1]) << 8) | entry[0];
     }
     // Indices past a short palette show black.
     auto lookup = [&](std::uint32_t index) { return index < palette.size() ? palette[index] : 0; };
@@ -164,18 +166,22 @@ HBITMAP LoadBmp(std::span<const std::uint8_t> bytes) {
         for (int x = 0; x < header.width; ++x) {
             std::uint32_t value = 0;
             switch (header.bitCount) {
-                case 1: value = lookup((source[x / 8] >> (7 - x % 8)) & 1); break;
-                case 4: value = lookup((source[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F); break;
-                case 8: value = lookup(source[x]); break;
+                case 1:
+                    value = lookup((source[x / 8] >> (7 - x % 8)) & 1);
+                    break;
+                case 4:
+                    value = lookup((source[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F);
+                    break;
+                case 8:
+                    value = lookup(source[x]);
+                    break;
                 case 24:
                     value = (static_cast<std::uint32_t>(source[3 * x + 2]) << 16) |
                             (static_cast<std::uint32_t>(source[3 * x + 1]) << 8) | source[3 * x];
                     break;
                 default: {
-                    std::uint32_t raw = header.bitCount == 16 ? Read16(source + 2 * x)
-                                                              : Read32(source + 4 * x);
-                    value = (red.Extract(raw) << 16) | (green.Extract(raw) << 8) |
-                            blue.Extract(raw);
+                    std::uint32_t raw = header.bitCount == 16 ? Read16(source + 2 * x) : Read32(source + 4 * x);
+                    value = (red.Extract(raw) << 16) | (green.Extract(raw) << 8) | blue.Extract(raw);
                 }
             }
             target[x] = value;
@@ -194,9 +200,7 @@ HBITMAP LoadBmpFile(std::u16string_view path) {
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         std::uint32_t done = 0;
-        if (!file.Read(bytes.data() + filled, static_cast<std::uint32_t>(bytes.size() - filled),
-                       done) ||
-            done == 0) {
+        if (!file.Read(bytes.data() + filled, static_cast<std::uint32_t>(bytes.size() - filled), done) || done == 0) {
             return nullptr;
         }
         filled += done;

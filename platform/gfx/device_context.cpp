@@ -75,8 +75,7 @@ cairo_t* BeginCairo(DeviceContext& dc, const RECT& area) {
         return nullptr;
     }
     cairo_clip(cairo);
-    cairo_set_antialias(cairo, dc.target->Monochrome() ? CAIRO_ANTIALIAS_NONE
-                                                       : CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_antialias(cairo, dc.target->Monochrome() ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     return cairo;
 }
 
@@ -149,11 +148,16 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 HGDIOBJ GetCurrentObject(HDC dc, UINT kind) {
     if (!dc) return nullptr;
     switch (kind) {
-        case OBJ_PEN: return dc->pen;
-        case OBJ_BRUSH: return dc->brush;
-        case OBJ_FONT: return dc->font;
-        case OBJ_BITMAP: return dc->target;
-        default: return nullptr;
+        case OBJ_PEN:
+            return dc->pen;
+        case OBJ_BRUSH:
+            return dc->brush;
+        case OBJ_FONT:
+            return dc->font;
+        case OBJ_BITMAP:
+            return dc->target;
+        default:
+            return nullptr;
     }
 }
 
@@ -202,8 +206,8 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
 
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
     if (!dc) return RGN_ERROR;
-    Region everything(RECT{-dc->origin.x, -dc->origin.y,
-                           dc->target->Width() - dc->origin.x, dc->target->Height() - dc->origin.y});
+    Region everything(
+        RECT{-dc->origin.x, -dc->origin.y, dc->target->Width() - dc->origin.x, dc->target->Height() - dc->origin.y});
     Region base = dc->clip ? *dc->clip : everything;
     dc->clip = Region::Combine(base, Region(RECT{left, top, right, bottom}), RGN_DIFF);
     InvalidateReachable(*dc);
@@ -219,13 +223,20 @@ int GetClipBox(HDC dc, RECT* box) {
 
 int GetDeviceCaps(HDC dc, int index) {
     switch (index) {
-        case LOGPIXELSX: return ScreenDpiX();
-        case LOGPIXELSY: return ScreenDpiY();
-        case BITSPIXEL: return dc && dc->target->Monochrome() ? 1 : 32;
-        case PLANES: return 1;
-        case HORZRES: return dc ? dc->target->Width() : 0;
-        case VERTRES: return dc ? dc->target->Height() : 0;
-        default: return 0;
+        case LOGPIXELSX:
+            return ScreenDpiX();
+        case LOGPIXELSY:
+            return ScreenDpiY();
+        case BITSPIXEL:
+            return dc && dc->target->Monochrome() ? 1 : 32;
+        case PLANES:
+            return 1;
+        case HORZRES:
+            return dc ? dc->target->Width() : 0;
+        case VERTRES:
+            return dc ? dc->target->Height() : 0;
+        default:
+            return 0;
     }
 }
 

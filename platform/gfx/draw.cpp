@@ -18,9 +18,12 @@ void FillLogical(DeviceContext& dc, RECT area, COLORREF colour) {
 // Whether step i of a one-pixel line is drawn for the pen's style.
 bool PatternOn(int style, int step) {
     switch (style) {
-        case PS_DOT: return step % 2 == 0;
-        case PS_DASH: return step % 8 < 6;
-        default: return true;
+        case PS_DOT:
+            return step % 2 == 0;
+        case PS_DASH:
+            return step % 8 < 6;
+        default:
+            return true;
     }
 }
 
@@ -32,13 +35,11 @@ void PlotLine(DeviceContext& dc, POINT from, POINT to) {
     POINT end{to.x + dc.origin.x, to.y + dc.origin.y};
     if (pen.Width() > 1) {
         RECT area{std::min(start.x, end.x) - pen.Width(), std::min(start.y, end.y) - pen.Width(),
-                  std::max(start.x, end.x) + pen.Width() + 1,
-                  std::max(start.y, end.y) + pen.Width() + 1};
+                  std::max(start.x, end.x) + pen.Width() + 1, std::max(start.y, end.y) + pen.Width() + 1};
         cairo_t* cairo = BeginCairo(dc, area);
         if (!cairo) return;
         COLORREF colour = ColourFromPixel(pixel);
-        cairo_set_source_rgb(cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
-                             GetBValue(colour) / 255.0);
+        cairo_set_source_rgb(cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
         cairo_set_line_width(cairo, pen.Width());
         cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
         cairo_move_to(cairo, start.x + 0.5, start.y + 0.5);
@@ -69,14 +70,11 @@ void PlotLine(DeviceContext& dc, POINT from, POINT to) {
     }
 }
 
-void EdgeSides(DeviceContext& dc, RECT& rect, UINT flags, COLORREF topLeft,
-               COLORREF bottomRight) {
+void EdgeSides(DeviceContext& dc, RECT& rect, UINT flags, COLORREF topLeft, COLORREF bottomRight) {
     if (flags & BF_LEFT) FillLogical(dc, {rect.left, rect.top, rect.left + 1, rect.bottom}, topLeft);
     if (flags & BF_TOP) FillLogical(dc, {rect.left, rect.top, rect.right, rect.top + 1}, topLeft);
-    if (flags & BF_RIGHT)
-        FillLogical(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
-    if (flags & BF_BOTTOM)
-        FillLogical(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
+    if (flags & BF_RIGHT) FillLogical(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+    if (flags & BF_BOTTOM) FillLogical(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
     if (flags & BF_LEFT) ++rect.left;
     if (flags & BF_TOP) ++rect.top;
     if (flags & BF_RIGHT) --rect.right;
@@ -110,8 +108,7 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     RECT rect{left, top, right, bottom};
     if (IsRectEmpty(&rect)) return true;
     if (dc->pen->Style() != PS_NULL) {
-        POINT corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1},
-                           {left, bottom - 1}, {left, top}};
+        POINT corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}};
         Polyline(dc, corners, 5);
         InflateRect(&rect, -1, -1);
     }
@@ -140,8 +137,7 @@ bool Polyline(HDC dc, const POINT* points, int count) {
     if (dc->pen->Width() == 1 && dc->pen->Style() == PS_SOLID) {
         POINT last = points[count - 1];
         if (Reachable(*dc).Contains(last.x + dc->origin.x, last.y + dc->origin.y))
-            dc->target->Row(last.y + dc->origin.y)[last.x + dc->origin.x] =
-                dc->target->PixelOf(dc->pen->Colour());
+            dc->target->Row(last.y + dc->origin.y)[last.x + dc->origin.x] = dc->target->PixelOf(dc->pen->Colour());
     }
     return true;
 }

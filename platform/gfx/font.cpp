@@ -19,7 +19,7 @@ constexpr char kSansFamily[] = "Sans";
 constexpr int kSystemFontPixels = 12;
 
 // Faces of the handheld's interface, which Linux systems do not have under these names.
-constexpr std::u16string_view kInterfaceFaces[] = {u"system", u"tahoma", u"ms sans serif",
+constexpr std::u16string_view kInterfaceFaces[] = {u"system",   u"tahoma",       u"ms sans serif",
                                                    u"segoe ui", u"ms shell dlg", u"arial"};
 
 std::string FamilyFor(const LOGFONTW& record) {
@@ -66,12 +66,9 @@ Font::Font(const LOGFONTW& record)
     pango_font_description_set_family(description_, FamilyFor(record).c_str());
     int weight = record.weight <= 0 ? FW_NORMAL : std::clamp(record.weight, 100, 1000);
     pango_font_description_set_weight(description_, static_cast<PangoWeight>(weight));
-    pango_font_description_set_style(description_,
-                                     record.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_style(description_, record.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
 
-    int pixels = record.height < 0   ? -record.height
-                 : record.height > 0 ? record.height
-                                     : ScaleY(kSystemFontPixels);
+    int pixels = record.height < 0 ? -record.height : record.height > 0 ? record.height : ScaleY(kSystemFontPixels);
     pixels = std::clamp(pixels, 1, 2048);
     pango_font_description_set_absolute_size(description_, pixels * PANGO_SCALE);
     int height = 0;
@@ -88,16 +85,15 @@ Font::Font(const LOGFONTW& record)
         }
     }
 
-    PangoFontMetrics* metrics = pango_context_get_metrics(TextEngine::Instance().Context(true),
-                                                          description_, nullptr);
+    PangoFontMetrics* metrics = pango_context_get_metrics(TextEngine::Instance().Context(true), description_, nullptr);
     metrics_.height = height;
     metrics_.ascent = ascent;
     metrics_.descent = height - ascent;
     metrics_.internalLeading = std::max(0, height - pixels);
     metrics_.externalLeading = 0;
-    metrics_.averageCharWidth = std::max(
-        1, static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(metrics) /
-                                        static_cast<double>(PANGO_SCALE))));
+    metrics_.averageCharWidth =
+        std::max(1, static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(metrics) /
+                                                 static_cast<double>(PANGO_SCALE))));
     metrics_.maxCharWidth = std::max(metrics_.averageCharWidth, TextWidth(description_, "W"));
     metrics_.weight = weight;
     metrics_.italic = record.italic;

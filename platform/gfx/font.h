@@ -38,8 +38,7 @@ bool GetTextMetrics(HDC dc, TEXTMETRICW* metrics);
 
 inline constexpr DWORD TRUETYPE_FONTTYPE = 4;
 
-using FONTENUMPROC = int (*)(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD fontType,
-                             LPARAM parameter);
+using FONTENUMPROC = int (*)(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD fontType, LPARAM parameter);
 
 // Calls procedure once per font family, sorted by name (family null), or once for the named
 // family when the system has it; stops when procedure returns 0. Returns the last result, or

@@ -34,9 +34,7 @@ public:
     int Height() const { return height_; }
     bool Monochrome() const { return monochrome_; }
     std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const std::uint32_t* Row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
-    }
+    const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     std::uint32_t* Pixels() { return pixels_.data(); }
     RECT Bounds() const { return {0, 0, width_, height_}; }
 
@@ -72,8 +70,7 @@ private:
 
 class Pen final : public PenObject, public ObjectState {
 public:
-    Pen(int style, int width, COLORREF colour)
-        : style_(style), width_(width < 1 ? 1 : width), colour_(colour) {}
+    Pen(int style, int width, COLORREF colour) : style_(style), width_(width < 1 ? 1 : width), colour_(colour) {}
     static Pen* From(HPEN handle) { return static_cast<Pen*>(handle); }
     int Style() const { return style_; }
     int Width() const { return width_; }

@@ -14,8 +14,8 @@ constexpr std::size_t kGifHeaderSize = 13;
 constexpr std::uint32_t kTransparentPixel = PixelFromColour(kMagenta);
 
 bool IsGif(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= 6 && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 ||
-                                 std::memcmp(bytes.data(), "GIF89a", 6) == 0);
+    return bytes.size() >= 6 &&
+           (std::memcmp(bytes.data(), "GIF87a", 6) == 0 || std::memcmp(bytes.data(), "GIF89a", 6) == 0);
 }
 
 HBITMAP FromPixbuf(GdkPixbuf* pixbuf) {

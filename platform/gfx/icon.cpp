@@ -66,11 +66,9 @@ HICON CreateIconFromPicture(HBITMAP picture, COLORREF keyColour, int size) {
     auto* icon = new Icon(width, height);
     std::size_t index = 0;
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = source.Row(static_cast<int>(
-            static_cast<long long>(y) * source.Height() / height));
+        const std::uint32_t* row = source.Row(static_cast<int>(static_cast<long long>(y) * source.Height() / height));
         for (int x = 0; x < width; ++x, ++index) {
-            std::uint32_t pixel =
-                row[static_cast<long long>(x) * source.Width() / width] & kPixelMask;
+            std::uint32_t pixel = row[static_cast<long long>(x) * source.Width() / width] & kPixelMask;
             bool transparent = pixel == key;
             icon->Colour()[index] = transparent ? 0 : pixel;
             icon->Mask()[index] = transparent ? kPixelMask : 0;
@@ -83,14 +81,11 @@ bool GetIconInfo(HICON icon, ICONINFO* info) {
     if (!icon || !info) return false;
     HBITMAP colour = BitmapFrom(icon->Colour(), icon->Width(), icon->Height(), false);
     HBITMAP mask = BitmapFrom(icon->Mask(), icon->Width(), icon->Height(), true);
-    *info = {true, static_cast<DWORD>(icon->Width() / 2), static_cast<DWORD>(icon->Height() / 2),
-             mask, colour};
+    *info = {true, static_cast<DWORD>(icon->Width() / 2), static_cast<DWORD>(icon->Height() / 2), mask, colour};
     return colour && mask;
 }
 
-SIZE GetIconSize(HICON icon) {
-    return icon ? SIZE{icon->Width(), icon->Height()} : SIZE{0, 0};
-}
+SIZE GetIconSize(HICON icon) { return icon ? SIZE{icon->Width(), icon->Height()} : SIZE{0, 0}; }
 
 bool DestroyIcon(HICON icon) {
     if (!icon) return false;
@@ -98,16 +93,14 @@ bool DestroyIcon(HICON icon) {
     return true;
 }
 
-bool DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH,
-                UINT flags) {
+bool DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH, UINT flags) {
     if (!dc || !icon || !(flags & DI_NORMAL)) return false;
     if (width <= 0) width = icon->Width();
     if (height <= 0) height = icon->Height();
     MaskedStyle style;
     if ((flags & DI_NORMAL) == DI_MASK) style.mode = MaskedMode::kMaskOnly;
     if ((flags & DI_NORMAL) == DI_IMAGE) style.mode = MaskedMode::kImageOnly;
-    DrawMasked(*dc, {x, y, x + width, y + height}, icon->Image(),
-               {0, 0, icon->Width(), icon->Height()}, style);
+    DrawMasked(*dc, {x, y, x + width, y + height}, icon->Image(), {0, 0, icon->Width(), icon->Height()}, style);
     return true;
 }
 

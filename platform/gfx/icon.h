@@ -34,8 +34,7 @@ bool DestroyIcon(HICON icon);
 
 // Draws the icon scaled to width x height (0: its own size). DI_NORMAL combines mask and image;
 // DI_MASK or DI_IMAGE alone copies that part. step and flickerFree are accepted for shape.
-bool DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
-                HBRUSH flickerFree, UINT flags);
+bool DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH flickerFree, UINT flags);
 inline bool DrawIcon(HDC dc, int x, int y, HICON icon) {
     return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL);
 }

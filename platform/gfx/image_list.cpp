@@ -94,9 +94,7 @@ int AddStrip(ImageList& list, const Bitmap& image, Transparent&& transparent) {
     });
 }
 
-bool ValidCell(HIMAGELIST list, int index) {
-    return list && index >= 0 && index < list->Count();
-}
+bool ValidCell(HIMAGELIST list, int index) { return list && index >= 0 && index < list->Count(); }
 
 }  // namespace
 
@@ -132,8 +130,7 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask) {
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF keyColour) {
     if (!list || !image) return -1;
     std::uint32_t key = PixelFromColour(keyColour & kPixelMask);
-    return AddStrip(*list, *Bitmap::From(image),
-                    [key](int, int, std::uint32_t pixel) { return pixel == key; });
+    return AddStrip(*list, *Bitmap::From(image), [key](int, int, std::uint32_t pixel) { return pixel == key; });
 }
 
 int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon) {
@@ -184,20 +181,18 @@ bool ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
     return ImageList_DrawEx(list, index, dc, x, y, 0, 0, CLR_NONE, CLR_DEFAULT, style);
 }
 
-bool ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int width, int height,
-                      COLORREF background, COLORREF foreground, UINT style) {
+bool ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int width, int height, COLORREF background,
+                      COLORREF foreground, UINT style) {
     if (!dc || !ValidCell(list, index)) return false;
     if (width <= 0 || width > list->CellWidth()) width = list->CellWidth();
     if (height <= 0 || height > list->CellHeight()) height = list->CellHeight();
     MaskedStyle drawStyle;
     if (style & ILD_MASK) drawStyle.mode = MaskedMode::kMaskOnly;
-    drawStyle.fillBackground = !(style & ILD_TRANSPARENT) && background != CLR_NONE &&
-                               background != CLR_DEFAULT;
+    drawStyle.fillBackground = !(style & ILD_TRANSPARENT) && background != CLR_NONE && background != CLR_DEFAULT;
     drawStyle.background = background;
     if (foreground != CLR_NONE) {
         drawStyle.blendPercent = (style & ILD_BLEND50) ? 50 : (style & ILD_BLEND25) ? 25 : 0;
-        drawStyle.blendColour =
-            foreground == CLR_DEFAULT ? GetSysColor(COLOR_HIGHLIGHT) : foreground;
+        drawStyle.blendColour = foreground == CLR_DEFAULT ? GetSysColor(COLOR_HIGHLIGHT) : foreground;
     }
     MaskedImage image{list->Colour(index), list->Mask(index), list->CellWidth()};
     DrawMasked(*dc, {x, y, x + width, y + height}, image, {0, 0, width, height}, drawStyle);

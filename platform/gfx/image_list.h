@@ -44,9 +44,7 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF keyColour);
 // index -1 appends; the icon is scaled to the cell size. Returns the cell's index or -1.
 int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
-inline int ImageList_AddIcon(HIMAGELIST list, HICON icon) {
-    return ImageList_ReplaceIcon(list, -1, icon);
-}
+inline int ImageList_AddIcon(HIMAGELIST list, HICON icon) { return ImageList_ReplaceIcon(list, -1, icon); }
 // index -1 removes every cell.
 bool ImageList_Remove(HIMAGELIST list, int index);
 // A new icon of cell index.
@@ -60,7 +58,7 @@ bool ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
 // scaling (0 or more than the cell: the whole cell). background fills transparent pixels
 // unless it is CLR_NONE or CLR_DEFAULT or the style has ILD_TRANSPARENT; foreground is the
 // blend colour (CLR_DEFAULT: the highlight colour).
-bool ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int width, int height,
-                      COLORREF background, COLORREF foreground, UINT style);
+bool ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int width, int height, COLORREF background,
+                      COLORREF foreground, UINT style);
 
 }  // namespace ce

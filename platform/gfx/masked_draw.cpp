@@ -10,7 +10,8 @@ std::uint32_t Blend(std::uint32_t pixel, std::uint32_t with, int percent) {
     std::uint32_t result = 0;
     for (int shift = 0; shift < 24; shift += 8) {
         int mixed = (static_cast<int>((pixel >> shift) & 0xFF) * (100 - percent) +
-                     static_cast<int>((with >> shift) & 0xFF) * percent + 50) / 100;
+                     static_cast<int>((with >> shift) & 0xFF) * percent + 50) /
+                    100;
         result |= static_cast<std::uint32_t>(mixed) << shift;
     }
     return result;
@@ -18,8 +19,8 @@ std::uint32_t Blend(std::uint32_t pixel, std::uint32_t with, int percent) {
 
 }  // namespace
 
-void DrawMasked(DeviceContext& dc, const RECT& destination, const MaskedImage& image,
-                const RECT& source, const MaskedStyle& style) {
+void DrawMasked(DeviceContext& dc, const RECT& destination, const MaskedImage& image, const RECT& source,
+                const MaskedStyle& style) {
     int width = destination.right - destination.left;
     int height = destination.bottom - destination.top;
     int sourceWidth = source.right - source.left;
@@ -35,8 +36,7 @@ void DrawMasked(DeviceContext& dc, const RECT& destination, const MaskedImage& i
     std::uint32_t backgroundPixel = dc.target->PixelOf(style.background);
     ForEachVisible(dc, area, [&](const RECT& part) {
         for (int y = part.top; y < part.bottom; ++y) {
-            int sourceY = source.top +
-                          static_cast<int>(static_cast<long long>(y - area.top) * sourceHeight / height);
+            int sourceY = source.top + static_cast<int>(static_cast<long long>(y - area.top) * sourceHeight / height);
             const std::uint32_t* colourRow = image.colour + static_cast<std::size_t>(sourceY) * image.stride;
             const std::uint32_t* maskRow =
                 image.mask ? image.mask + static_cast<std::size_t>(sourceY) * image.stride : nullptr;
@@ -57,8 +57,7 @@ void DrawMasked(DeviceContext& dc, const RECT& destination, const MaskedImage& i
                     if (style.fillBackground) row[x] = backgroundPixel;
                     continue;
                 }
-                if (!mask && style.blendPercent > 0)
-                    colour = Blend(colour, blendPixel, style.blendPercent);
+                if (!mask && style.blendPercent > 0) colour = Blend(colour, blendPixel, style.blendPercent);
                 if (monochrome) colour = dc.target->PixelOf(ColourFromPixel(colour));
                 row[x] = ((row[x] & mask) ^ colour) & kPixelMask;
             }

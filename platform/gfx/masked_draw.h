@@ -26,7 +26,7 @@ struct MaskedStyle {
 };
 
 // Draws source (a rectangle of image) into destination (logical), scaled by nearest pixels.
-void DrawMasked(DeviceContext& dc, const RECT& destination, const MaskedImage& image,
-                const RECT& source, const MaskedStyle& style);
+void DrawMasked(DeviceContext& dc, const RECT& destination, const MaskedImage& image, const RECT& source,
+                const MaskedStyle& style);
 
 }  // namespace ce

@@ -16,32 +16,32 @@ constexpr int kSystemColours = 27;
 // A light theme in the handheld's manner: white windows, grey faces, a blue highlight.
 constexpr std::array<COLORREF, kSystemColours> kSystemColourValues = {
     RGB(200, 200, 200),  // scroll bar
-    RGB(0, 0, 128),      // background
-    RGB(0, 0, 128),      // active caption
+    RGB(0, 0, 128),  // background
+    RGB(0, 0, 128),  // active caption
     RGB(128, 128, 128),  // inactive caption
     RGB(255, 255, 255),  // menu
     RGB(255, 255, 255),  // window
-    RGB(0, 0, 0),        // window frame
-    RGB(0, 0, 0),        // menu text
-    RGB(0, 0, 0),        // window text
+    RGB(0, 0, 0),  // window frame
+    RGB(0, 0, 0),  // menu text
+    RGB(0, 0, 0),  // window text
     RGB(255, 255, 255),  // caption text
     RGB(192, 192, 192),  // active border
     RGB(192, 192, 192),  // inactive border
     RGB(128, 128, 128),  // application workspace
-    RGB(0, 90, 180),     // highlight
+    RGB(0, 90, 180),  // highlight
     RGB(255, 255, 255),  // highlight text
     RGB(212, 208, 200),  // button face
     RGB(128, 128, 128),  // button shadow
     RGB(128, 128, 128),  // grey text
-    RGB(0, 0, 0),        // button text
+    RGB(0, 0, 0),  // button text
     RGB(212, 208, 200),  // inactive caption text
     RGB(255, 255, 255),  // button highlight
-    RGB(64, 64, 64),     // dark shadow
+    RGB(64, 64, 64),  // dark shadow
     RGB(223, 223, 223),  // light
-    RGB(0, 0, 0),        // tooltip text
+    RGB(0, 0, 0),  // tooltip text
     RGB(255, 255, 225),  // tooltip background
     RGB(212, 208, 200),  // static background
-    RGB(0, 0, 0),        // static text
+    RGB(0, 0, 0),  // static text
 };
 
 template <typename Object, typename... Arguments>
@@ -77,26 +77,36 @@ HGDIOBJ GetStockObject(int index) {
     static Pen* const blackPen = MakeStock<Pen>(PS_SOLID, 1, RGB(0, 0, 0));
     static Pen* const nullPen = MakeStock<Pen>(PS_NULL, 1, RGB(0, 0, 0));
     switch (index) {
-        case WHITE_BRUSH: return whiteBrush;
-        case LTGRAY_BRUSH: return lightGreyBrush;
-        case GRAY_BRUSH: return greyBrush;
-        case DKGRAY_BRUSH: return darkGreyBrush;
-        case BLACK_BRUSH: return blackBrush;
-        case NULL_BRUSH: return nullBrush;
-        case WHITE_PEN: return whitePen;
-        case BLACK_PEN: return blackPen;
-        case NULL_PEN: return nullPen;
+        case WHITE_BRUSH:
+            return whiteBrush;
+        case LTGRAY_BRUSH:
+            return lightGreyBrush;
+        case GRAY_BRUSH:
+            return greyBrush;
+        case DKGRAY_BRUSH:
+            return darkGreyBrush;
+        case BLACK_BRUSH:
+            return blackBrush;
+        case NULL_BRUSH:
+            return nullBrush;
+        case WHITE_PEN:
+            return whitePen;
+        case BLACK_PEN:
+            return blackPen;
+        case NULL_PEN:
+            return nullPen;
         case SYSTEM_FONT:
-        case DEFAULT_GUI_FONT: return SystemFont();
-        default: return nullptr;
+        case DEFAULT_GUI_FONT:
+            return SystemFont();
+        default:
+            return nullptr;
     }
 }
 
 HBRUSH CreateSolidBrush(COLORREF colour) { return new Brush(colour & kPixelMask, false); }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
-    if (style != PS_SOLID && style != PS_DASH && style != PS_DOT && style != PS_NULL)
-        return nullptr;
+    if (style != PS_SOLID && style != PS_DASH && style != PS_DOT && style != PS_NULL) return nullptr;
     return new Pen(style, width, colour & kPixelMask);
 }
 

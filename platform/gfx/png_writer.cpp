@@ -11,9 +11,9 @@ namespace ce {
 bool SavePng(HBITMAP bitmap, std::u16string_view path) {
     if (!bitmap || path.empty()) return false;
     Bitmap& source = *Bitmap::From(bitmap);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(source.Pixels()), CAIRO_FORMAT_RGB24, source.Width(),
-        source.Height(), source.Width() * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(source.Pixels()), CAIRO_FORMAT_RGB24,
+                                            source.Width(), source.Height(), source.Width() * 4);
     cairo_status_t status = cairo_surface_write_to_png(surface, ToUtf8(path).c_str());
     cairo_surface_destroy(surface);
     return status == CAIRO_STATUS_SUCCESS;

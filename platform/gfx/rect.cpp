@@ -13,18 +13,14 @@ bool SetRect(RECT* rect, int left, int top, int right, int bottom) {
 
 bool SetRectEmpty(RECT* rect) { return SetRect(rect, 0, 0, 0, 0); }
 
-bool IsRectEmpty(const RECT* rect) {
-    return !rect || rect->right <= rect->left || rect->bottom <= rect->top;
-}
+bool IsRectEmpty(const RECT* rect) { return !rect || rect->right <= rect->left || rect->bottom <= rect->top; }
 
 bool PtInRect(const RECT* rect, POINT point) {
-    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
-           point.y < rect->bottom;
+    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
 }
 
 bool EqualRect(const RECT* a, const RECT* b) {
-    return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
-           a->bottom == b->bottom;
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
 }
 
 bool OffsetRect(RECT* rect, int dx, int dy) {
@@ -64,8 +60,8 @@ bool UnionRect(RECT* result, const RECT* a, const RECT* b) {
     } else if (IsRectEmpty(b)) {
         *result = *a;
     } else {
-        *result = {std::min(a->left, b->left), std::min(a->top, b->top),
-                   std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
+        *result = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                   std::max(a->bottom, b->bottom)};
     }
     return !IsRectEmpty(result);
 }

@@ -10,10 +10,14 @@ namespace {
 
 bool Apply(int mode, bool inA, bool inB) {
     switch (mode) {
-        case RGN_AND: return inA && inB;
-        case RGN_OR: return inA || inB;
-        case RGN_XOR: return inA != inB;
-        default: return inA && !inB;  // RGN_DIFF
+        case RGN_AND:
+            return inA && inB;
+        case RGN_OR:
+            return inA || inB;
+        case RGN_XOR:
+            return inA != inB;
+        default:
+            return inA && !inB;  // RGN_DIFF
     }
 }
 
@@ -25,19 +29,16 @@ std::size_t BandEnd(const std::vector<RECT>& rectangles, std::size_t start) {
 }
 
 // Spans of the band holding row y, advancing cursor past bands that end at or above y.
-void SpansAt(const std::vector<RECT>& rectangles, std::size_t& cursor, int y,
-             std::vector<RECT>& spans) {
+void SpansAt(const std::vector<RECT>& rectangles, std::size_t& cursor, int y, std::vector<RECT>& spans) {
     spans.clear();
-    while (cursor < rectangles.size() && rectangles[cursor].bottom <= y)
-        cursor = BandEnd(rectangles, cursor);
+    while (cursor < rectangles.size() && rectangles[cursor].bottom <= y) cursor = BandEnd(rectangles, cursor);
     if (cursor >= rectangles.size() || rectangles[cursor].top > y) return;
     spans.assign(rectangles.begin() + static_cast<std::ptrdiff_t>(cursor),
                  rectangles.begin() + static_cast<std::ptrdiff_t>(BandEnd(rectangles, cursor)));
 }
 
 // Sweeps the edges of two sorted span lists and keeps x where the mode holds.
-void CombineSpans(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode,
-                  std::vector<RECT>& out) {
+void CombineSpans(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode, std::vector<RECT>& out) {
     out.clear();
     auto edge = [](const std::vector<RECT>& spans, std::size_t index) {
         return index % 2 == 0 ? spans[index / 2].left : spans[index / 2].right;
@@ -49,8 +50,7 @@ void CombineSpans(const std::vector<RECT>& a, const std::vector<RECT>& b, int mo
     bool inside = false;
     int start = 0;
     while (i < 2 * a.size() || j < 2 * b.size()) {
-        int x = std::min(i < 2 * a.size() ? edge(a, i) : INT32_MAX,
-                         j < 2 * b.size() ? edge(b, j) : INT32_MAX);
+        int x = std::min(i < 2 * a.size() ? edge(a, i) : INT32_MAX, j < 2 * b.size() ? edge(b, j) : INT32_MAX);
         while (i < 2 * a.size() && edge(a, i) == x) inA = (i++ % 2 == 0);
         while (j < 2 * b.size() && edge(b, j) == x) inB = (j++ % 2 == 0);
         bool now = Apply(mode, inA, inB);
@@ -85,8 +85,7 @@ void Region::SetRectangles(std::span<const RECT> rectangles) {
         rows.push_back(rect.top);
         rows.push_back(rect.bottom);
     }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    std::sort(sorted.begin(), sorted.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
@@ -102,8 +101,7 @@ void Region::SetRectangles(std::span<const RECT> rectangles) {
         while (next < sorted.size() && sorted[next].top <= top) active.push_back(sorted[next++]);
         if (active.empty()) continue;
         spans = active;
-        std::sort(spans.begin(), spans.end(),
-                  [](const RECT& a, const RECT& b) { return a.left < b.left; });
+        std::sort(spans.begin(), spans.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
         std::size_t merged = 0;
         for (std::size_t k = 1; k < spans.size(); ++k) {
             if (spans[k].left <= spans[merged].right) {
@@ -128,8 +126,7 @@ void Region::AppendBand(int top, int bottom, const std::vector<RECT>& spans) {
             same = old.left == spans[k].left && old.right == spans[k].right;
         }
         if (same) {
-            for (std::size_t k = lastBandStart_; k < rectangles_.size(); ++k)
-                rectangles_[k].bottom = bottom;
+            for (std::size_t k = lastBandStart_; k < rectangles_.size(); ++k) rectangles_[k].bottom = bottom;
             return;
         }
     }
@@ -142,8 +139,7 @@ void Region::UpdateBounds() {
         bounds_ = {};
         return;
     }
-    bounds_ = {rectangles_.front().left, rectangles_.front().top, rectangles_.front().right,
-               rectangles_.back().bottom};
+    bounds_ = {rectangles_.front().left, rectangles_.front().top, rectangles_.front().right, rectangles_.back().bottom};
     for (const RECT& rect : rectangles_) {
         bounds_.left = std::min(bounds_.left, rect.left);
         bounds_.right = std::max(bounds_.right, rect.right);
@@ -210,8 +206,7 @@ Region Region::Combine(const Region& a, const Region& b, int mode) {
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    return new Region(RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
-                           std::max(top, bottom)});
+    return new Region(RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {
@@ -219,8 +214,7 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
 }
 
 HRGN ExtCreateRegion(const void* transform, DWORD byteCount, const RGNDATA* data) {
-    if (transform || !data || byteCount < sizeof(RGNDATAHEADER) ||
-        data->header.type != RDH_RECTANGLES ||
+    if (transform || !data || byteCount < sizeof(RGNDATAHEADER) || data->header.type != RDH_RECTANGLES ||
         (byteCount - sizeof(RGNDATAHEADER)) / sizeof(RECT) < data->header.count) {
         return nullptr;
     }
@@ -236,10 +230,9 @@ DWORD GetRegionData(HRGN handle, DWORD byteCount, RGNDATA* data) {
     DWORD rectangleBytes = static_cast<DWORD>(rectangles.size() * sizeof(RECT));
     DWORD needed = static_cast<DWORD>(sizeof(RGNDATAHEADER)) + rectangleBytes;
     if (!data || byteCount < needed) return needed;
-    data->header = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(rectangles.size()),
-                    rectangleBytes, region.Bounds()};
-    if (!rectangles.empty())
-        std::memcpy(RegionRectangles(data), rectangles.data(), rectangleBytes);
+    data->header = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(rectangles.size()), rectangleBytes,
+                    region.Bounds()};
+    if (!rectangles.empty()) std::memcpy(RegionRectangles(data), rectangles.data(), rectangleBytes);
     return needed;
 }
 
@@ -273,13 +266,9 @@ int GetRgnBox(HRGN region, RECT* box) {
     return Region::From(region)->Kind();
 }
 
-bool PtInRegion(HRGN region, int x, int y) {
-    return region && Region::From(region)->Contains(x, y);
-}
+bool PtInRegion(HRGN region, int x, int y) { return region && Region::From(region)->Contains(x, y); }
 
-bool RectInRegion(HRGN region, const RECT* rect) {
-    return region && rect && Region::From(region)->Intersects(*rect);
-}
+bool RectInRegion(HRGN region, const RECT* rect) { return region && rect && Region::From(region)->Intersects(*rect); }
 
 bool EqualRgn(HRGN a, HRGN b) { return a && b && *Region::From(a) == *Region::From(b); }
 

@@ -36,9 +36,7 @@ struct RGNDATA {
 };
 
 inline RECT* RegionRectangles(RGNDATA* data) { return reinterpret_cast<RECT*>(data->buffer); }
-inline const RECT* RegionRectangles(const RGNDATA* data) {
-    return reinterpret_cast<const RECT*>(data->buffer);
-}
+inline const RECT* RegionRectangles(const RGNDATA* data) { return reinterpret_cast<const RECT*>(data->buffer); }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);

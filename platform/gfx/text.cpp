@@ -49,10 +49,8 @@ Extent Measure(PangoLayout* layout) {
 
 // Draws layout with its origin at logical (x, y), filling its logical extent first in the opaque
 // mode; clip (logical) limits both when given.
-void Paint(DeviceContext& dc, PangoLayout* layout, const Extent& extent, int x, int y,
-           const RECT* clip) {
-    RECT logical{x + extent.logical.x, y + extent.logical.y,
-                 x + extent.logical.x + extent.logical.width,
+void Paint(DeviceContext& dc, PangoLayout* layout, const Extent& extent, int x, int y, const RECT* clip) {
+    RECT logical{x + extent.logical.x, y + extent.logical.y, x + extent.logical.x + extent.logical.width,
                  y + extent.logical.y + extent.logical.height};
     RECT ink{x + extent.ink.x, y + extent.ink.y, x + extent.ink.x + extent.ink.width,
              y + extent.ink.y + extent.ink.height};
@@ -66,8 +64,7 @@ void Paint(DeviceContext& dc, PangoLayout* layout, const Extent& extent, int x, 
     cairo_t* cairo = BeginCairo(dc, ToSurface(dc, ink));
     if (!cairo) return;
     COLORREF colour = ColourFromPixel(dc.target->PixelOf(dc.textColour));
-    cairo_set_source_rgb(cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
-                         GetBValue(colour) / 255.0);
+    cairo_set_source_rgb(cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
     cairo_move_to(cairo, x + dc.origin.x, y + dc.origin.y);
     pango_cairo_show_layout(cairo, layout);
     EndCairo(dc);
@@ -118,8 +115,7 @@ int DrawText(HDC dc, const char16_t* text, int count, RECT* rect, UINT format) {
     return placedLow ? y - rect->top + textHeight : textHeight;
 }
 
-bool ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char16_t* text,
-                UINT count, const int*) {
+bool ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char16_t* text, UINT count, const int*) {
     if (!dc) return false;
     if ((options & ETO_OPAQUE) && rect)
         FillSurface(*dc, ToSurface(*dc, *rect), dc->target->PixelOf(dc->backgroundColour));

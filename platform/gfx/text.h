@@ -38,8 +38,8 @@ int DrawText(HDC dc, const char16_t* text, int count, RECT* rect, UINT format);
 // Draws one line of text with its top-left corner at (x, y). ETO_OPAQUE fills rect with the
 // background colour first; ETO_CLIPPED clips to rect. Line breaks are shown as spaces.
 // advances is accepted for shape and unused: the font's own spacing applies.
-bool ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char16_t* text,
-                UINT count, const int* advances);
+bool ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char16_t* text, UINT count,
+                const int* advances);
 // As ExtTextOut without options; a negative count reads up to the terminator.
 bool TextOut(HDC dc, int x, int y, const char16_t* text, int count);
 

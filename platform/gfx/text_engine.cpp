@@ -47,14 +47,12 @@ TextEngine::TextEngine()
       smooth_(MakeContext(map_, CAIRO_ANTIALIAS_GRAY)),
       sharp_(MakeContext(map_, CAIRO_ANTIALIAS_NONE)) {}
 
-PangoLayout* TextEngine::Layout(const Font& font, std::string_view text,
-                                const LayoutOptions& options) {
+PangoLayout* TextEngine::Layout(const Font& font, std::string_view text, const LayoutOptions& options) {
     std::string key;
     key.reserve(sizeof(std::uint64_t) + sizeof(LayoutOptions) + text.size());
     std::uint64_t serial = font.Serial();
     AppendBytes(key, &serial, sizeof serial);
-    int packed[] = {options.width, options.height, options.wrap, options.ellipsis,
-                    options.alignment, options.smooth};
+    int packed[] = {options.width, options.height, options.wrap, options.ellipsis, options.alignment, options.smooth};
     AppendBytes(key, packed, sizeof packed);
     key.append(text);
 
@@ -82,15 +80,13 @@ PangoLayout* TextEngine::Layout(const Font& font, std::string_view text,
         if (options.wrap && options.height >= 0)
             pango_layout_set_height(layout, std::max(options.height, 1) * PANGO_SCALE);
     }
-    static constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
-                                                     PANGO_ALIGN_RIGHT};
+    static constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(layout, kAlignments[std::clamp(options.alignment, 0, 2)]);
     if (font.Record().underline || font.Record().strikeOut) {
         PangoAttrList* attributes = pango_attr_list_new();
         if (font.Record().underline)
             pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (font.Record().strikeOut)
-            pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        if (font.Record().strikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }
@@ -105,8 +101,7 @@ const std::vector<std::u16string>& TextEngine::Families() {
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(map_, &families, &count);
-    for (int i = 0; i < count; ++i)
-        families_.push_back(FromUtf8(pango_font_family_get_name(families[i])));
+    for (int i = 0; i < count; ++i) families_.push_back(FromUtf8(pango_font_family_get_name(families[i])));
     g_free(families);
     std::sort(families_.begin(), families_.end());
     families_.erase(std::unique(families_.begin(), families_.end()), families_.end());

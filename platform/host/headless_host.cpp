@@ -12,9 +12,7 @@ namespace ce {
 
 HeadlessHost::~HeadlessHost() { Stop(); }
 
-bool HeadlessHost::SaveScreenshot(std::u16string_view path) const {
-    return frame_ != nullptr && SavePng(frame_, path);
-}
+bool HeadlessHost::SaveScreenshot(std::u16string_view path) const { return frame_ != nullptr && SavePng(frame_, path); }
 
 void HeadlessHost::Tap(POINT point, MouseButton button) {
     HostMouseButton(button, true, point);

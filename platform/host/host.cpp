@@ -17,8 +17,7 @@ constexpr char16_t kAnchorClass[] = u"TavorinHostAnchor";
 // Every top-level window but the anchor, front to back, taken before any of them can react.
 std::vector<HWND> TopLevelWindowsBeside(HWND anchor) {
     std::vector<HWND> windows;
-    for (HWND window = GetWindow(anchor, GW_HWNDFIRST); window != nullptr;
-         window = GetWindow(window, GW_HWNDNEXT)) {
+    for (HWND window = GetWindow(anchor, GW_HWNDFIRST); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
         if (window != anchor) {
             windows.push_back(window);
         }
@@ -43,8 +42,7 @@ bool Host::Start(const ScreenOptions& options) {
     anchorClass.procedure = DefWindowProc;
     anchorClass.className = kAnchorClass;
     RegisterClass(&anchorClass);  // fails harmlessly when an earlier host registered it
-    anchor_ = CreateWindowEx(0, kAnchorClass, u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                             nullptr);
+    anchor_ = CreateWindowEx(0, kAnchorClass, u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     if (anchor_ == nullptr || !Open(options)) {
         return false;
     }
@@ -177,8 +175,7 @@ void Host::ResizeScreen(int width, int height) {
         FollowScreenEdges(&fitted.left, &fitted.right, old.cx, width);
         FollowScreenEdges(&fitted.top, &fitted.bottom, old.cy, height);
         if (!EqualRect(&rect, &fitted)) {
-            MoveWindow(window, fitted.left, fitted.top, fitted.right - fitted.left,
-                       fitted.bottom - fitted.top, true);
+            MoveWindow(window, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top, true);
         }
     }
     for (HWND window : TopLevelWindowsBeside(anchor_)) {

@@ -10,9 +10,7 @@ namespace {
 
 class SdlClipboard final : public ClipboardBackend {
 public:
-    bool SetText(std::u16string_view text) override {
-        return SDL_SetClipboardText(ToUtf8(text).c_str()) == 0;
-    }
+    bool SetText(std::u16string_view text) override { return SDL_SetClipboardText(ToUtf8(text).c_str()) == 0; }
 
     bool GetText(std::u16string* text) override {
         if (!SDL_HasClipboardText()) {

@@ -26,9 +26,7 @@ constexpr UINT kWakeMessage = WM_USER;
 // Only for a video driver whose connection this host cannot wait on (Wayland, KMS).
 constexpr std::uint32_t kUnwatchedInputPeriodMs = 10;
 
-int FloorDivide(int value, int divisor) {
-    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
-}
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
 
 class SdlHost final : public Host {
 public:
@@ -61,9 +59,7 @@ private:
     void ReleaseModifiers();
     static void ShowPointerShape(PointerShape shape);
     // Rounds down, so a captured drag left of or above the window stays negative.
-    POINT ScreenPoint(int x, int y) const {
-        return POINT{FloorDivide(x, zoom_), FloorDivide(y, zoom_)};
-    }
+    POINT ScreenPoint(int x, int y) const { return POINT{FloorDivide(x, zoom_), FloorDivide(y, zoom_)}; }
     bool MakeTexture(SIZE size);
     void Show();
 
@@ -89,8 +85,8 @@ bool SdlHost::Open(const ScreenOptions& options) {
     SetClipboardBackend(&SdlClipboardBackend());
     // SDL keeps the screen saver off while its video runs; here only the shell decides that.
     SDL_EnableScreenSaver();
-    window_ = SDL_CreateWindow("Tavorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width * zoom_, options.height * zoom_, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow("Tavorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width * zoom_,
+                               options.height * zoom_, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         return false;
     }
@@ -163,8 +159,7 @@ bool SdlHost::MakeTexture(SIZE size) {
         SDL_DestroyTexture(texture_);
     }
     // SDL's RGB888 is a 32-bit word 0x00RRGGBB, the screen's own pixel layout.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 size.cx, size.cy);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.cx, size.cy);
     textureSize_ = texture_ != nullptr ? size : SIZE{0, 0};
     return texture_ != nullptr;
 }
@@ -183,8 +178,7 @@ void SdlHost::Present(const RECT& area) {
     if (!IntersectRect(&changed, &changed, &whole)) {
         return;
     }
-    const SDL_Rect upload{changed.left, changed.top, changed.right - changed.left,
-                          changed.bottom - changed.top};
+    const SDL_Rect upload{changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top};
     const std::uint32_t* pixels =
         BitmapPixels(screen) + static_cast<std::ptrdiff_t>(changed.top) * size.cx + changed.left;
     SDL_UpdateTexture(texture_, &upload, pixels, size.cx * 4);
@@ -222,11 +216,19 @@ std::uint32_t SdlHost::BeforeSleep() {
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: RequestClose(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_QUIT:
+            RequestClose();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button); break;
-        case SDL_MOUSEMOTION: HostMouseMove(ScreenPoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            HostMouseMove(ScreenPoint(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEWHEEL: {
             int x = 0;
             int y = 0;
@@ -236,13 +238,16 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
         case SDL_TEXTINPUT:
             for (char16_t character : FromUtf8(event.text.text)) {
                 HostChar(character);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -251,9 +256,14 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             ResizeScreen(std::max(1, event.data1 / zoom_), std::max(1, event.data2 / zoom_));
             break;
-        case SDL_WINDOWEVENT_EXPOSED: Show(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseModifiers(); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Show();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ReleaseModifiers();
+            break;
+        default:
+            break;
     }
 }
 

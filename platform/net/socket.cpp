@@ -2,18 +2,18 @@
 #include "platform/net/socket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <condition_variable>
-#include <cstring>
 #include <fcntl.h>
-#include <memory>
-#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <string>
 #include <pthread.h>
 #include <unistd.h>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace ce {
 
@@ -138,7 +138,8 @@ SocketWait WaitSocket(Socket socket, SocketDirection direction, std::uint32_t ti
     socklen_t length = sizeof(error);
     if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) return SocketWait::kError;
     // Readable with a hang-up still has the peer's last bytes or the end of the stream to give.
-    if (direction == SocketDirection::kWritable && (entry.revents & (POLLERR | POLLHUP)) != 0) return SocketWait::kError;
+    if (direction == SocketDirection::kWritable && (entry.revents & (POLLERR | POLLHUP)) != 0)
+        return SocketWait::kError;
     return SocketWait::kReady;
 }
 

@@ -103,8 +103,7 @@ private:
         // A damaged file that cannot be kept aside must not be overwritten either.
         saveBlocked_ = !MoveRegistryFileAside(Path());
         std::fprintf(stderr, "tavorin: the settings file %s is damaged; %s, starting empty\n",
-                     NativePath(Path()).c_str(),
-                     saveBlocked_ ? "it could not be moved aside" : "it was moved aside");
+                     NativePath(Path()).c_str(), saveBlocked_ ? "it could not be moved aside" : "it was moved aside");
     }
 
     std::u16string path_;
@@ -173,8 +172,7 @@ long RegFlushKey(HKEY key) {
     return store.Save();
 }
 
-long RegQueryValueEx(HKEY key, std::u16string_view name, std::uint32_t* type, void* data,
-                     std::uint32_t* size) {
+long RegQueryValueEx(HKEY key, std::u16string_view name, std::uint32_t* type, void* data, std::uint32_t* size) {
     if (data && !size) return ERROR_INVALID_PARAMETER;
     RegistryStore& store = Store();
     std::lock_guard lock(store.mutex);
@@ -194,8 +192,7 @@ long RegQueryValueEx(HKEY key, std::u16string_view name, std::uint32_t* type, vo
     return ERROR_SUCCESS;
 }
 
-long RegSetValueEx(HKEY key, std::u16string_view name, std::uint32_t type, const void* data,
-                   std::uint32_t size) {
+long RegSetValueEx(HKEY key, std::u16string_view name, std::uint32_t type, const void* data, std::uint32_t size) {
     if ((!data && size > 0) || (type == REG_DWORD && size != 4)) return ERROR_INVALID_PARAMETER;
     RegistryStore& store = Store();
     std::lock_guard lock(store.mutex);

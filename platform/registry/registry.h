@@ -49,10 +49,8 @@ long RegFlushKey(HKEY key);
 // size receives the stored size. When the stored data is larger than *size, nothing is written
 // to data, *size receives the stored size and ERROR_MORE_DATA is returned. Strings are stored
 // with their terminator: (characters + 1) * 2 bytes.
-long RegQueryValueEx(HKEY key, std::u16string_view name, std::uint32_t* type, void* data,
-                     std::uint32_t* size);
-long RegSetValueEx(HKEY key, std::u16string_view name, std::uint32_t type, const void* data,
-                   std::uint32_t size);
+long RegQueryValueEx(HKEY key, std::u16string_view name, std::uint32_t* type, void* data, std::uint32_t* size);
+long RegSetValueEx(HKEY key, std::u16string_view name, std::uint32_t type, const void* data, std::uint32_t size);
 long RegDeleteValue(HKEY key, std::u16string_view name);
 // Deletes the subkey with all its values and subkeys.
 long RegDeleteKey(HKEY parent, std::u16string_view subKey);

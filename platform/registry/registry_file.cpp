@@ -80,8 +80,7 @@ RegistryFileRead ReadRegistryFile(std::u16string_view path, std::string& text) {
     }
     struct stat status {};
     RegistryFileRead result = RegistryFileRead::Unreadable;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-        status.st_size <= kMaxFileSize) {
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxFileSize) {
         char buffer[16384];
         while (true) {
             ssize_t count = read(descriptor, buffer, sizeof buffer);

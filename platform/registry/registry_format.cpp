@@ -22,12 +22,23 @@ void AppendText(std::string& out, std::u16string_view text, bool escape) {
         char16_t c = text[index];
         if (escape) {
             switch (c) {
-                case u'"': out += "\\\""; continue;
-                case u'\\': out += "\\\\"; continue;
-                case u'\n': out += "\\n"; continue;
-                case u'\r': out += "\\r"; continue;
-                case u'\t': out += "\\t"; continue;
-                default: break;
+                case u'"':
+                    out += "\\\"";
+                    continue;
+                case u'\\':
+                    out += "\\\\";
+                    continue;
+                case u'\n':
+                    out += "\\n";
+                    continue;
+                case u'\r':
+                    out += "\\r";
+                    continue;
+                case u'\t':
+                    out += "\\t";
+                    continue;
+                default:
+                    break;
             }
         }
         if (IsHighSurrogate(c) && index + 1 < text.size() && IsLowSurrogate(text[index + 1])) {
@@ -118,9 +129,7 @@ public:
 
     bool AtEnd() const { return position_ == line_.size(); }
 
-    bool Next(std::string_view expected) const {
-        return line_.substr(position_, expected.size()) == expected;
-    }
+    bool Next(std::string_view expected) const { return line_.substr(position_, expected.size()) == expected; }
 
     bool Take(std::string_view expected) {
         if (!Next(expected)) return false;
@@ -195,16 +204,27 @@ public:
             char escape = line_[position_++];
             std::uint32_t number = 0;
             switch (escape) {
-                case '"': text += u'"'; break;
-                case '\\': text += u'\\'; break;
-                case 'n': text += u'\n'; break;
-                case 'r': text += u'\r'; break;
-                case 't': text += u'\t'; break;
+                case '"':
+                    text += u'"';
+                    break;
+                case '\\':
+                    text += u'\\';
+                    break;
+                case 'n':
+                    text += u'\n';
+                    break;
+                case 'r':
+                    text += u'\r';
+                    break;
+                case 't':
+                    text += u'\t';
+                    break;
                 case 'u':
                     if (!HexNumber(4, 4, number)) return false;
                     text += static_cast<char16_t>(number);
                     break;
-                default: return false;
+                default:
+                    return false;
             }
         }
     }

@@ -15,8 +15,7 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<RegistryNode>>::iterator RegistryNode::ChildPosition(
-    std::u16string_view name) {
+std::vector<std::shared_ptr<RegistryNode>>::iterator RegistryNode::ChildPosition(std::u16string_view name) {
     return std::find_if(children_.begin(), children_.end(),
                         [name](const auto& child) { return SameName(child->Name(), name); });
 }
@@ -58,8 +57,7 @@ const RegistryValue* RegistryNode::FindValue(std::u16string_view name) {
     return found == values_.end() ? nullptr : &*found;
 }
 
-void RegistryNode::SetValue(std::u16string_view name, std::uint32_t type,
-                            std::vector<std::uint8_t> data) {
+void RegistryNode::SetValue(std::u16string_view name, std::uint32_t type, std::vector<std::uint8_t> data) {
     auto found = ValuePosition(name);
     if (found != values_.end()) {
         found->type = type;
@@ -108,9 +106,8 @@ bool SplitKeyPath(std::u16string_view path, std::vector<std::u16string_view>& na
     std::size_t start = 0;
     while (true) {
         std::size_t end = path.find(u'\\', start);
-        std::u16string_view name = path.substr(start, end == std::u16string_view::npos
-                                                          ? std::u16string_view::npos
-                                                          : end - start);
+        std::u16string_view name =
+            path.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
         if (!IsValidKeyName(name)) return false;
         names.push_back(name);
         if (end == std::u16string_view::npos) return true;

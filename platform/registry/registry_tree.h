@@ -53,8 +53,7 @@ private:
 };
 
 inline constexpr int kRootCount = 2;
-inline constexpr std::u16string_view kRootNames[kRootCount] = {u"HKEY_CURRENT_USER",
-                                                               u"HKEY_CLASSES_ROOT"};
+inline constexpr std::u16string_view kRootNames[kRootCount] = {u"HKEY_CURRENT_USER", u"HKEY_CLASSES_ROOT"};
 
 // The two roots of one loaded file.
 struct RegistryTree {

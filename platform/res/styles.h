@@ -23,7 +23,8 @@ inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
 inline constexpr std::uint32_t WS_EX_TOPMOST = 0x00000008;
 inline constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr std::uint32_t WS_EX_ABOVESTARTUP = 0x20000000;  // stays above the task bar
-inline constexpr std::uint32_t WS_EX_NOACTIVATE = 0x08000000;  // the shell's bars and pop-ups: taps leave the active window
+inline constexpr std::uint32_t WS_EX_NOACTIVATE =
+    0x08000000;  // the shell's bars and pop-ups: taps leave the active window
 
 // Dialog styles.
 inline constexpr std::uint32_t DS_SETFONT = 0x0040;

@@ -17,8 +17,7 @@ int SetPower(int inputSize, const char* input) {
         return -1;
     }
     std::memcpy(&record, input, sizeof record);
-    if (record.Length < sizeof record || record.PowerState < VideoPowerOn ||
-        record.PowerState > VideoPowerOff) {
+    if (record.Length < sizeof record || record.PowerState < VideoPowerOn || record.PowerState > VideoPowerOff) {
         return -1;
     }
     displayState = record.PowerState;
@@ -52,10 +51,14 @@ void ApplyDisplayPower(DisplayHost* host) { host->SetDisplayBlank(displayState !
 
 int ExtEscape(HDC /*dc*/, int escape, int inputSize, const char* input, int outputSize, char* output) {
     switch (escape) {
-        case QUERYESCSUPPORT: return QuerySupport(inputSize, input);
-        case SETPOWERMANAGEMENT: return SetPower(inputSize, input);
-        case GETPOWERMANAGEMENT: return GetPower(outputSize, output);
-        default: return 0;
+        case QUERYESCSUPPORT:
+            return QuerySupport(inputSize, input);
+        case SETPOWERMANAGEMENT:
+            return SetPower(inputSize, input);
+        case GETPOWERMANAGEMENT:
+            return GetPower(outputSize, output);
+        default:
+            return 0;
     }
 }
 

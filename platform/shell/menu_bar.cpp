@@ -29,9 +29,9 @@ struct Button {
     UINT command = 0;
     BYTE state = TBSTATE_ENABLED;
     BYTE style = TBSTYLE_BUTTON;
-    std::u16string text;    // the label: a menu item's text or one of the bar's strings
+    std::u16string text;  // the label: a menu item's text or one of the bar's strings
     HMENU popup = nullptr;  // for the buttons of the resource's popups
-    int menuPosition = 0;   // the popup's position in the bar's menu
+    int menuPosition = 0;  // the popup's position in the bar's menu
     RECT rect{0, 0, 0, 0};
 };
 
@@ -88,8 +88,7 @@ void Layout(HWND window, MenuBar& bar) {
     std::vector<bool> labelled;
     for (const Button& button : bar.buttons) {
         int width = button.image >= 0 ? ScaleX(24) : 0;
-        const bool hasLabel =
-            !button.text.empty() && (button.image < 0 || (button.style & TBSTYLE_AUTOSIZE) != 0);
+        const bool hasLabel = !button.text.empty() && (button.image < 0 || (button.style & TBSTYLE_AUTOSIZE) != 0);
         if (hasLabel) {
             RECT extent{0, 0, 0, 0};
             DrawText(dc, button.text.c_str(), static_cast<int>(button.text.size()), &extent,
@@ -147,8 +146,7 @@ LRESULT AddStrings(MenuBar& bar, WPARAM instance, LPARAM strings) {
     std::array<char16_t, kResTextCapacity + 1> buffer{};
     const char16_t* list = reinterpret_cast<const char16_t*>(strings);
     if (instance != 0) {
-        if (LoadResText(static_cast<std::uint16_t>(strings), std::span(buffer.data(), kResTextCapacity)) ==
-            0) {
+        if (LoadResText(static_cast<std::uint16_t>(strings), std::span(buffer.data(), kResTextCapacity)) == 0) {
             return -1;
         }
         list = buffer.data();
@@ -164,8 +162,7 @@ LRESULT AddStrings(MenuBar& bar, WPARAM instance, LPARAM strings) {
 }
 
 LRESULT AddBitmap(MenuBar& bar, const TBADDBITMAP* source) {
-    const PictureResource* resource =
-        source != nullptr ? FindBitmap(static_cast<std::uint16_t>(source->nID)) : nullptr;
+    const PictureResource* resource = source != nullptr ? FindBitmap(static_cast<std::uint16_t>(source->nID)) : nullptr;
     if (resource == nullptr) {
         return -1;
     }
@@ -218,9 +215,7 @@ void Paint(HWND window, const MenuBar& bar, HDC dc) {
                 continue;
             }
         }
-        SetTextColor(dc, GetSysColor(!enabled  ? COLOR_GRAYTEXT
-                                     : pressed ? COLOR_HIGHLIGHTTEXT
-                                               : COLOR_BTNTEXT));
+        SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : pressed ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
         DrawText(dc, button.text.c_str(), static_cast<int>(button.text.size()), &label, kLabelFormat | DT_END_ELLIPSIS);
     }
 }
@@ -282,9 +277,12 @@ LRESULT ChangeState(HWND window, MenuBar& bar, WPARAM command, BYTE mask, BYTE v
 
 LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case TB_BUTTONCOUNT: return static_cast<LRESULT>(bar.buttons.size());
-        case TB_ADDSTRING: return AddStrings(bar, wParam, lParam);
-        case TB_ADDBITMAP: return AddBitmap(bar, reinterpret_cast<const TBADDBITMAP*>(lParam));
+        case TB_BUTTONCOUNT:
+            return static_cast<LRESULT>(bar.buttons.size());
+        case TB_ADDSTRING:
+            return AddStrings(bar, wParam, lParam);
+        case TB_ADDBITMAP:
+            return AddBitmap(bar, reinterpret_cast<const TBADDBITMAP*>(lParam));
         case TB_INSERTBUTTON:
         case TB_ADDBUTTONS: {
             const auto* source = reinterpret_cast<const TBBUTTON*>(lParam);
@@ -311,12 +309,11 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
             Layout(window, bar);
             return true;
         case TB_CHECKBUTTON:
-            return ChangeState(window, bar, wParam, TBSTATE_CHECKED,
-                               LOWORD(lParam) != 0 ? TBSTATE_CHECKED : 0);
+            return ChangeState(window, bar, wParam, TBSTATE_CHECKED, LOWORD(lParam) != 0 ? TBSTATE_CHECKED : 0);
         case TB_ENABLEBUTTON:
-            return ChangeState(window, bar, wParam, TBSTATE_ENABLED,
-                               LOWORD(lParam) != 0 ? TBSTATE_ENABLED : 0);
-        case TB_SETSTATE: return ChangeState(window, bar, wParam, 0xFF, static_cast<BYTE>(LOWORD(lParam)));
+            return ChangeState(window, bar, wParam, TBSTATE_ENABLED, LOWORD(lParam) != 0 ? TBSTATE_ENABLED : 0);
+        case TB_SETSTATE:
+            return ChangeState(window, bar, wParam, 0xFF, static_cast<BYTE>(LOWORD(lParam)));
         case TB_GETSTATE: {
             const Button* button = ButtonByCommand(bar, wParam);
             return button != nullptr ? button->state : -1;
@@ -330,8 +327,10 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
             const Button* button = ButtonByCommand(bar, static_cast<WPARAM>(lParam));
             return reinterpret_cast<LRESULT>(button != nullptr ? button->popup : nullptr);
         }
-        case SHCMBM_GETMENU: return reinterpret_cast<LRESULT>(bar.menu);
-        case WM_ERASEBKGND: return 1;  // painting covers every pixel
+        case SHCMBM_GETMENU:
+            return reinterpret_cast<LRESULT>(bar.menu);
+        case WM_ERASEBKGND:
+            return 1;  // painting covers every pixel
         case WM_SETTINGCHANGE: {
             // The screen may have a new size: stay along its bottom edge.
             const RECT place = BottomPlace();
@@ -361,7 +360,9 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
             SetCapture(window);
             return 0;
         }
-        case WM_LBUTTONUP: Release(window, bar, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+        case WM_LBUTTONUP:
+            Release(window, bar, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
         case WM_CAPTURECHANGED:
             if (bar.pressed >= 0 && bar.buttons[static_cast<std::size_t>(bar.pressed)].popup == nullptr) {
                 InvalidateButton(window, bar, bar.pressed);
@@ -372,7 +373,8 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
             DestroyMenu(bar.menu);
             ImageList_Destroy(bar.images);
             return 0;
-        default: return DefWindowProc(window, message, wParam, lParam);
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -437,11 +439,11 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
         AddMenuButtons(*bar, *resource);
     }
     const RECT place = BottomPlace();
-    const HWND window =
-        registered ? CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuBarClass, u"", WS_POPUP, place.left, place.top,
-                                    place.right - place.left, place.bottom - place.top, info->hwndParent,
-                                    nullptr, info->hInstRes, bar)
-                   : nullptr;
+    const HWND window = registered
+                            ? CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuBarClass, u"", WS_POPUP, place.left,
+                                             place.top, place.right - place.left, place.bottom - place.top,
+                                             info->hwndParent, nullptr, info->hInstRes, bar)
+                            : nullptr;
     if (window == nullptr) {
         DestroyMenu(bar->menu);
         delete bar;
@@ -449,8 +451,7 @@ bool SHCreateMenuBar(SHMENUBARINFO* info) {
     }
     if (info->nBmpId != 0 && info->cBmpImages > 0) {
         const TBADDBITMAP bitmap{info->hInstRes, static_cast<UINT_PTR>(info->nBmpId)};
-        SendMessage(window, TB_ADDBITMAP, static_cast<WPARAM>(info->cBmpImages),
-                    reinterpret_cast<LPARAM>(&bitmap));
+        SendMessage(window, TB_ADDBITMAP, static_cast<WPARAM>(info->cBmpImages), reinterpret_cast<LPARAM>(&bitmap));
     }
     Layout(window, *bar);
     if ((info->dwFlags & SHCMBF_HIDDEN) == 0) {

@@ -17,8 +17,8 @@ namespace ce {
 inline constexpr DWORD SHCMBF_EMPTYBAR = 0x0001;  // no buttons from the resource
 inline constexpr DWORD SHCMBF_HIDDEN = 0x0002;
 inline constexpr DWORD SHCMBF_HIDESIPBUTTON = 0x0004;  // there is no input-panel button anyway
-inline constexpr DWORD SHCMBF_COLORBK = 0x0008;        // clrBk is the background colour
-inline constexpr DWORD SHCMBF_HMENU = 0x0010;          // nToolBarId names a menu resource (it always does)
+inline constexpr DWORD SHCMBF_COLORBK = 0x0008;  // clrBk is the background colour
+inline constexpr DWORD SHCMBF_HMENU = 0x0010;  // nToolBarId names a menu resource (it always does)
 
 struct SHMENUBARINFO {
     DWORD cbSize;
@@ -38,13 +38,13 @@ bool SHCreateMenuBar(SHMENUBARINFO* info);
 // Tool-bar messages the bar answers. Commands name buttons in TB_CHECKBUTTON, TB_ENABLEBUTTON,
 // TB_SETSTATE and TB_GETSTATE; indexes in TB_INSERTBUTTON and TB_DELETEBUTTON.
 inline constexpr UINT TB_ENABLEBUTTON = WM_USER + 1;  // wParam command, LOWORD(lParam) enable
-inline constexpr UINT TB_CHECKBUTTON = WM_USER + 2;   // wParam command, LOWORD(lParam) check
-inline constexpr UINT TB_SETSTATE = WM_USER + 17;     // wParam command, LOWORD(lParam) state
-inline constexpr UINT TB_GETSTATE = WM_USER + 18;     // the state, or -1
+inline constexpr UINT TB_CHECKBUTTON = WM_USER + 2;  // wParam command, LOWORD(lParam) check
+inline constexpr UINT TB_SETSTATE = WM_USER + 17;  // wParam command, LOWORD(lParam) state
+inline constexpr UINT TB_GETSTATE = WM_USER + 18;  // the state, or -1
 // wParam the image count (accepted for shape: the bitmap's whole strip is added), lParam a
 // TBADDBITMAP naming a tool-bar bitmap resource; the index of its first image, or -1.
 inline constexpr UINT TB_ADDBITMAP = WM_USER + 19;
-inline constexpr UINT TB_ADDBUTTONS = WM_USER + 20;    // wParam count, lParam TBBUTTON array
+inline constexpr UINT TB_ADDBUTTONS = WM_USER + 20;  // wParam count, lParam TBBUTTON array
 inline constexpr UINT TB_INSERTBUTTON = WM_USER + 21;  // wParam index (past the end appends)
 inline constexpr UINT TB_DELETEBUTTON = WM_USER + 22;
 inline constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
@@ -60,7 +60,7 @@ inline constexpr UINT SHCMBM_GETMENU = WM_USER + 402;
 inline constexpr BYTE TBSTATE_CHECKED = 0x01;
 inline constexpr BYTE TBSTATE_ENABLED = 0x04;
 inline constexpr BYTE TBSTYLE_BUTTON = 0x00;
-inline constexpr BYTE TBSTYLE_CHECK = 0x02;     // a tap toggles TBSTATE_CHECKED, then sends
+inline constexpr BYTE TBSTYLE_CHECK = 0x02;  // a tap toggles TBSTATE_CHECKED, then sends
 inline constexpr BYTE TBSTYLE_AUTOSIZE = 0x10;  // as wide as picture and label need
 
 struct TBBUTTON {

@@ -111,7 +111,8 @@ bool Shell_NotifyIcon(DWORD message, NOTIFYICONDATA* data) {
             ReleaseCopy(*found);
             Icons().erase(found);
             break;
-        default: return false;
+        default:
+            return false;
     }
     IconsChanged();
     return true;

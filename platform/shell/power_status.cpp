@@ -33,9 +33,7 @@ std::optional<int> Capacity(const std::filesystem::path& battery) {
 }
 
 BYTE BatteryFlag(int percent, bool charging) {
-    const BYTE level = percent > 66  ? BATTERY_FLAG_HIGH
-                       : percent >= 5 ? BATTERY_FLAG_LOW
-                                      : BATTERY_FLAG_CRITICAL;
+    const BYTE level = percent > 66 ? BATTERY_FLAG_HIGH : percent >= 5 ? BATTERY_FLAG_LOW : BATTERY_FLAG_CRITICAL;
     return static_cast<BYTE>(level | (charging ? BATTERY_FLAG_CHARGING : 0));
 }
 
@@ -75,7 +73,7 @@ DWORD GetSystemPowerStatusEx2(SYSTEM_POWER_STATUS_EX2* status, DWORD length, boo
         }
     }
 
-    *status = SYSTEM_POWER_STATUS_EX2{AC_LINE_UNKNOWN, BATTERY_FLAG_UNKNOWN, BATTERY_PERCENTAGE_UNKNOWN, 0,
+    *status = SYSTEM_POWER_STATUS_EX2{AC_LINE_UNKNOWN,      BATTERY_FLAG_UNKNOWN, BATTERY_PERCENTAGE_UNKNOWN, 0,
                                       BATTERY_LIFE_UNKNOWN, BATTERY_LIFE_UNKNOWN};
     const std::string batteryStatus = battery ? ReadAttribute(*battery, "status") : std::string();
     if (anyLine) {

@@ -61,8 +61,8 @@ bool TaskBar::Create() {
     description.weight = FW_BOLD;
     font_ = CreateFontIndirect(&description);
     const SIZE screen = Screen::Get().Size();
-    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kTaskBarClass, u"", WS_POPUP, 0, 0, screen.cx, ShellBarHeight(),
-                             nullptr, nullptr, nullptr, this);
+    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kTaskBarClass, u"", WS_POPUP, 0, 0, screen.cx,
+                             ShellBarHeight(), nullptr, nullptr, nullptr, this);
     if (window_ == nullptr) {
         return false;
     }
@@ -86,10 +86,17 @@ LRESULT TaskBar::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT TaskBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-        case WM_PAINT: Paint(); return 0;
-        case WM_ERASEBKGND: return 1;  // the paint covers everything
-        case WM_SIZE: InvalidateRect(window_, nullptr, false); return 0;
-        case WM_SETTINGCHANGE: FitScreen(); return 0;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers everything
+        case WM_SIZE:
+            InvalidateRect(window_, nullptr, false);
+            return 0;
+        case WM_SETTINGCHANGE:
+            FitScreen();
+            return 0;
         case WM_TIMER:
             if (wParam == kClockTimer) {
                 TickClock();
@@ -97,10 +104,16 @@ LRESULT TaskBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN: Press(message, point); return 0;
-        case WM_LBUTTONUP: Release(point); return 0;
-        case WM_CLOSE: return 0;  // the shell alone takes it down
-        default: return DefWindowProc(window_, message, wParam, lParam);
+        case WM_RBUTTONDOWN:
+            Press(message, point);
+            return 0;
+        case WM_LBUTTONUP:
+            Release(point);
+            return 0;
+        case WM_CLOSE:
+            return 0;  // the shell alone takes it down
+        default:
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 
@@ -168,9 +181,7 @@ void TaskBar::IconsChanged() {
     InvalidatePart(window_, RECT{0, 0, layout.clock.left, layout.clock.bottom});
 }
 
-void TaskBar::Show(bool shown) {
-    ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
-}
+void TaskBar::Show(bool shown) { ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE); }
 
 void TaskBar::TickClock() {
     const auto now = std::chrono::system_clock::now();
@@ -183,8 +194,8 @@ void TaskBar::TickClock() {
         clock_ = std::move(clock);
         Changed(before, kClock);
     }
-    const auto intoMinute = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) %
-                            std::chrono::minutes(1);
+    const auto intoMinute =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % std::chrono::minutes(1);
     SetTimer(window_, kClockTimer, static_cast<UINT>((std::chrono::minutes(1) - intoMinute).count()), nullptr);
 }
 
@@ -210,8 +221,7 @@ void TaskBar::Paint() {
         cellRight -= IconCell();
     }
     RECT clock = layout.clock;
-    DrawText(dc, clock_.c_str(), static_cast<int>(clock_.size()), &clock,
-             DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    DrawText(dc, clock_.c_str(), static_cast<int>(clock_.size()), &clock, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     if (ok_) {
         RECT button = layout.ok;
         InflateRect(&button, -ScaleX(3), -ScaleY(4));

@@ -22,9 +22,12 @@ HCURSOR LoadCursor(HINSTANCE instance, std::uintptr_t id) {
         return nullptr;
     }
     switch (id) {
-        case IDC_ARROW: return const_cast<PointerShape*>(&kArrowShape);
-        case IDC_WAIT: return const_cast<PointerShape*>(&kWaitShape);
-        default: return nullptr;
+        case IDC_ARROW:
+            return const_cast<PointerShape*>(&kArrowShape);
+        case IDC_WAIT:
+            return const_cast<PointerShape*>(&kWaitShape);
+        default:
+            return nullptr;
     }
 }
 

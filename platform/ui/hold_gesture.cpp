@@ -31,14 +31,15 @@ constexpr UINT_PTR kStepTimer = 1;
 class DotRing {
 public:
     explicit DotRing(POINT centre)
-        : centre_(centre), radius_(ScaleX(12)), dotRadius_(std::max(1, ScaleX(2))),
+        : centre_(centre),
+          radius_(ScaleX(12)),
+          dotRadius_(std::max(1, ScaleX(2))),
           brush_(CreateSolidBrush(kDotColour)) {}
     ~DotRing() {
         DeleteObject(brush_);
         if (shown_ > 0) {
             const int reach = radius_ + dotRadius_;
-            ExposeScreenArea(RECT{centre_.x - reach, centre_.y - reach, centre_.x + reach + 1,
-                                  centre_.y + reach + 1});
+            ExposeScreenArea(RECT{centre_.x - reach, centre_.y - reach, centre_.x + reach + 1, centre_.y + reach + 1});
         }
     }
     DotRing(const DotRing&) = delete;

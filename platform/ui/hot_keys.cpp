@@ -97,8 +97,9 @@ bool TakeHotKey(int virtualKey) {
 
 void ForgetHotKeys(HWND window) {
     std::vector<HotKey>& claims = Claims();
-    claims.erase(std::remove_if(claims.begin(), claims.end(), [&](const HotKey& claim) { return claim.window == window; }),
-                 claims.end());
+    claims.erase(
+        std::remove_if(claims.begin(), claims.end(), [&](const HotKey& claim) { return claim.window == window; }),
+        claims.end());
 }
 
 }  // namespace ce

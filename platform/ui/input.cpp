@@ -87,11 +87,16 @@ bool IsDoubleClick(HWND window, MouseButton button, POINT screenPoint) {
 // The key that types a control character, so that a hot key's character is held back too.
 int KeyOfCharacter(char16_t character) {
     switch (character) {
-        case u'\r': return VK_RETURN;
-        case u'\t': return VK_TAB;
-        case u'\b': return VK_BACK;
-        case u'\x1B': return VK_ESCAPE;
-        default: return 0;
+        case u'\r':
+            return VK_RETURN;
+        case u'\t':
+            return VK_TAB;
+        case u'\b':
+            return VK_BACK;
+        case u'\x1B':
+            return VK_ESCAPE;
+        default:
+            return 0;
     }
 }
 

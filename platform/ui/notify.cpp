@@ -10,8 +10,7 @@ LRESULT SendNotify(HWND control, UINT code, NMHDR* header) {
     header->hwndFrom = control;
     header->idFrom = static_cast<UINT_PTR>(id);
     header->code = code;
-    return SendMessage(GetParent(control), WM_NOTIFY, static_cast<WPARAM>(id),
-                       reinterpret_cast<LPARAM>(header));
+    return SendMessage(GetParent(control), WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(header));
 }
 
 LRESULT SendCommandToParent(HWND control, int code) {

@@ -1,8 +1,8 @@
 // Invalidation, WM_PAINT with BeginPaint/EndPaint, and window DCs outside painting. Every DC
 // draws straight into the screen through the window's visible region; the screen records what
 // a DC may have changed when the DC is handed out.
-#include "platform/gfx/gdi.h"
 #include "platform/ui/paint.h"
+#include "platform/gfx/gdi.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/window_data.h"
 

@@ -47,7 +47,7 @@ bool UsableFolder(const std::string& folder) {
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
            (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -249,8 +249,7 @@ LRESULT SingleInstance::RelayProcedure(HWND, UINT message, WPARAM wParam, LPARAM
             SendMessage(window, WM_COMMAND, instance->showCommand_, 0);
         }
         BringWindowToTop(window);
-        COPYDATASTRUCT copy{request->tag, static_cast<std::uint32_t>(request->data->size()),
-                            request->data->data()};
+        COPYDATASTRUCT copy{request->tag, static_cast<std::uint32_t>(request->data->size()), request->data->data()};
         SendMessage(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
     }
     instance->handled_.Set();

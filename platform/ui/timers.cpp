@@ -34,8 +34,9 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT periodMs, TIMERPROC procedure) 
     const std::chrono::milliseconds period(std::max(periodMs, kMinimumTimerPeriod));
     const Timer timer{window, id, period, procedure, Clock::now() + period};
     std::vector<Timer>& timers = ThreadTimers();
-    const auto found = std::find_if(timers.begin(), timers.end(),
-                                    [&](const Timer& existing) { return existing.window == window && existing.id == id; });
+    const auto found = std::find_if(timers.begin(), timers.end(), [&](const Timer& existing) {
+        return existing.window == window && existing.id == id;
+    });
     if (found != timers.end()) {
         *found = timer;
     } else {
@@ -68,8 +69,8 @@ bool TakeDueTimer(MSG* message, HWND window, UINT first, UINT last, bool remove)
     if (earliest == nullptr) {
         return false;
     }
-    *message = MSG{earliest->window, WM_TIMER, earliest->id, reinterpret_cast<LPARAM>(earliest->procedure),
-                   GetTickCount()};
+    *message =
+        MSG{earliest->window, WM_TIMER, earliest->id, reinterpret_cast<LPARAM>(earliest->procedure), GetTickCount()};
     if (remove) {
         // One message however late the thread is: the next period starts now.
         earliest->due = now + earliest->period;
@@ -82,8 +83,9 @@ bool NextTimerDue(Clock::time_point* due) {
     if (timers.empty()) {
         return false;
     }
-    *due = std::min_element(timers.begin(), timers.end(),
-                            [](const Timer& a, const Timer& b) { return a.due < b.due; })->due;
+    *due = std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) {
+               return a.due < b.due;
+           })->due;
     return true;
 }
 

@@ -65,9 +65,8 @@ inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 // WM_MOVE, then shows the window when the style has WS_VISIBLE, all before returning; lParam of
 // the first two is the CREATESTRUCT. With WS_CHILD, parent is the parent and menu the child's
 // identifier; without it, parent becomes the owner. A failed creation destroys the window.
-HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char16_t* windowName,
-                    std::uint32_t style, int x, int y, int width, int height, HWND parent,
-                    HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char16_t* windowName, std::uint32_t style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 
 // Destroying (message_queue.h) first destroys the owned windows, then sends WM_DESTROY to the
 // window and then to its children, parents before children, and WM_NCDESTROY after them. The

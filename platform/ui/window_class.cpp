@@ -104,13 +104,20 @@ LONG_PTR GetWindowLongPtr(HWND window, int index) {
         return 0;
     }
     switch (index) {
-        case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window->procedure);
-        case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(window->instance);
-        case GWLP_ID: return window->identifier;
-        case GWL_STYLE: return static_cast<LONG_PTR>(window->style);
-        case GWL_EXSTYLE: return static_cast<LONG_PTR>(window->exStyle);
-        case GWLP_USERDATA: return window->userData;
-        default: break;
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(window->procedure);
+        case GWLP_HINSTANCE:
+            return reinterpret_cast<LONG_PTR>(window->instance);
+        case GWLP_ID:
+            return window->identifier;
+        case GWL_STYLE:
+            return static_cast<LONG_PTR>(window->style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG_PTR>(window->exStyle);
+        case GWLP_USERDATA:
+            return window->userData;
+        default:
+            break;
     }
     const unsigned char* word = ExtraWord(window, index);
     LONG_PTR value = 0;
@@ -133,12 +140,23 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value) {
             window->procedure = reinterpret_cast<WNDPROC>(value);
             return previous;
         }
-        case GWLP_HINSTANCE: window->instance = reinterpret_cast<HINSTANCE>(value); return previous;
-        case GWLP_ID: window->identifier = static_cast<int>(value); return previous;
-        case GWL_STYLE: window->style = static_cast<std::uint32_t>(value); return previous;
-        case GWL_EXSTYLE: window->exStyle = static_cast<std::uint32_t>(value); return previous;
-        case GWLP_USERDATA: window->userData = value; return previous;
-        default: break;
+        case GWLP_HINSTANCE:
+            window->instance = reinterpret_cast<HINSTANCE>(value);
+            return previous;
+        case GWLP_ID:
+            window->identifier = static_cast<int>(value);
+            return previous;
+        case GWL_STYLE:
+            window->style = static_cast<std::uint32_t>(value);
+            return previous;
+        case GWL_EXSTYLE:
+            window->exStyle = static_cast<std::uint32_t>(value);
+            return previous;
+        case GWLP_USERDATA:
+            window->userData = value;
+            return previous;
+        default:
+            break;
     }
     unsigned char* word = ExtraWord(window, index);
     if (word == nullptr) {
@@ -161,8 +179,8 @@ int GetWindowText(HWND window, char16_t* buffer, int capacity) {
         return 0;
     }
     buffer[0] = 0;
-    return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(capacity),
-                                        reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLength(HWND window) { return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0)); }

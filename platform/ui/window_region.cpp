@@ -166,9 +166,7 @@ void ExposeScreenArea(const RECT& area) {
     DeleteObject(desktop);
 }
 
-void InvalidateTree(HWND window) {
-    InvalidateIntersecting(window, ScreenRect(window));
-}
+void InvalidateTree(HWND window) { InvalidateIntersecting(window, ScreenRect(window)); }
 
 void ValidateTree(HWND window) {
     ForgetPaint(window);

@@ -53,7 +53,8 @@ std::size_t IndexOf(const std::vector<HWND>& windows, HWND window) {
 // just above it, in their order.
 void KeepOwnedAbove(std::vector<HWND>& windows, HWND window) {
     const HWND owner = window->owner;
-    if (owner != nullptr && IsTopmost(owner) == IsTopmost(window) && IndexOf(windows, window) > IndexOf(windows, owner)) {
+    if (owner != nullptr && IsTopmost(owner) == IsTopmost(window) &&
+        IndexOf(windows, window) > IndexOf(windows, owner)) {
         windows.erase(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, window)));
         windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, owner)), window);
     }
@@ -66,10 +67,12 @@ void KeepOwnedAbove(std::vector<HWND>& windows, HWND window) {
     if (lifted.empty()) {
         return;
     }
-    windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                 [&](HWND member) { return std::find(lifted.begin(), lifted.end(), member) != lifted.end(); }),
-                  windows.end());
-    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, window)), lifted.begin(), lifted.end());
+    windows.erase(
+        std::remove_if(windows.begin(), windows.end(),
+                       [&](HWND member) { return std::find(lifted.begin(), lifted.end(), member) != lifted.end(); }),
+        windows.end());
+    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(IndexOf(windows, window)), lifted.begin(),
+                   lifted.end());
 }
 
 }  // namespace
@@ -106,8 +109,8 @@ void PlaceInZOrder(HWND window, HWND insertAfter) {
         index = siblings.size();
     } else if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
         if (topLevel) {
-            window->exStyle = insertAfter == HWND_TOPMOST ? window->exStyle | WS_EX_TOPMOST
-                                                          : window->exStyle & ~WS_EX_TOPMOST;
+            window->exStyle =
+                insertAfter == HWND_TOPMOST ? window->exStyle | WS_EX_TOPMOST : window->exStyle & ~WS_EX_TOPMOST;
         }
     } else if (insertAfter != HWND_TOP) {
         const auto found = std::find(siblings.begin(), siblings.end(), insertAfter);
@@ -128,9 +131,8 @@ void PlaceInZOrder(HWND window, HWND insertAfter) {
     }
 }
 
-HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char16_t* windowName,
-                    std::uint32_t style, int x, int y, int width, int height, HWND parent,
-                    HMENU menu, HINSTANCE instance, void* param) {
+HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char16_t* windowName, std::uint32_t style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
     const WindowClass* windowClass = FindWindowClass(className);
     const bool child = (style & WS_CHILD) != 0;
     if (windowClass == nullptr || (child && parent == nullptr) || (parent != nullptr && !IsTreeWindow(parent)) ||
@@ -269,11 +271,16 @@ HWND GetWindow(HWND window, UINT command) {
     const std::vector<HWND>& siblings = Siblings(window);
     const auto position = std::find(siblings.begin(), siblings.end(), window);
     switch (command) {
-        case GW_HWNDFIRST: return siblings.front();
-        case GW_HWNDLAST: return siblings.back();
-        case GW_HWNDNEXT: return position + 1 != siblings.end() ? *(position + 1) : nullptr;
-        case GW_HWNDPREV: return position != siblings.begin() ? *(position - 1) : nullptr;
-        default: return nullptr;
+        case GW_HWNDFIRST:
+            return siblings.front();
+        case GW_HWNDLAST:
+            return siblings.back();
+        case GW_HWNDNEXT:
+            return position + 1 != siblings.end() ? *(position + 1) : nullptr;
+        case GW_HWNDPREV:
+            return position != siblings.begin() ? *(position - 1) : nullptr;
+        default:
+            return nullptr;
     }
 }
 

@@ -31,12 +31,11 @@ inline constexpr std::uint32_t kDefaultButton = kControl | ce::WS_TABSTOP | ce::
 inline constexpr std::uint32_t kEdit = kControl | ce::WS_TABSTOP | ce::WS_BORDER | ce::ES_AUTOHSCROLL;
 inline constexpr std::uint32_t kNumberEdit = kEdit | ce::ES_NUMBER;
 // Attaches to the edit just before it and shows its value.
-inline constexpr std::uint32_t kUpDown = kControl | ce::UDS_SETBUDDYINT | ce::UDS_ALIGNRIGHT |
-                                         ce::UDS_AUTOBUDDY | ce::UDS_ARROWKEYS | ce::UDS_NOTHOUSANDS;
+inline constexpr std::uint32_t kUpDown =
+    kControl | ce::UDS_SETBUDDYINT | ce::UDS_ALIGNRIGHT | ce::UDS_AUTOBUDDY | ce::UDS_ARROWKEYS | ce::UDS_NOTHOUSANDS;
 inline constexpr std::uint32_t kReportList =
     kControl | ce::WS_TABSTOP | ce::WS_BORDER | ce::LVS_REPORT | ce::LVS_SHOWSELALWAYS;
-inline constexpr std::uint32_t kDropDownList =
-    kControl | ce::WS_TABSTOP | ce::WS_VSCROLL | ce::CBS_DROPDOWNLIST;
+inline constexpr std::uint32_t kDropDownList = kControl | ce::WS_TABSTOP | ce::WS_VSCROLL | ce::CBS_DROPDOWNLIST;
 inline constexpr std::uint32_t kDropDownEdit =
     kControl | ce::WS_TABSTOP | ce::WS_VSCROLL | ce::CBS_DROPDOWN | ce::CBS_AUTOHSCROLL;
 inline constexpr std::uint32_t kTrackbar = kControl | ce::WS_TABSTOP | ce::TBS_HORZ;

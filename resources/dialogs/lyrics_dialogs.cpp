@@ -45,8 +45,16 @@ constexpr DialogTemplate kDialogs[] = {
     {168, u"Поиск текстов", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kSearchItems},
     {188, u"Настройки шрифта", kSmallDialog, 0, 0, 0, 130, 124, kDialogFont, kFontItems},
     {191, u"Редактор текста", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kEditorItems},
-    {202, {}, WS_POPUP | DS_SETFONT, WS_EX_TOPMOST | WS_EX_ABOVESTARTUP, 0, 0, kBubbleWidth, kBubbleHeight,
-     kDialogFont, {}},
+    {202,
+     {},
+     WS_POPUP | DS_SETFONT,
+     WS_EX_TOPMOST | WS_EX_ABOVESTARTUP,
+     0,
+     0,
+     kBubbleWidth,
+     kBubbleHeight,
+     kDialogFont,
+     {}},
 };
 
 }  // namespace

@@ -29,8 +29,7 @@ constexpr DialogItem kDecoderItems[] = {
     {kButtonClass, u"Fade in", 1030, 4, 38, 130, 10, kCheckBox},
     {kButtonClass, u"Сканировать файл полностью", 1005, 4, 50, 130, 10, kCheckBox},
     {kButtonClass, u"Исключить нулевые семплы", 1069, 4, 62, 130, 10, kCheckBox},
-    {kButtonClass, u"Всегда открывать  устройство вывода (бесшумно)", 1042, 4, 74, 130, 18,
-     kCheckBox | BS_MULTILINE},
+    {kButtonClass, u"Всегда открывать  устройство вывода (бесшумно)", 1042, 4, 74, 130, 18, kCheckBox | BS_MULTILINE},
 };
 
 constexpr DialogItem kStreamingItems[] = {
@@ -72,7 +71,13 @@ constexpr DialogItem kKeyItems[] = {
 };
 
 constexpr DialogItem kDisplayItems[] = {
-    {kListBoxClass, {}, 1010, 4, 4, 130, 62,
+    {kListBoxClass,
+     {},
+     1010,
+     4,
+     4,
+     130,
+     62,
      kControl | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
     {kButtonClass, u"Авто вкл", 1005, 4, 70, 130, 10, kCheckBox},
     {kButtonClass, u"Вкл при использовании от батареи", 1017, 4, 82, 130, 10, kCheckBox},

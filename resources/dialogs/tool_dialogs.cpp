@@ -36,9 +36,14 @@ constexpr DialogItem kSleepTimerItems[] = {
 // Button 3 is hidden at run time without check boxes and in folder mode.
 constexpr DialogItem kChooserItems[] = {
     {kStaticClass, u"Выберите каталог для поиска", kTitleId, 4, 3, 130, 10, kLabel},
-    {kTreeViewClass, {}, 1005, 0, 16, kFullWidth, 58,
-     kControl | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-         TVS_SHOWSELALWAYS},
+    {kTreeViewClass,
+     {},
+     1005,
+     0,
+     16,
+     kFullWidth,
+     58,
+     kControl | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
     {kListViewClass, {}, 1004, 0, 76, kFullWidth, 44, kReportList | LVS_SINGLESEL},
     {kButtonClass, u"Включая вложения", 1018, 4, 123, 130, 10, kCheckBox},
     {kButtonClass, u"Выбрать все", 3, 4, 137, 64, 14, kButton},
@@ -52,8 +57,7 @@ constexpr DialogItem kBookmarkItems[] = {
 
 constexpr DialogTemplate kDialogs[] = {
     {110, u"О ...", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kAboutItems},
-    {119, u"Открыть URL ...", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont,
-     kOpenUrlItems},
+    {119, u"Открыть URL ...", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kOpenUrlItems},
     {155, u"Таймер сна", kSmallDialog, 0, 0, 0, 120, 70, kDialogFont, kSleepTimerItems},
     {164, u"Поиск ...", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kChooserItems},
     {184, u"Закладка", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kBookmarkItems},

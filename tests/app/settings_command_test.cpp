@@ -37,11 +37,14 @@ TEST_F(SettingsTest, ListOnAnEmptyStoreShowsEveryValueAsDefault) {
     ASSERT_EQ(result.status, 0);
     const std::vector<std::string> lines = Lines(result.output);
     EXPECT_EQ(lines.front(), R"({"name":"SurroundEnable","type":"dword","value":0,"default":true})");
-    EXPECT_NE(result.output.find(R"({"name":"Window Left","type":"dword","value":121,"default":true})"), std::string::npos);
-    EXPECT_NE(result.output.find(R"({"name":"ResumeTrack","type":"dword","value":-1,"default":true})"), std::string::npos);
+    EXPECT_NE(result.output.find(R"({"name":"Window Left","type":"dword","value":121,"default":true})"),
+              std::string::npos);
+    EXPECT_NE(result.output.find(R"({"name":"ResumeTrack","type":"dword","value":-1,"default":true})"),
+              std::string::npos);
     EXPECT_NE(result.output.find(R"({"name":"LastDir","type":"string","value":"","default":true})"), std::string::npos);
     EXPECT_NE(result.output.find(R"({"name":"LyricsFont","type":"binary","value":"f4ff)"), std::string::npos);
-    EXPECT_NE(result.output.find(R"({"name":"Key\\KeyCmd0","type":"dword","value":40027,"default":true})"), std::string::npos);
+    EXPECT_NE(result.output.find(R"({"name":"Key\\KeyCmd0","type":"dword","value":40027,"default":true})"),
+              std::string::npos);
     // The engine's own effect rates may differ from the values used when one is missing.
     for (const std::string& line : lines) {
         if (line.find("Rate\"") != std::string::npos || line.find("Delay\"") != std::string::npos) continue;
@@ -59,11 +62,13 @@ TEST_F(SettingsTest, SetGetAndResetGoThroughTheStore) {
     result = RunCommand({"set", "lyricsfolder", "/home/\xd0\xaf/lyrics \"x\""});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output,
-              "{\"name\":\"LyricsFolder\",\"type\":\"string\",\"value\":\"/home/\xd0\xaf/lyrics \\\"x\\\"\",\"default\":false}\n");
+              "{\"name\":\"LyricsFolder\",\"type\":\"string\",\"value\":\"/home/\xd0\xaf/lyrics "
+              "\\\"x\\\"\",\"default\":false}\n");
 
     result = RunCommand({"set", "EqBank3", "12"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(RunCommand({"get", "EqBank3"}).output, "{\"name\":\"EqBank3\",\"type\":\"dword\",\"value\":12,\"default\":false}\n");
+    EXPECT_EQ(RunCommand({"get", "EqBank3"}).output,
+              "{\"name\":\"EqBank3\",\"type\":\"dword\",\"value\":12,\"default\":false}\n");
 
     result = RunCommand({"reset", "ShowMode"});
     EXPECT_EQ(result.status, 0);
@@ -85,11 +90,12 @@ TEST_F(SettingsTest, KeyBindingsAreAddedInOrderAndRemovedByReset) {
     EXPECT_EQ(RunCommand({"set", "Key\\KeyCode1", "37"}).status, 0);
     EXPECT_EQ(RunCommand({"set", "Key\\KeyCmd1", "40034"}).status, 0);
     EXPECT_EQ(RunCommand({"set", "Key\\KeyCmd3", "40036"}).status, 2);  // a gap
-    EXPECT_EQ(RunCommand({"set", "Key\\KeyVirt0", "256"}).status, 2);   // flags are 8 bits
+    EXPECT_EQ(RunCommand({"set", "Key\\KeyVirt0", "256"}).status, 2);  // flags are 8 bits
     ReopenStore();
     MainSettings settings(kScreenWidth, kScreenHeight);
     settings.Load(engine_);
-    EXPECT_EQ(settings.keyMap, (std::vector<KeyBinding>{{kKeyVirtual, 13, 40027}, {kKeyVirtual, 37, kShowHideCommand}}));
+    EXPECT_EQ(settings.keyMap,
+              (std::vector<KeyBinding>{{kKeyVirtual, 13, 40027}, {kKeyVirtual, 37, kShowHideCommand}}));
     EXPECT_EQ(settings.showHideBinding, 1);
 
     EXPECT_EQ(RunCommand({"reset", "Key\\KeyCmd0"}).status, 0);
@@ -130,7 +136,8 @@ TEST_F(SettingsTest, WrongTypesUnknownNamesAndBadUsageExitWithTwo) {
     };
     for (const auto& command : commands) {
         const CommandResult result = RunCommand(command);
-        EXPECT_EQ(result.status, 2) << (command.empty() ? "" : command[0] + " " + (command.size() > 1 ? command[1] : ""));
+        EXPECT_EQ(result.status, 2) << (command.empty() ? ""
+                                                        : command[0] + " " + (command.size() > 1 ? command[1] : ""));
         EXPECT_EQ(result.output, "");
     }
     ReopenStore();

@@ -24,9 +24,9 @@ protected:
 
     void SetUp() override {
         setenv("TAVORIN_AUDIO", "null", 1);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tavorin-settings-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tavorin-settings-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         setenv("TAVORIN_HOME", folder_.c_str(), 1);

@@ -76,10 +76,14 @@ TEST_F(SettingsTest, EveryValueRoundTripsThroughTheStore) {
 
 TEST_F(SettingsTest, LoadHandsStoredOptionsToTheEngine) {
     const std::pair<const char16_t*, std::uint32_t> values[] = {
-        {u"EqEnable", 1}, {u"Preamp", 20}, {u"EqBank1", 10}, {u"EqBank10", 50}, {u"BassBoost", 3},
-        {u"EchoEnable", 1}, {u"EchoDelay", 300}, {u"DrawPeek", 0}, {u"OutputBufferLen", 800},
-        {u"OutputPrebuffer", 40}, {u"ScanCompletely", 1}, {u"SuppressZeroSamples", 1}, {u"StreamingBuffer", 64},
-        {u"StreamingPreBuffer", 8}, {u"StreamingUseProxy", 1},
+        {u"EqEnable", 1},          {u"Preamp", 20},
+        {u"EqBank1", 10},          {u"EqBank10", 50},
+        {u"BassBoost", 3},         {u"EchoEnable", 1},
+        {u"EchoDelay", 300},       {u"DrawPeek", 0},
+        {u"OutputBufferLen", 800}, {u"OutputPrebuffer", 40},
+        {u"ScanCompletely", 1},    {u"SuppressZeroSamples", 1},
+        {u"StreamingBuffer", 64},  {u"StreamingPreBuffer", 8},
+        {u"StreamingUseProxy", 1},
     };
     for (const auto& [name, value] : values) SetDword(name, value);
     SetRaw(kSettingsKey, u"StreamingProxy", ce::REG_SZ, u"proxy:3128", 22);
@@ -125,7 +129,8 @@ TEST_F(SettingsTest, LoadHandsStoredOptionsToTheEngine) {
 TEST_F(SettingsTest, KeyMapIsRewrittenWholeAndSkipsIncompleteBindings) {
     MainSettings settings(kScreenWidth, kScreenHeight);
     settings.Load(engine_);
-    for (std::uint16_t command : {40027, 40036, 40037, 40038, 40004}) settings.AddKeyBinding({kKeyVirtual, 13, command});
+    for (std::uint16_t command : {40027, 40036, 40037, 40038, 40004})
+        settings.AddKeyBinding({kKeyVirtual, 13, command});
     settings.SaveKeyMap();
     EXPECT_TRUE(Exists(kKeyMapKey, u"KeyCmd5"));
     settings.keyMap.resize(3);

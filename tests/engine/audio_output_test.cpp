@@ -34,7 +34,7 @@ std::vector<unsigned char> CapturedData(const std::string& path) {
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
     std::remove(path.c_str());
     return bytes.size() >= 44 ? std::vector<unsigned char>(bytes.begin() + 44, bytes.end())
-                               : std::vector<unsigned char>{};
+                              : std::vector<unsigned char>{};
 }
 
 std::int16_t Sample16(const std::vector<unsigned char>& data, std::size_t index) {
@@ -88,16 +88,13 @@ TEST_F(AudioOutputTest, BlockSizeAndCountFollowTheFormatAndBufferLength) {
         std::uint32_t blockSize, blockCount;
     };
     const Case cases[] = {
-        {2, 44100, 16, 500, 16384, 6},
-        {2, 44100, 16, 10, 16384, 2},  // less than one block still gives two
-        {1, 8000, 8, 500, 1024, 4},
-        {1, 11025, 16, 500, 2048, 6},
-        {1, 22050, 8, 1000, 2048, 11},
-        {2, 48000, 8, 2000, 8192, 24},
+        {2, 44100, 16, 500, 16384, 6}, {2, 44100, 16, 10, 16384, 2},  // less than one block still gives two
+        {1, 8000, 8, 500, 1024, 4},    {1, 11025, 16, 500, 2048, 6},
+        {1, 22050, 8, 1000, 2048, 11}, {2, 48000, 8, 2000, 8192, 24},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.channels << "ch " << c.rate << " Hz " << c.bits << " bit "
-                                        << c.bufferLenMs << " ms");
+        SCOPED_TRACE(testing::Message() << c.channels << "ch " << c.rate << " Hz " << c.bits << " bit " << c.bufferLenMs
+                                        << " ms");
         output.Close();
         ASSERT_TRUE(output.SetDeviceSettings(c.bufferLenMs, false, false));
         ASSERT_TRUE(output.Open(c.channels, c.rate, c.bits));

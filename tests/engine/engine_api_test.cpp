@@ -110,7 +110,7 @@ TEST_F(EngineApi, TagsAndPlayabilityOfFiles) {
     const std::string track = folder_.File("tagged.mp3");
     ASSERT_TRUE(RunCommand("sox -D -n -r 44100 -c 2 -b 16 " + wave + " synth 1 sine 440"));
     ASSERT_TRUE(RunCommand("lame --quiet --id3v1-only --tt Title --ta Artist --tl Album --ty 1999 --tn 7 --tg Rock " +
-                    wave + " " + track));
+                           wave + " " + track));
     const std::string text = WriteText(folder_, "notes.mp3", "not audio at all, only text\n");
 
     EXPECT_EQ(mapIsPlayable(engine_, Wide(track).c_str()), 1);

@@ -66,9 +66,14 @@ TEST(EngineStress, RapidCyclesNeverDeadlock) {
         ASSERT_TRUE(mapOpen(engine, tracks[cycle % 2].c_str()));
         mapPlay(engine);
         switch (random() % 6) {
-            case 0: break;
-            case 1: mapSeek(engine, static_cast<std::int32_t>(random() % 900)); break;
-            case 2: mapPause(engine); break;
+            case 0:
+                break;
+            case 1:
+                mapSeek(engine, static_cast<std::int32_t>(random() % 900));
+                break;
+            case 2:
+                mapPause(engine);
+                break;
             case 3:
                 std::this_thread::sleep_for(std::chrono::milliseconds(random() % 4));
                 mapPause(engine);

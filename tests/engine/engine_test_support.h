@@ -18,20 +18,16 @@
 #include "platform/audio/wave_out.h"
 #include "platform/base/clock.h"
 #include "platform/base/path.h"
-#include "tests/platform/base/temporary_folder.h"
 #include "platform/base/wide_string.h"
+#include "tests/platform/base/temporary_folder.h"
 
 namespace engine_test {
 
 using TemporaryFolder = ce::testing::TemporaryFolder;
 
-inline std::u16string Wide(const std::string& path) {
-    return ce::WidePath(path);
-}
+inline std::u16string Wide(const std::string& path) { return ce::WidePath(path); }
 
-inline bool RunCommand(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
+inline bool RunCommand(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 // An MP3 file of 44.1 kHz stereo: leadSeconds of digital silence, toneSeconds of a 440 Hz sine
 // at half scale, trailSeconds of silence. Undithered, so every run decodes the same frames: with
@@ -59,8 +55,8 @@ inline std::int64_t CapturedFrames(const std::string& path) {
     unsigned char header[44];
     if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
     const std::uint32_t blockAlign = header[32] | (header[33] << 8);
-    const std::uint32_t dataBytes = header[40] | (header[41] << 8) | (header[42] << 16) |
-                                    (static_cast<std::uint32_t>(header[43]) << 24);
+    const std::uint32_t dataBytes =
+        header[40] | (header[41] << 8) | (header[42] << 16) | (static_cast<std::uint32_t>(header[43]) << 24);
     return blockAlign != 0 ? dataBytes / blockAlign : 0;
 }
 
@@ -138,8 +134,6 @@ inline std::string UseCapture(const TemporaryFolder& folder) {
     return path;
 }
 
-inline MapOutputOptions DefaultOptions() {
-    return {2, 500, 10, 0, 0, 0, 0};
-}
+inline MapOutputOptions DefaultOptions() { return {2, 500, 10, 0, 0, 0, 0}; }
 
 }  // namespace engine_test

@@ -110,7 +110,7 @@ TEST(GenreNames, CoverIndices0To147) {
         int index;
         const char16_t* name;
     };
-    const Case cases[] = {{0, u"Blues"}, {17, u"Rock"}, {67, u"Psychadelic"}, {79, u"Hard Rock"},
+    const Case cases[] = {{0, u"Blues"}, {17, u"Rock"},        {67, u"Psychadelic"}, {79, u"Hard Rock"},
                           {80, u"Folk"}, {125, u"Dance Hall"}, {147, u"Synthpop"}};
     for (const Case& test : cases) EXPECT_EQ(std::u16string(GenreName(test.index)), test.name) << test.index;
     for (int index = 0; index < kGenreCount; ++index) EXPECT_NE(GenreName(index), nullptr) << index;

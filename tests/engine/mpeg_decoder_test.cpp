@@ -142,16 +142,16 @@ TEST_P(MpegDecoderReference, MatchesMpg123) {
               static_cast<long>(shift) * frameSamples);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MpegDecoderReference,
-    ::testing::Values(ReferenceCase{"mpeg1_layer3_cbr_stereo", 44100, 2, 1152, "lame -S -t --cbr -b 128"},
-                      ReferenceCase{"mpeg1_layer3_vbr_mono", 44100, 1, 1152, "lame -S -V 4"},
-                      ReferenceCase{"mpeg1_layer3_vbr_stereo", 48000, 2, 1152, "lame -S -V 2"},
-                      ReferenceCase{"mpeg1_layer2_stereo", 44100, 2, 1152, "twolame -b 192"},
-                      ReferenceCase{"mpeg1_layer2_mono", 32000, 1, 1152, "twolame -b 96"},
-                      ReferenceCase{"mpeg2_layer3_stereo", 22050, 2, 576, "lame -S -b 64"},
-                      ReferenceCase{"mpeg25_layer3_mono", 8000, 1, 576, "lame -S -b 16"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, MpegDecoderReference,
+                         ::testing::Values(ReferenceCase{"mpeg1_layer3_cbr_stereo", 44100, 2, 1152,
+                                                         "lame -S -t --cbr -b 128"},
+                                           ReferenceCase{"mpeg1_layer3_vbr_mono", 44100, 1, 1152, "lame -S -V 4"},
+                                           ReferenceCase{"mpeg1_layer3_vbr_stereo", 48000, 2, 1152, "lame -S -V 2"},
+                                           ReferenceCase{"mpeg1_layer2_stereo", 44100, 2, 1152, "twolame -b 192"},
+                                           ReferenceCase{"mpeg1_layer2_mono", 32000, 1, 1152, "twolame -b 96"},
+                                           ReferenceCase{"mpeg2_layer3_stereo", 22050, 2, 576, "lame -S -b 64"},
+                                           ReferenceCase{"mpeg25_layer3_mono", 8000, 1, 576, "lame -S -b 16"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct GainCase {
     const char* name;

@@ -59,7 +59,8 @@ TEST(MpegHeader, QuickSyncTest) {
         {{0xFF, 0xFB, 0x9C}, false}, {{0xFF, 0xFB, 0x0F}, false},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(MpegQuickSync(test.bytes), test.passes) << std::hex << int(test.bytes[1]) << ' ' << int(test.bytes[2]);
+        EXPECT_EQ(MpegQuickSync(test.bytes), test.passes)
+            << std::hex << int(test.bytes[1]) << ' ' << int(test.bytes[2]);
 }
 
 std::string Write(const std::string& name, const std::vector<std::uint8_t>& data) {
@@ -122,12 +123,13 @@ TEST(MpegContentCheck, RecognisesMpegDataAndWrappers) {
         {"empty file", Write("check_empty.mp3", {}), false},
         {"missing file", TempPath("no_such_file.mp3"), false},
     };
-    for (const Case& test : cases) EXPECT_EQ(MpegContentCheck(Wide(test.path).c_str()), test.accepted ? 1 : 0) << test.name;
+    for (const Case& test : cases)
+        EXPECT_EQ(MpegContentCheck(Wide(test.path).c_str()), test.accepted ? 1 : 0) << test.name;
 }
 
 TEST(MpegStreamCheck, TakesTheFirstFrameFollowedBySync) {
-    std::vector<std::uint8_t> data = ReadAll(
-        MakeEncoded("stream_22k.mp3", 22050, 1, 1, "sine 440 vol 0.5", "lame -S -t --cbr -b 32"));
+    std::vector<std::uint8_t> data =
+        ReadAll(MakeEncoded("stream_22k.mp3", 22050, 1, 1, "sine 440 vol 0.5", "lame -S -t --cbr -b 32"));
     data.insert(data.begin(), 100, 0x55);  // joined in the middle of a stream
     PlayerEngine engine;
     ASSERT_EQ(MpegStreamCheck(engine, data.data(), 2000), 1);

@@ -30,7 +30,8 @@ std::string TaggedCbr() {
 std::vector<std::int64_t> FrameOffsets(const std::vector<std::uint8_t>& data, std::int64_t first, int count) {
     std::vector<std::int64_t> offsets;
     FormatInfo header;
-    for (std::int64_t at = first; static_cast<int>(offsets.size()) < count && ParseMpegHeader(MpegWord(&data[at]), &header);
+    for (std::int64_t at = first;
+         static_cast<int>(offsets.size()) < count && ParseMpegHeader(MpegWord(&data[at]), &header);
          at += header.frameBytes)
         offsets.push_back(at);
     return offsets;

@@ -32,8 +32,15 @@ std::vector<std::uint8_t> Id3v2(std::uint32_t size) {
     std::mt19937 random(3);
     for (auto& byte : tag) byte = static_cast<std::uint8_t>(random() % 255);
     const std::uint32_t body = size - 10;
-    const std::uint8_t header[10] = {'I', 'D', '3', 3, 0, 0, std::uint8_t((body >> 21) & 0x7F),
-                                     std::uint8_t((body >> 14) & 0x7F), std::uint8_t((body >> 7) & 0x7F),
+    const std::uint8_t header[10] = {'I',
+                                     'D',
+                                     '3',
+                                     3,
+                                     0,
+                                     0,
+                                     std::uint8_t((body >> 21) & 0x7F),
+                                     std::uint8_t((body >> 14) & 0x7F),
+                                     std::uint8_t((body >> 7) & 0x7F),
                                      std::uint8_t(body & 0x7F)};
     std::memcpy(tag.data(), header, sizeof header);
     return tag;

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 8;
 
     std::vector<std::uint8_t> record;
-    for (std::uint32_t value : {ms ? 2u : 0x11u, channels, 22050u, 0u, 11025u, 0u, blockAlign, 4u}) Put16(record, value);
+    for (std::uint32_t value : {ms ? 2u : 0x11u, channels, 22050u, 0u, 11025u, 0u, blockAlign, 4u})
+        Put16(record, value);
     std::vector<std::uint8_t> extra;
     if (ms) {
         Put16(extra, framesPerBlock);
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto recordSize = static_cast<std::uint32_t>(record.size());
     ce::WaveFormatEx pcm;
-    if (ce::acmFormatSuggest(record.data(), recordSize, &pcm, ce::kWaveFormatExSize, 0) != ce::MMSYSERR_NOERROR) return 0;
+    if (ce::acmFormatSuggest(record.data(), recordSize, &pcm, ce::kWaveFormatExSize, 0) != ce::MMSYSERR_NOERROR)
+        return 0;
     ce::HACMSTREAM stream = nullptr;
     if (ce::acmStreamOpen(&stream, record.data(), recordSize, pcm, 0) != ce::MMSYSERR_NOERROR) return 0;
     std::vector<std::uint8_t> output(capacity);
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ce::acmStreamPrepareHeader(stream, &header, 0);
         ce::acmStreamConvert(stream, &header, 0);
         ce::acmStreamUnprepareHeader(stream, &header, 0);
-        if (header.destinationLengthUsed > capacity || header.destinationLengthUsed % pcm.blockAlign != 0) __builtin_trap();
+        if (header.destinationLengthUsed > capacity || header.destinationLengthUsed % pcm.blockAlign != 0)
+            __builtin_trap();
         source += wanted;
         remaining -= wanted;
         std::uint32_t held = 0;

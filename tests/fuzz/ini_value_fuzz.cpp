@@ -50,13 +50,15 @@ std::optional<std::string> ExpectedValue(std::string_view bytes, std::string_vie
         if (piece.empty()) continue;
         if (!inSection) {
             const std::size_t close = piece.find(']');
-            inSection = piece.front() == '[' && close != std::string_view::npos && piece.substr(1, close - 1) == section;
+            inSection =
+                piece.front() == '[' && close != std::string_view::npos && piece.substr(1, close - 1) == section;
             continue;
         }
         if (piece.front() == '[') return std::nullopt;
         if (piece.front() == ';') continue;
         const std::size_t equals = piece.find('=');
-        if (equals != std::string_view::npos && piece.substr(0, equals) == key) return std::string(piece.substr(equals + 1));
+        if (equals != std::string_view::npos && piece.substr(0, equals) == key)
+            return std::string(piece.substr(equals + 1));
     }
     return std::nullopt;
 }
@@ -99,9 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const std::u16string kLongKey(300, u'k');
     const std::u16string_view lookups[][2] = {
-        {u"playlist", u"File1"}, {u"playlist", u"Title1"}, {u"playlist", u"NumberOfEntries"},
-        {u"", u""},              {u"a", u"b"},             {u"x]y", u"z"},
-        {u"skin", kLongKey},
+        {u"playlist", u"File1"}, {u"playlist", u"Title1"}, {u"playlist", u"NumberOfEntries"}, {u"", u""}, {u"a", u"b"},
+        {u"x]y", u"z"},          {u"skin", kLongKey},
     };
     for (const auto& [section, key] : lookups) Lookup(bytes, codePage, path, section, key);
 

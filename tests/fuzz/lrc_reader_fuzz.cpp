@@ -150,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document.SortTagsByTime();
     CheckTags(document, true);
     std::vector<std::uint32_t> linesAfter;
-    for (std::size_t index = 0; index < document.TagCount(); ++index) linesAfter.push_back(document.TagAt(index).lineIndex);
+    for (std::size_t index = 0; index < document.TagCount(); ++index)
+        linesAfter.push_back(document.TagAt(index).lineIndex);
     std::sort(linesBefore.begin(), linesBefore.end());
     std::sort(linesAfter.begin(), linesAfter.end());
     Check(linesBefore == linesAfter);

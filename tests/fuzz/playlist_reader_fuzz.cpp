@@ -11,10 +11,10 @@
 #include <string>
 #include <unordered_set>
 
-#include "playlist/playlist.h"
-#include "playlist/playlist_files.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
+#include "playlist/playlist.h"
+#include "playlist/playlist_files.h"
 
 namespace {
 

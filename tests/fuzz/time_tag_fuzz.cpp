@@ -15,9 +15,7 @@ namespace {
 // The latest time the writer keeps; beyond it the minutes would not fit an int.
 constexpr double kLatestWritableTime = 60.0 * 1.0e9;
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
+bool IsDigit(char16_t character) { return character >= u'0' && character <= u'9'; }
 
 void CheckFormat(double seconds) {
     const std::u16string written = FormatTimeTag(seconds);

@@ -18,9 +18,9 @@ TEST(LyricsPathForTest, NamesTheLrcFileBesideOrInTheFolder) {
         {0, u"", u"/Storage/Music/Song.mp3", u"/Storage/Music/Song.lrc"},
         {1, u"/Lyrics/", u"/Storage/Music/Song.mp3", u"/Lyrics/Song.lrc"},
         {0, u"/Lyrics/", u"/Storage/Music/Song.mp3", u"/Storage/Music/Song.lrc"},  // folder not in use
-        {1, u"", u"/Storage/Music/Song.mp3", u"/Storage/Music/Song.lrc"},          // no folder set
-        {0, u"", u"/Music/Song.live.mp3", u"/Music/Song.live.lrc"},                // last full stop only
-        {0, u"", u"/A/B.C/Song", u"/A/B.C/Song.lrc"},   // the folder's full stop is no extension
+        {1, u"", u"/Storage/Music/Song.mp3", u"/Storage/Music/Song.lrc"},  // no folder set
+        {0, u"", u"/Music/Song.live.mp3", u"/Music/Song.live.lrc"},  // last full stop only
+        {0, u"", u"/A/B.C/Song", u"/A/B.C/Song.lrc"},  // the folder's full stop is no extension
         {1, u"/My.Lyrics/", u"/Music/Song", u"/My.Lyrics/Song.lrc"},
         {1, u"/Lyrics/", u"Song.mp3", u"/Lyrics/Song.lrc"},  // a bare name is the file name
         {0, u"", u"Song", u"Song.lrc"},
@@ -39,12 +39,9 @@ TEST(PathTitleTest, TakesTheNameUpToItsFirstFullStop) {
         std::u16string path;
         std::optional<std::u16string> title;
     } cases[] = {
-        {u"/Music/Song.mp3", u"Song"},
-        {u"/Music/Song.live.mp3", u"Song"},
-        {u"/Mu.sic/Song", u"Song"},
-        {u"/Music/", u""},
-        {u"Song.mp3", std::nullopt},
-        {u"", std::nullopt},
+        {u"/Music/Song.mp3", u"Song"}, {u"/Music/Song.live.mp3", u"Song"},
+        {u"/Mu.sic/Song", u"Song"},    {u"/Music/", u""},
+        {u"Song.mp3", std::nullopt},   {u"", std::nullopt},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(PathTitle(testCase.path), testCase.title) << ce::ToUtf8(testCase.path);

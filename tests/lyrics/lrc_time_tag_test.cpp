@@ -13,23 +13,19 @@ TEST(ParseTimeTagTest, ReadsMinutesAndSeconds) {
         std::u16string tag;
         double seconds;
     } cases[] = {
-        {u"01:02.50", 62.5},
-        {u":12", 12.0},
-        {u"3:", 180.0},
-        {u"12", 0.0},          // only digits: a tag at the start
-        {u"1.5:00", 90.0},     // the minutes run may hold a full stop
-        {u"00:10.5xyz", 10.5}, // anything after the seconds is ignored
-        {u"00: 7", 7.0},       // blanks before the seconds, as the runtime's conversion skips them
-        {u"ar:someone", -1},   // header tags
-        {u"offset", -1},
-        {u"1a:00", -1},
-        {u"-1:00", -1},
-        {u":nan", -1},         // no time, or the tags could not be ordered
-        {u":inf", -1},
-        {std::u16string(400, u'9') + u":", -1},  // minutes beyond any double
+        {u"01:02.50", 62.5},   {u":12", 12.0},
+        {u"3:", 180.0},        {u"12", 0.0},  // only digits: a tag at the start
+        {u"1.5:00", 90.0},  // the minutes run may hold a full stop
+        {u"00:10.5xyz", 10.5},  // anything after the seconds is ignored
+        {u"00: 7", 7.0},  // blanks before the seconds, as the runtime's conversion skips them
+        {u"ar:someone", -1},  // header tags
+        {u"offset", -1},       {u"1a:00", -1},
+        {u"-1:00", -1},        {u":nan", -1},  // no time, or the tags could not be ordered
+        {u":inf", -1},         {std::u16string(400, u'9') + u":", -1},  // minutes beyond any double
     };
     for (const auto& testCase : cases) {
-        EXPECT_DOUBLE_EQ(ParseTimeTag(testCase.tag), testCase.seconds) << std::string(testCase.tag.begin(), testCase.tag.end());
+        EXPECT_DOUBLE_EQ(ParseTimeTag(testCase.tag), testCase.seconds)
+            << std::string(testCase.tag.begin(), testCase.tag.end());
     }
 }
 
@@ -38,15 +34,10 @@ TEST(FormatTimeTagTest, WritesMinutesAndTwoDecimals) {
         double seconds;
         std::u16string text;
     } cases[] = {
-        {65.5, u"[01:05.50]"},
-        {754.25, u"[12:34.25]"},
-        {0.0, u"[00:00.00]"},
-        {10.0, u"[00:10.00]"},
-        {3599.99, u"[59:59.99]"},
-        {6000.0, u"[100:00.00]"},
-        {9.999, u"[00:10.00]"},   // rounds before choosing the padding
-        {59.996, u"[01:00.00]"},
-        {-0.3, u"[00:00.00]"},    // a shift before the start
+        {65.5, u"[01:05.50]"},    {754.25, u"[12:34.25]"},  {0.0, u"[00:00.00]"},   {10.0, u"[00:10.00]"},
+        {3599.99, u"[59:59.99]"}, {6000.0, u"[100:00.00]"}, {9.999, u"[00:10.00]"},  // rounds before choosing the
+                                                                                     // padding
+        {59.996, u"[01:00.00]"},  {-0.3, u"[00:00.00]"},  // a shift before the start
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(FormatTimeTag(testCase.seconds), testCase.text) << testCase.seconds;

@@ -140,8 +140,10 @@ TEST_F(LyricsDocumentTest, WritesUtf16LinesOncePerTag) {
 }
 
 TEST_F(LyricsDocumentTest, WrittenLyricsReadBackTheSame) {
-    LoadLrc(Utf16Bytes(u"[offset:250]\n[00:01.00][00:09.50]Припев`Chorus\n[00:05.00]\n"
-                       u"[12:34.25]Last line\n", true));
+    LoadLrc(
+        Utf16Bytes(u"[offset:250]\n[00:01.00][00:09.50]Припев`Chorus\n[00:05.00]\n"
+                   u"[12:34.25]Last line\n",
+                   true));
     document_.ShiftTimes(0.5);
     const Tags tags = TagsOf(document_);
     const Lines lines = LinesOf(document_);
@@ -153,8 +155,8 @@ TEST_F(LyricsDocumentTest, WrittenLyricsReadBackTheSame) {
         EXPECT_NEAR(read[index].first, tags[index].first, 0.005);
     }
     // Lines come back in tag order, one per tag: the shared line is written twice.
-    EXPECT_EQ(LinesOf(document_), (Lines{{u"Припев", u"Chorus"}, {u" ", {}}, {u"Припев", u"Chorus"},
-                                         {u"Last line", {}}}));
+    EXPECT_EQ(LinesOf(document_),
+              (Lines{{u"Припев", u"Chorus"}, {u" ", {}}, {u"Припев", u"Chorus"}, {u"Last line", {}}}));
     EXPECT_EQ(lines.size(), 3u);
 }
 

@@ -29,7 +29,8 @@ void RunReadCases(const std::vector<ReadCase>& cases) {
         ScratchFolder folder;
         for (const std::u16string& file : test.files) folder.Write(file);
         std::string content = test.content;
-        for (std::size_t at; (at = content.find("{dir}")) != std::string::npos;) content.replace(at, 5, ce::ToUtf8(folder.Path()));
+        for (std::size_t at; (at = content.find("{dir}")) != std::string::npos;)
+            content.replace(at, 5, ce::ToUtf8(folder.Path()));
         const std::u16string list = folder.Write(test.listName, content);
         Playlist playlist(TestEngine());
         EXPECT_TRUE(LoadPlaylist(playlist, list));
@@ -40,42 +41,82 @@ void RunReadCases(const std::vector<ReadCase>& cases) {
 
 TEST(PlaylistFilesTest, RecognisesPlaylistNames) {
     const std::pair<const char16_t*, bool> cases[] = {
-        {u"a.m3u", true},  {u"A.M3U", true},    {u"/x/a.pls", true}, {u"a.m3u8", true}, {u"a.PlSx", true},
-        {u"a.m3", false},  {u"a", false},       {u"a.mp3", false},   {u"/list.m3u/song", false}, {u"/m/.pls", false},
+        {u"a.m3u", true}, {u"A.M3U", true}, {u"/x/a.pls", true}, {u"a.m3u8", true},          {u"a.PlSx", true},
+        {u"a.m3", false}, {u"a", false},    {u"a.mp3", false},   {u"/list.m3u/song", false}, {u"/m/.pls", false},
     };
     for (const auto& [path, expected] : cases) EXPECT_EQ(IsPlaylistFile(path), expected) << ce::ToUtf8(path);
 }
 
 TEST(PlaylistFilesTest, ReadsM3uLines) {
     RunReadCases({
-        {"title after three spaces", u"list.m3u", "#EXTM3U\n#EXTINF:12,   Title\na.mp3\nb.mp3\n", {u"a.mp3", u"b.mp3"},
-         {u"a.mp3", u"b.mp3"}, {u"Title", u""}},
+        {"title after three spaces",
+         u"list.m3u",
+         "#EXTM3U\n#EXTINF:12,   Title\na.mp3\nb.mp3\n",
+         {u"a.mp3", u"b.mp3"},
+         {u"a.mp3", u"b.mp3"},
+         {u"Title", u""}},
         {"no comma, no title", u"list.m3u", "#EXTINF:12 Title\na.mp3\n", {u"a.mp3"}, {u"a.mp3"}, {u""}},
-        {"a title is for the next path only", u"list.m3u",
-         "#EXTINF:1,One\n\n# note\na.mp3\n#EXTINF:2,Two\n#extinf:3,lower\nb.mp3\nc.mp3", {u"a.mp3", u"b.mp3", u"c.mp3"},
-         {u"a.mp3", u"b.mp3", u"c.mp3"}, {u"One", u"Two", u""}},
-        {"CR LF and backslashes", u"list.m3u", "#EXTM3U\r\n#EXTINF:5,Win  \r\na.mp3 \r\nsub\\b.mp3\r\n",
-         {u"a.mp3", u"sub/b.mp3"}, {u"a.mp3", u"sub/b.mp3"}, {u"Win", u""}},
-        {"absolute, address, missing, duplicate", u"list.m3u",
-         "{dir}/a.mp3\nhttp://radio.example/\nmissing.mp3\na.mp3\n", {u"a.mp3"}, {u"a.mp3", u"http://radio.example/"},
+        {"a title is for the next path only",
+         u"list.m3u",
+         "#EXTINF:1,One\n\n# note\na.mp3\n#EXTINF:2,Two\n#extinf:3,lower\nb.mp3\nc.mp3",
+         {u"a.mp3", u"b.mp3", u"c.mp3"},
+         {u"a.mp3", u"b.mp3", u"c.mp3"},
+         {u"One", u"Two", u""}},
+        {"CR LF and backslashes",
+         u"list.m3u",
+         "#EXTM3U\r\n#EXTINF:5,Win  \r\na.mp3 \r\nsub\\b.mp3\r\n",
+         {u"a.mp3", u"sub/b.mp3"},
+         {u"a.mp3", u"sub/b.mp3"},
+         {u"Win", u""}},
+        {"absolute, address, missing, duplicate",
+         u"list.m3u",
+         "{dir}/a.mp3\nhttp://radio.example/\nmissing.mp3\na.mp3\n",
+         {u"a.mp3"},
+         {u"a.mp3", u"http://radio.example/"},
          {u"", u""}},
-        {"byte-order mark", u"list.m3u", "\xEF\xBB\xBF" "a.mp3\n", {u"a.mp3"}, {u"a.mp3"}, {u""}},
-        {"UTF-8 by name", u"list.m3u8", "#EXTINF:1,Песня\nпапка/файл.mp3\n", {u"папка/файл.mp3"}, {u"папка/файл.mp3"},
+        {"byte-order mark",
+         u"list.m3u",
+         "\xEF\xBB\xBF"
+         "a.mp3\n",
+         {u"a.mp3"},
+         {u"a.mp3"},
+         {u""}},
+        {"UTF-8 by name",
+         u"list.m3u8",
+         "#EXTINF:1,Песня\nпапка/файл.mp3\n",
+         {u"папка/файл.mp3"},
+         {u"папка/файл.mp3"},
          {u"Песня"}},
-        {"a 300-character path is refused", u"list.m3u", ce::ToUtf8(kLongRelative) + "\na.mp3\n", {kLongRelative, u"a.mp3"},
-         {u"a.mp3"}, {u""}},
+        {"a 300-character path is refused",
+         u"list.m3u",
+         ce::ToUtf8(kLongRelative) + "\na.mp3\n",
+         {kLongRelative, u"a.mp3"},
+         {u"a.mp3"},
+         {u""}},
     });
 }
 
 TEST(PlaylistFilesTest, ReadsPlsKeys) {
     RunReadCases({
-        {"stops at the first gap", u"list.pls", "[playlist]\nFile1=a.mp3\nTitle1=First\nFile2=b.mp3\nFile4=d.mp3\nNumberOfEntries=3\n",
-         {u"a.mp3", u"b.mp3", u"d.mp3"}, {u"a.mp3", u"b.mp3"}, {u"First", u""}},
-        {"a 300-character path is refused", u"list.pls", "[playlist]\nFile1=" + ce::ToUtf8(kLongRelative) + "\nFile2=a.mp3\n",
-         {kLongRelative, u"a.mp3"}, {u"a.mp3"}, {u""}},
+        {"stops at the first gap",
+         u"list.pls",
+         "[playlist]\nFile1=a.mp3\nTitle1=First\nFile2=b.mp3\nFile4=d.mp3\nNumberOfEntries=3\n",
+         {u"a.mp3", u"b.mp3", u"d.mp3"},
+         {u"a.mp3", u"b.mp3"},
+         {u"First", u""}},
+        {"a 300-character path is refused",
+         u"list.pls",
+         "[playlist]\nFile1=" + ce::ToUtf8(kLongRelative) + "\nFile2=a.mp3\n",
+         {kLongRelative, u"a.mp3"},
+         {u"a.mp3"},
+         {u""}},
         {"section name is exact", u"list.pls", "[Playlist]\nFile1=a.mp3\n", {u"a.mp3"}, {}, {}},
-        {"CR LF and backslashes", u"list.PLS", "[playlist]\r\nFile1=sub\\a.mp3\r\nTitle1=T  \r\n", {u"sub/a.mp3"},
-         {u"sub/a.mp3"}, {u"T"}},
+        {"CR LF and backslashes",
+         u"list.PLS",
+         "[playlist]\r\nFile1=sub\\a.mp3\r\nTitle1=T  \r\n",
+         {u"sub/a.mp3"},
+         {u"sub/a.mp3"},
+         {u"T"}},
     });
 }
 
@@ -111,7 +152,8 @@ TEST_F(PlaylistWriteTest, WritesRelativePathsDurationsAndDisplayNames) {
     // Only the base folder itself counts, compared in its own letter case.
     std::filesystem::create_directories(ce::NativePath(folder.Path(u"music")));
     EXPECT_TRUE(WriteM3u(playlist, folder.Path(u"music/list.m3u")));
-    EXPECT_NE(folder.Read(u"music/list.m3u").find("\n" + ce::ToUtf8(folder.Path(u"Music/a.mp3")) + "\n"), std::string::npos);
+    EXPECT_NE(folder.Read(u"music/list.m3u").find("\n" + ce::ToUtf8(folder.Path(u"Music/a.mp3")) + "\n"),
+              std::string::npos);
 }
 
 TEST_F(PlaylistWriteTest, EmptyPlaylistRemovesTheFile) {
@@ -143,9 +185,10 @@ TEST_F(PlaylistWriteTest, CyrillicRoundTrip) {
 TEST_F(PlaylistWriteTest, FailedWriteKeepsTheOldFile) {
     const std::string old = "#EXTM3U\nold.mp3\n";
     const std::u16string list = folder.Write(u"list.m3u", old);
-    for (int index = 0; index < 50; ++index) ASSERT_TRUE(playlist.AddFile(folder.Write(ce::FromUtf8(std::to_string(index) + ".mp3"))));
+    for (int index = 0; index < 50; ++index)
+        ASSERT_TRUE(playlist.AddFile(folder.Write(ce::FromUtf8(std::to_string(index) + ".mp3"))));
 
-    rlimit saved {};
+    rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
     small.rlim_cur = 64;
@@ -159,7 +202,8 @@ TEST_F(PlaylistWriteTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ce::NativePath(folder.Path())), {}), 51);
 
     if (geteuid() != 0) {
-        std::filesystem::permissions(ce::NativePath(folder.Path()), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(ce::NativePath(folder.Path()),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_FALSE(SavePlaylist(playlist, list));
         EXPECT_EQ(folder.Read(u"list.m3u"), old);
     }

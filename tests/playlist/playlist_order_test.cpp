@@ -18,7 +18,8 @@ protected:
         }
     }
     void AddCount(int count) {
-        for (int index = 0; index < count; ++index) ASSERT_TRUE(playlist.AddFile(folder.Write(ce::FromUtf8(std::to_string(index) + ".mp3"))));
+        for (int index = 0; index < count; ++index)
+            ASSERT_TRUE(playlist.AddFile(folder.Write(ce::FromUtf8(std::to_string(index) + ".mp3"))));
     }
 
     ScratchFolder folder;
@@ -26,19 +27,24 @@ protected:
 };
 
 TEST_F(PlaylistOrderTest, SortKeysKeepTheCurrentEntry) {
-    AddEntries({{u"b/Zed.mp3", u"Beta"}, {u"a/beta.mp3", u""}, {u"c/alpha.mp3", u"Alpha"}, {u"A/Delta.mp3", u"Beta"},
+    AddEntries({{u"b/Zed.mp3", u"Beta"},
+                {u"a/beta.mp3", u""},
+                {u"c/alpha.mp3", u"Alpha"},
+                {u"A/Delta.mp3", u"Beta"},
                 {u"d/Echo.mp3", u"alpha"}});
     PlaylistEntry* current = playlist.Entry(1);
     playlist.SetCurrentIndex(1);
 
     playlist.Sort(PlaylistSortKey::Name);
-    EXPECT_EQ(EntryPaths(playlist, folder.Path()),
-              (std::vector<std::u16string>{u"c/alpha.mp3", u"a/beta.mp3", u"A/Delta.mp3", u"d/Echo.mp3", u"b/Zed.mp3"}));
+    EXPECT_EQ(
+        EntryPaths(playlist, folder.Path()),
+        (std::vector<std::u16string>{u"c/alpha.mp3", u"a/beta.mp3", u"A/Delta.mp3", u"d/Echo.mp3", u"b/Zed.mp3"}));
     EXPECT_EQ(playlist.CurrentEntry(), current);
 
     playlist.Sort(PlaylistSortKey::Path);
-    EXPECT_EQ(EntryPaths(playlist, folder.Path()),
-              (std::vector<std::u16string>{u"a/beta.mp3", u"A/Delta.mp3", u"b/Zed.mp3", u"c/alpha.mp3", u"d/Echo.mp3"}));
+    EXPECT_EQ(
+        EntryPaths(playlist, folder.Path()),
+        (std::vector<std::u16string>{u"a/beta.mp3", u"A/Delta.mp3", u"b/Zed.mp3", u"c/alpha.mp3", u"d/Echo.mp3"}));
     EXPECT_EQ(playlist.CurrentEntry(), current);
 
     // Case-sensitive code units: no artist, then "Alpha", the two "Beta" in either order, "alpha".
@@ -46,7 +52,8 @@ TEST_F(PlaylistOrderTest, SortKeysKeepTheCurrentEntry) {
     current = playlist.CurrentEntry();
     playlist.Sort(PlaylistSortKey::Artist);
     std::vector<std::u16string> artists;
-    for (int index = 0; index < playlist.Count(); ++index) artists.emplace_back(ce::WideView(playlist.Entry(index)->tags.artist));
+    for (int index = 0; index < playlist.Count(); ++index)
+        artists.emplace_back(ce::WideView(playlist.Entry(index)->tags.artist));
     EXPECT_EQ(artists, (std::vector<std::u16string>{u"", u"Alpha", u"Beta", u"Beta", u"alpha"}));
     EXPECT_EQ(playlist.CurrentEntry(), current);
     EXPECT_EQ(ce::WideView(current->tags.artist), u"Beta");
@@ -73,10 +80,10 @@ TEST_F(PlaylistOrderTest, NextAndPreviousWithoutShuffle) {
         int next;
     };
     const Case cases[] = {
-        {0, true, false, 0, 1},   {2, false, false, 0, 0},  // the next-track command wraps
-        {2, true, false, 0, -1},  {2, true, false, 2, 0},   // an ended track wraps only with repeat
-        {2, false, true, 2, -1},  {2, true, true, 1, -1},   // a failed one never
-        {1, false, true, 0, 2},   {-1, false, false, 2, -1},
+        {0, true, false, 0, 1},  {2, false, false, 0, 0},  // the next-track command wraps
+        {2, true, false, 0, -1}, {2, true, false, 2, 0},  // an ended track wraps only with repeat
+        {2, false, true, 2, -1}, {2, true, true, 1, -1},  // a failed one never
+        {1, false, true, 0, 2},  {-1, false, false, 2, -1},
     };
     AddCount(3);
     for (const Case& test : cases) {

@@ -50,7 +50,8 @@ TEST_F(PlaylistTest, SamePathOnceInAnyLetterCaseUnlessAddExisting) {
 
 TEST_F(PlaylistTest, RefusesWhatCannotBeAnEntry) {
     // 300 characters: two folder levels, since one name holds at most 255 bytes.
-    const std::u16string longPath = folder.Write(std::u16string(150, u'd') + u"/" + std::u16string(140, u'f') + u".mp3");
+    const std::u16string longPath =
+        folder.Write(std::u16string(150, u'd') + u"/" + std::u16string(140, u'f') + u".mp3");
     ASSERT_GT(longPath.size(), 300u);
     ASSERT_TRUE(ce::PathExists(longPath));
     const std::u16string fitting = folder.Write(std::u16string(259 - folder.Path().size() - 1, u'g'));
@@ -203,7 +204,8 @@ TEST_F(PlaylistTest, FolderScanTakesAudioFilesInPathOrderThenSubfolders) {
         folder.Write(name);
     }
     std::filesystem::create_directories(ce::NativePath(folder.Path(u"top/folder.mp3")));
-    const std::vector<std::u16string> topOnly = {u"top/A.MP3", u"top/b.wav", u"top/c.rmp", u"top/d.ogg", u"top/e.mp2", u"top/f.mpa"};
+    const std::vector<std::u16string> topOnly = {u"top/A.MP3", u"top/b.wav", u"top/c.rmp",
+                                                 u"top/d.ogg", u"top/e.mp2", u"top/f.mpa"};
 
     playlist.AddFolder(folder.Path(u"top"));
     EXPECT_EQ(EntryPaths(playlist, folder.Path()), topOnly);
@@ -234,7 +236,8 @@ TEST_F(PlaylistTest, FolderScanVisitsEachFolderOnceThroughLinkLoops) {
     folder.Write(u"top/a.mp3");
     folder.Write(u"top/sub/b.mp3");
     std::filesystem::create_directory_symlink("..", ce::NativePath(folder.Path(u"top/sub/up")));
-    std::filesystem::create_directory_symlink(ce::NativePath(folder.Path(u"top")), ce::NativePath(folder.Path(u"top/again")));
+    std::filesystem::create_directory_symlink(ce::NativePath(folder.Path(u"top")),
+                                              ce::NativePath(folder.Path(u"top/again")));
     // With AddExisting on, a second visit would show as a second entry.
     playlist.Options().addExisting = true;
     playlist.Options().searchSubFolders = true;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/map_api.h"
-#include "playlist/playlist.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
+#include "playlist/playlist.h"
 
 inline PlayerEngine* TestEngine() {
     static PlayerEngine* engine = [] {
@@ -64,7 +64,8 @@ inline std::vector<std::u16string> EntryPaths(const Playlist& playlist, std::u16
     std::vector<std::u16string> paths;
     for (int index = 0; index < playlist.Count(); ++index) {
         std::u16string_view path = ce::WideView(playlist.Entry(index)->path);
-        if (!folder.empty() && path.starts_with(folder) && path.size() > folder.size()) path.remove_prefix(folder.size() + 1);
+        if (!folder.empty() && path.starts_with(folder) && path.size() > folder.size())
+            path.remove_prefix(folder.size() + 1);
         paths.emplace_back(path);
     }
     return paths;
@@ -72,7 +73,8 @@ inline std::vector<std::u16string> EntryPaths(const Playlist& playlist, std::u16
 
 inline std::vector<std::u16string> EntryTitles(const Playlist& playlist) {
     std::vector<std::u16string> titles;
-    for (int index = 0; index < playlist.Count(); ++index) titles.emplace_back(ce::WideView(playlist.Entry(index)->playlistTitle));
+    for (int index = 0; index < playlist.Count(); ++index)
+        titles.emplace_back(ce::WideView(playlist.Entry(index)->playlistTitle));
     return titles;
 }
 

@@ -51,7 +51,8 @@ TEST(PointerArrayTest, SortAndFindPassTheirContext) {
     PointerArray<int> array;
     for (int& value : values) array.Add(&value);
     int descending = -1;
-    array.Sort([](const int* first, const int* second, void* context) { return (*first - *second) * *static_cast<int*>(context); },
+    array.Sort([](const int* first, const int* second,
+                  void* context) { return (*first - *second) * *static_cast<int*>(context); },
                &descending);
     EXPECT_EQ(Values(array), (std::vector<int>{5, 4, 3, 2, 1}));
     int wanted = 2;

@@ -215,10 +215,7 @@ const std::vector<ExpectedDialog> kExpectedDialogs = {
       {kNoControlId, kStaticClass, u"Центровка:"},
       {1064, kComboBoxClass},
       {1066, kStaticClass, u"Нажмите, чтобы установить шрифт текста"}}},
-    {184,
-     u"Закладка",
-     Kind::kFullScreen,
-     {{1029, kStaticClass, u"Управление закладками"}, {1004, kListViewClass}}},
+    {184, u"Закладка", Kind::kFullScreen, {{1029, kStaticClass, u"Управление закладками"}, {1004, kListViewClass}}},
     {188,
      u"Настройки шрифта",
      Kind::kSmall,
@@ -276,8 +273,7 @@ TEST_F(DialogTest, EveryTemplateHasItsCaptionKindAndControls) {
         EXPECT_TRUE(dialog.title == expected.caption);
         EXPECT_EQ(KindOf(dialog), expected.kind);
         std::vector<ControlKey> actual;
-        for (const ce::DialogItem& item : dialog.items)
-            actual.emplace_back(item.id, item.className, item.text);
+        for (const ce::DialogItem& item : dialog.items) actual.emplace_back(item.id, item.className, item.text);
         std::vector<ControlKey> wanted;
         for (const ExpectedControl& control : expected.controls)
             wanted.emplace_back(control.id, control.className, control.text);
@@ -355,8 +351,7 @@ TEST_F(DialogTest, ControlsDisabledAtCreation) {
     const std::pair<std::uint16_t, std::uint16_t> disabled[] = {
         {168, 1062}, {140, 1021}, {171, 1083}, {181, 1040}, {181, 1041}};
     for (const auto& [dialogId, controlId] : disabled) {
-        EXPECT_TRUE(Control(Dialog(dialogId), controlId)->style & ce::WS_DISABLED)
-            << dialogId << " " << controlId;
+        EXPECT_TRUE(Control(Dialog(dialogId), controlId)->style & ce::WS_DISABLED) << dialogId << " " << controlId;
     }
     EXPECT_FALSE(Control(Dialog(168), 1046)->style & ce::WS_DISABLED);
 }

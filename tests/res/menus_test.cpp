@@ -51,8 +51,7 @@ protected:
 
 TEST_F(MenuTest, MainMenuBarHasFourButtonsWithTheirPopups) {
     const auto bar = Items(133);
-    const ExpectedItem buttons[] = {
-        {40045, u"Файл"}, {40076, u"Список"}, {40049, u"Слушать"}, {40050, u"Инструменты"}};
+    const ExpectedItem buttons[] = {{40045, u"Файл"}, {40076, u"Список"}, {40049, u"Слушать"}, {40050, u"Инструменты"}};
     ASSERT_EQ(bar.size(), std::size(buttons));
     for (std::size_t index = 0; index < bar.size(); ++index) {
         EXPECT_TRUE(bar[index].flags & ce::kMenuPopup);
@@ -81,10 +80,8 @@ TEST_F(MenuTest, MenuBarPopupsOfferTheirCommands) {
                                      {40063, u"Удалить все"},
                                      {40002, u"Добавить файл ..."}};
     ExpectContains(Popup(133, 1), playlist);
-    const ExpectedItem listen[] = {{40054, u"Не повторять"},
-                                   {40055, u"Повторить все"},
-                                   {40056, u"Повторить 1 раз"},
-                                   {40017, u"Перемешать"}};
+    const ExpectedItem listen[] = {
+        {40054, u"Не повторять"}, {40055, u"Повторить все"}, {40056, u"Повторить 1 раз"}, {40017, u"Перемешать"}};
     ExpectContains(Popup(133, 2), listen);
     const ExpectedItem tools[] = {{40077, u"Показать список"},
                                   {40101, u"Показать список и текст"},

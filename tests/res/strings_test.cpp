@@ -73,8 +73,7 @@ constexpr ExpectedString kQuotedStrings[] = {
     {40117, u"Название"},
     {40118, u"Текст загружен успешно!"},
     {40119, u"Создать файла с текстом не удалось!"},
-    {40120,
-     u"Не могу найти текст, пожалуйста, уточните исполнителя или название песни, чтобы поискать еще раз!"},
+    {40120, u"Не могу найти текст, пожалуйста, уточните исполнителя или название песни, чтобы поискать еще раз!"},
     {40121, u"Пожалуйста, введите название!"},
     {40126, u"0,5 сек вперед"},
     {40127, u"0,5 сек задержка"},
@@ -114,18 +113,13 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     }
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + kCodePageNameCount + kAlignmentNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
-    for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171})
-        EXPECT_EQ(ce::FindString(id), nullptr) << id;
+    for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }
 
 TEST_F(StringTableTest, OptionListNamesAreInListOrder) {
-    const std::u16string_view codePages[] = {u"По умолчанию",
-                                             u"Упрощенный китайский",
-                                             u"Традиционный китайский",
-                                             u"Арабский",
-                                             u"Японский",
-                                             u"Корейский",
-                                             u"Тайский"};
+    const std::u16string_view codePages[] = {
+        u"По умолчанию", u"Упрощенный китайский", u"Традиционный китайский", u"Арабский", u"Японский", u"Корейский",
+        u"Тайский"};
     for (std::uint16_t index = 0; index < kCodePageNameCount; ++index) {
         const ce::StringResource* string = ce::FindString(kStringCodePageNameFirst + index);
         ASSERT_NE(string, nullptr);

@@ -40,9 +40,9 @@ protected:
         // SDL's X11 and D-Bus libraries, loaded at run time, keep a few blocks to the end that a
         // leak check cannot name, so cannot be suppressed by name: it is off for this window.
         std::remove(ShotPath().c_str());  // one left from an earlier run would prove nothing
-        ASSERT_TRUE(gallery_.Start({"--zoom", "1", "--screenshot-on-exit", ShotPath()},
-                                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                    "ASAN_OPTIONS=detect_leaks=0"}));
+        ASSERT_TRUE(gallery_.Start(
+            {"--zoom", "1", "--screenshot-on-exit", ShotPath()},
+            {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
         testsupport::ChildProcess search;
         ASSERT_TRUE(search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_}));
         const std::optional<std::string> window = search.ReadLine(std::chrono::seconds(20));
@@ -83,10 +83,12 @@ TEST_F(GalleryUnderXvfbTest, TypingPickingDraggingAndSlidingShowInItsState) {
     // milliseconds apart.
     ASSERT_TRUE(Xdo("type --delay 100 'Привет, мир'"));
     std::string typed;
-    EXPECT_TRUE(gallery_.WaitFor("edit", [&](const std::string& line) {
-        typed = FieldText(line, "text").value_or("");
-        return typed == "Привет, мир";
-    })) << "the edit holds \"" << typed << "\"";
+    EXPECT_TRUE(gallery_.WaitFor("edit",
+                                 [&](const std::string& line) {
+                                     typed = FieldText(line, "text").value_or("");
+                                     return typed == "Привет, мир";
+                                 }))
+        << "the edit holds \"" << typed << "\"";
 
     // The open list hangs below the field; its second row.
     const gallerytest::Rect combo = gallery_.Layout("combo");
@@ -117,7 +119,7 @@ TEST_F(GalleryUnderXvfbTest, TypingPickingDraggingAndSlidingShowInItsState) {
 
     gallery_.Process().Signal(SIGTERM);
     EXPECT_EQ(gallery_.Process().Wait(std::chrono::seconds(20)), 0);
-    struct stat shot{};
+    struct stat shot {};
     EXPECT_EQ(stat(ShotPath().c_str(), &shot), 0) << "the close wrote the screen";
     EXPECT_GT(shot.st_size, 1000);
 }

@@ -45,7 +45,8 @@ TEST_P(GalleryScreenshotTest, ShowsTheBarsTheDialogAndTheMenu) {
     const DeviceScreen screen = GetParam();
     ce::testing::TemporaryFolder folder;
     ASSERT_TRUE(folder.Valid());
-    const std::string path = gallerytest::ScreenshotPath(folder.Native(), std::string("gallery_") + screen.size + ".png");
+    const std::string path =
+        gallerytest::ScreenshotPath(folder.Native(), std::string("gallery_") + screen.size + ".png");
     gallerytest::GallerySession gallery;
     ASSERT_TRUE(gallery.Start({"--headless", "--screen", screen.size, "--dpi", screen.dpi, "--screenshot", path}));
     const std::optional<std::string> shot = gallery.WaitFor("screenshot");

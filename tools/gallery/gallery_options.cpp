@@ -5,8 +5,7 @@
 
 namespace gallery {
 
-bool ParseGalleryOptions(const std::vector<std::string>& arguments, GalleryOptions* options,
-                         std::string* error) {
+bool ParseGalleryOptions(const std::vector<std::string>& arguments, GalleryOptions* options, std::string* error) {
     std::vector<std::string> screenArguments;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
@@ -27,8 +26,8 @@ bool ParseGalleryOptions(const std::vector<std::string>& arguments, GalleryOptio
             screenArguments.push_back(argument);
         }
     }
-    const ce::ParsedScreenOptions parsed = ce::ParseScreenOptions(
-        screenArguments, [](const char* name) -> const char* { return std::getenv(name); });
+    const ce::ParsedScreenOptions parsed =
+        ce::ParseScreenOptions(screenArguments, [](const char* name) -> const char* { return std::getenv(name); });
     if (!parsed.valid) {
         *error = "malformed screen option";
         return false;

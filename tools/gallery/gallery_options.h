@@ -19,7 +19,6 @@ struct GalleryOptions {
 
 // False (with a message in *error) for an unknown argument, a flag without its value or a
 // malformed screen option.
-bool ParseGalleryOptions(const std::vector<std::string>& arguments, GalleryOptions* options,
-                         std::string* error);
+bool ParseGalleryOptions(const std::vector<std::string>& arguments, GalleryOptions* options, std::string* error);
 
 }  // namespace gallery

@@ -16,11 +16,11 @@
 #include "platform/controls/up_down.h"
 #include "platform/gfx/gdi.h"
 #include "platform/res/resources.h"
-#include "platform/ui/hold_gesture.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/shell/notify_icon.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/hold_gesture.h"
 #include "tools/gallery/showcase.h"
 #include "tools/gallery/state_output.h"
 
@@ -157,8 +157,8 @@ bool Scene::Create(const std::string& screenshotOnExit) {
     const int bar = ce::ScaleY(26);
     const int width = ce::GetSystemMetrics(ce::SM_CXSCREEN);
     const int height = ce::GetSystemMetrics(ce::SM_CYSCREEN);
-    window_ = ce::CreateWindowEx(0, kClassName, u"Галерея", ce::WS_VISIBLE, 0, bar, width, height - 2 * bar,
-                                 nullptr, nullptr, nullptr, this);
+    window_ = ce::CreateWindowEx(0, kClassName, u"Галерея", ce::WS_VISIBLE, 0, bar, width, height - 2 * bar, nullptr,
+                                 nullptr, nullptr, this);
     if (window_ == nullptr) {
         return false;
     }
@@ -202,67 +202,82 @@ ce::LRESULT Scene::Procedure(ce::HWND window, ce::UINT message, ce::WPARAM wPara
 
 ce::LRESULT Scene::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     switch (message) {
-        case ce::WM_CREATE: CreateControls(); return 0;
-        case ce::WM_SIZE: Layout(); return 0;
-        case ce::WM_PAINT: Paint(); return 0;
+        case ce::WM_CREATE:
+            CreateControls();
+            return 0;
+        case ce::WM_SIZE:
+            Layout();
+            return 0;
+        case ce::WM_PAINT:
+            Paint();
+            return 0;
         case ce::WM_COMMAND:
             Command(ce::LOWORD(wParam), ce::HIWORD(wParam), reinterpret_cast<ce::HWND>(lParam));
             return 0;
-        case ce::WM_NOTIFY: Notify(reinterpret_cast<const ce::NMHDR*>(lParam)); return 0;
+        case ce::WM_NOTIFY:
+            Notify(reinterpret_cast<const ce::NMHDR*>(lParam));
+            return 0;
         case ce::WM_HSCROLL:
-        case ce::WM_VSCROLL: Scrolled(reinterpret_cast<ce::HWND>(lParam)); return 0;
+        case ce::WM_VSCROLL:
+            Scrolled(reinterpret_cast<ce::HWND>(lParam));
+            return 0;
         case ce::WM_LBUTTONUP: {
             ce::POINT point{ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)};
             ce::ClientToScreen(window_, &point);
             drag_.Drop(point);
             return 0;
         }
-        case ce::WM_CAPTURECHANGED: drag_.Cancel(); return 0;
+        case ce::WM_CAPTURECHANGED:
+            drag_.Cancel();
+            return 0;
         // White behind labels and buttons, as in the device's dialogs.
         case ce::WM_CTLCOLORSTATIC:
-        case ce::WM_CTLCOLORBTN: return reinterpret_cast<ce::LRESULT>(ce::GetStockObject(ce::WHITE_BRUSH));
+        case ce::WM_CTLCOLORBTN:
+            return reinterpret_cast<ce::LRESULT>(ce::GetStockObject(ce::WHITE_BRUSH));
         case kIconMessage:
             if (lParam == ce::WM_LBUTTONDOWN) {
                 const ce::RECT icon = ScreenRect(window_);
                 ShowPopupMenu(window_, {icon.right, icon.top});  // under the icons, kept on the screen
             }
             return 0;
-        case ce::WM_CLOSE: Close(); return 0;
-        case ce::WM_DESTROY: ce::PostQuitMessage(0); return 0;
-        default: return ce::DefWindowProc(window_, message, wParam, lParam);
+        case ce::WM_CLOSE:
+            Close();
+            return 0;
+        case ce::WM_DESTROY:
+            ce::PostQuitMessage(0);
+            return 0;
+        default:
+            return ce::DefWindowProc(window_, message, wParam, lParam);
     }
 }
 
 void Scene::CreateControls() {
     const auto child = [this](std::u16string_view className, const char16_t* text, std::uint32_t style,
                               int identifier) {
-        return ce::CreateWindowEx(0, className.data(), text, ce::WS_CHILD | ce::WS_VISIBLE | style, 0, 0, 0, 0,
-                                  window_, ControlId(identifier), nullptr, nullptr);
+        return ce::CreateWindowEx(0, className.data(), text, ce::WS_CHILD | ce::WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                                  ControlId(identifier), nullptr, nullptr);
     };
     label_ = child(ce::kStaticClass, u"Подпись: нажатий 0", ce::SS_LEFT, kLabel);
     check_ = child(ce::kButtonClass, u"Флажок", ce::WS_TABSTOP | ce::BS_AUTOCHECKBOX, kCheck);
-    radios_[0] = child(ce::kButtonClass, u"Один", ce::WS_TABSTOP | ce::WS_GROUP | ce::BS_AUTORADIOBUTTON,
-                       kRadioOne);
+    radios_[0] = child(ce::kButtonClass, u"Один", ce::WS_TABSTOP | ce::WS_GROUP | ce::BS_AUTORADIOBUTTON, kRadioOne);
     radios_[1] = child(ce::kButtonClass, u"Два", ce::BS_AUTORADIOBUTTON, kRadioTwo);
-    edit_ = child(ce::kEditClass, u"", ce::WS_TABSTOP | ce::WS_GROUP | ce::WS_BORDER | ce::ES_AUTOHSCROLL,
-                  kEdit);
+    edit_ = child(ce::kEditClass, u"", ce::WS_TABSTOP | ce::WS_GROUP | ce::WS_BORDER | ce::ES_AUTOHSCROLL, kEdit);
     combo_ = child(ce::kComboBoxClass, nullptr, ce::WS_TABSTOP | ce::WS_VSCROLL | ce::CBS_DROPDOWNLIST, kCombo);
     list_ = child(ce::kListViewClass, nullptr,
-                  ce::WS_TABSTOP | ce::WS_BORDER | ce::LVS_REPORT | ce::LVS_SINGLESEL | ce::LVS_SHOWSELALWAYS,
-                  kList);
+                  ce::WS_TABSTOP | ce::WS_BORDER | ce::LVS_REPORT | ce::LVS_SINGLESEL | ce::LVS_SHOWSELALWAYS, kList);
     tree_ = child(ce::kTreeViewClass, nullptr,
                   ce::WS_TABSTOP | ce::WS_BORDER | ce::TVS_HASBUTTONS | ce::TVS_HASLINES | ce::TVS_LINESATROOT |
                       ce::TVS_SHOWSELALWAYS,
                   kTree);
     trackbar_ = child(ce::kTrackbarClass, nullptr, ce::WS_TABSTOP | ce::TBS_HORZ | ce::TBS_AUTOTICKS, kTrackbar);
     buddy_ = child(ce::kEditClass, u"5", ce::WS_TABSTOP | ce::WS_BORDER | ce::ES_NUMBER, kBuddy);
-    upDown_ = child(ce::kUpDownClass, nullptr,
-                    ce::UDS_SETBUDDYINT | ce::UDS_ALIGNRIGHT | ce::UDS_AUTOBUDDY | ce::UDS_ARROWKEYS |
-                        ce::UDS_NOTHOUSANDS,
-                    kUpDown);
+    upDown_ =
+        child(ce::kUpDownClass, nullptr,
+              ce::UDS_SETBUDDYINT | ce::UDS_ALIGNRIGHT | ce::UDS_AUTOBUDDY | ce::UDS_ARROWKEYS | ce::UDS_NOTHOUSANDS,
+              kUpDown);
     for (int index = 0; index < kButtonCount; ++index) {
-        buttons_[index] = child(ce::kButtonClass, kButtonTexts[index], ce::WS_TABSTOP | ce::BS_PUSHBUTTON,
-                                kPushButton + index);
+        buttons_[index] =
+            child(ce::kButtonClass, kButtonTexts[index], ce::WS_TABSTOP | ce::BS_PUSHBUTTON, kPushButton + index);
     }
     ce::SendMessage(radios_[0], ce::BM_SETCHECK, ce::BST_CHECKED, 0);
     ce::SendMessage(upDown_, ce::UDM_SETRANGE, 0, ce::MAKELPARAM(99, 0));
@@ -289,8 +304,8 @@ void Scene::FillViews() {
     ce::SendMessage(list_, ce::LVM_SETEXTENDEDLISTVIEWSTYLE, 0, ce::LVS_EX_FULLROWSELECT);
     ce::LVCOLUMN number{ce::LVCF_TEXT | ce::LVCF_WIDTH, 0, ce::ScaleX(28), const_cast<char16_t*>(u"№"), 0, 0};
     ce::SendMessage(list_, ce::LVM_INSERTCOLUMN, 0, reinterpret_cast<ce::LPARAM>(&number));
-    ce::LVCOLUMN title{ce::LVCF_TEXT | ce::LVCF_WIDTH | ce::LVCF_SUBITEM, 0, ce::ScaleX(80),
-                       const_cast<char16_t*>(u"Песня"), 0, 1};
+    ce::LVCOLUMN title{
+        ce::LVCF_TEXT | ce::LVCF_WIDTH | ce::LVCF_SUBITEM, 0, ce::ScaleX(80), const_cast<char16_t*>(u"Песня"), 0, 1};
     ce::SendMessage(list_, ce::LVM_INSERTCOLUMN, 1, reinterpret_cast<ce::LPARAM>(&title));
     for (int row = 0; row < kListRows; ++row) {
         std::u16string text = ce::FromUtf8(std::to_string(row + 1));
@@ -358,10 +373,12 @@ void Scene::Layout() {
 
 void Scene::ReportLayouts() const {
     const std::pair<const char*, ce::HWND> controls[] = {
-        {"label", label_},   {"check", check_},        {"radio1", radios_[0]},  {"radio2", radios_[1]},
-        {"edit", edit_},     {"combo", combo_},        {"list", list_},         {"tree", tree_},
-        {"trackbar", trackbar_}, {"buddy", buddy_},    {"updown", upDown_},     {"button", buttons_[0]},
-        {"dialog", buttons_[1]}, {"menu", buttons_[2]}, {"messagebox", buttons_[3]}, {"sheet", buttons_[4]},
+        {"label", label_},       {"check", check_},     {"radio1", radios_[0]},
+        {"radio2", radios_[1]},  {"edit", edit_},       {"combo", combo_},
+        {"list", list_},         {"tree", tree_},       {"trackbar", trackbar_},
+        {"buddy", buddy_},       {"updown", upDown_},   {"button", buttons_[0]},
+        {"dialog", buttons_[1]}, {"menu", buttons_[2]}, {"messagebox", buttons_[3]},
+        {"sheet", buttons_[4]},
     };
     for (const auto& [name, control] : controls) {
         int row = 0;
@@ -398,9 +415,13 @@ void Scene::Command(int identifier, int code, ce::HWND control) {
         return;
     }
     switch (identifier) {
-        case kCheck: ReportCheck(ce::SendMessage(check_, ce::BM_GETCHECK, 0, 0) == ce::BST_CHECKED); break;
+        case kCheck:
+            ReportCheck(ce::SendMessage(check_, ce::BM_GETCHECK, 0, 0) == ce::BST_CHECKED);
+            break;
         case kRadioOne:
-        case kRadioTwo: ReportRadio(identifier - kRadioOne); break;
+        case kRadioTwo:
+            ReportRadio(identifier - kRadioOne);
+            break;
         case kEdit:
             if (code == ce::EN_CHANGE) {
                 ReportEdit(WindowText(edit_));
@@ -417,15 +438,22 @@ void Scene::Command(int identifier, int code, ce::HWND control) {
             ce::SetWindowText(label_, text.c_str());
             break;
         }
-        case kDialogButton: RunTimerDialog(window_); break;
+        case kDialogButton:
+            RunTimerDialog(window_);
+            break;
         case kMenuButton: {
             const ce::RECT button = ScreenRect(control);
             ShowPopupMenu(window_, {button.left, button.top});
             break;
         }
-        case kMessageButton: RunMessageBox(window_); break;
-        case kSheetButton: RunPropertySheet(window_); break;
-        default: break;
+        case kMessageButton:
+            RunMessageBox(window_);
+            break;
+        case kSheetButton:
+            RunPropertySheet(window_);
+            break;
+        default:
+            break;
     }
 }
 

@@ -49,8 +49,7 @@ ce::RECT WindowRect(ce::HWND window) {
 ce::HWND MenuWindow(ce::HWND dialog, ce::HWND menuBar) {
     for (ce::HWND window = ce::GetWindow(dialog, ce::GW_HWNDFIRST); window != nullptr;
          window = ce::GetWindow(window, ce::GW_HWNDNEXT)) {
-        if (ce::IsWindowVisible(window) && window != dialog && window != menuBar &&
-            window != ce::GetTaskBarWindow()) {
+        if (ce::IsWindowVisible(window) && window != dialog && window != menuBar && window != ce::GetTaskBarWindow()) {
             return window;
         }
     }
@@ -106,7 +105,8 @@ ce::INT_PTR TimerDialogProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM w
                 return 1;
             }
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -123,9 +123,9 @@ int SheetCallback(ce::HWND, ce::UINT message, ce::LPARAM) {
 
 unsigned ShowPopupMenu(ce::HWND owner, ce::POINT screenPoint) {
     const ce::HMENU menus = ce::LoadMenu(nullptr, kPopupMenus);
-    const unsigned command = static_cast<unsigned>(ce::TrackPopupMenuEx(
-        ce::GetSubMenu(menus, 0), ce::TPM_LEFTALIGN | ce::TPM_TOPALIGN | ce::TPM_RETURNCMD, screenPoint.x,
-        screenPoint.y, owner, nullptr));
+    const unsigned command = static_cast<unsigned>(
+        ce::TrackPopupMenuEx(ce::GetSubMenu(menus, 0), ce::TPM_LEFTALIGN | ce::TPM_TOPALIGN | ce::TPM_RETURNCMD,
+                             screenPoint.x, screenPoint.y, owner, nullptr));
     ce::DestroyMenu(menus);
     if (command != 0) {
         ReportCommand(command);
@@ -134,13 +134,13 @@ unsigned ShowPopupMenu(ce::HWND owner, ce::POINT screenPoint) {
 }
 
 void RunTimerDialog(ce::HWND owner) {
-    ReportResult("dialog", static_cast<long>(ce::DialogBoxParam(nullptr, kTimerDialog, owner,
-                                                                TimerDialogProcedure, 0)));
+    ReportResult("dialog",
+                 static_cast<long>(ce::DialogBoxParam(nullptr, kTimerDialog, owner, TimerDialogProcedure, 0)));
 }
 
 void RunMessageBox(ce::HWND owner) {
-    ReportResult("messagebox", ce::MessageBox(owner, u"Сохранить изменения в списке песен?",
-                                              u"Галерея", ce::MB_YESNOCANCEL | ce::MB_ICONQUESTION));
+    ReportResult("messagebox", ce::MessageBox(owner, u"Сохранить изменения в списке песен?", u"Галерея",
+                                              ce::MB_YESNOCANCEL | ce::MB_ICONQUESTION));
 }
 
 void RunPropertySheet(ce::HWND owner) {

@@ -29,8 +29,8 @@ inline constexpr int DWLP_USER = 16;
 // the dialog. Shown when the template has WS_VISIBLE, else left hidden. Null when the template is
 // missing or a control's class is not registered.
 HWND CreateDialogParam(HINSTANCE instance, std::uint16_t templateId, HWND owner, DLGPROC procedure, LPARAM param);
-HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM param);
+HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM param);
 
 // Creates the dialog, disables the owner (before the dialog is activated), shows the dialog and
 // runs a message loop through IsDialogMessage until EndDialog; the owner is enabled again before
@@ -38,8 +38,8 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
 // A WM_QUIT that reaches the loop ends the dialog and is posted again for the outer loop;
 // destroying the owner ends its dialogs.
 INT_PTR DialogBoxParam(HINSTANCE instance, std::uint16_t templateId, HWND owner, DLGPROC procedure, LPARAM param);
-INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM param);
+INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM param);
 
 // Ends a modal dialog with result once the current message is handled; hides a modeless one.
 bool EndDialog(HWND dialog, INT_PTR result);

@@ -23,8 +23,7 @@ int GetDlgItemText(HWND dialog, int identifier, char16_t* buffer, int capacity) 
 }
 
 bool SetDlgItemInt(HWND dialog, int identifier, UINT value, bool isSigned) {
-    const std::string digits =
-        isSigned ? std::to_string(static_cast<std::int32_t>(value)) : std::to_string(value);
+    const std::string digits = isSigned ? std::to_string(static_cast<std::int32_t>(value)) : std::to_string(value);
     const std::u16string text(digits.begin(), digits.end());
     return SetDlgItemText(dialog, identifier, text.c_str());
 }

@@ -8,8 +8,8 @@ INT_PTR DialogBoxParam(HINSTANCE instance, std::uint16_t templateId, HWND owner,
     return DialogBoxIndirectParam(instance, FindDialog(templateId), owner, procedure, param);
 }
 
-INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM param) {
+INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM param) {
     ModalRun run;
     const HWND dialog = CreateDialogWindow(instance, dialogTemplate, owner, procedure, param, &run);
     if (dialog == nullptr) {

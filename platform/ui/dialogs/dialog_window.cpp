@@ -168,10 +168,10 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE
         const RECT rect = PixelRect(state->baseUnits, UnitRect(item.x, item.y, item.width, item.height));
         const std::u16string className(item.className);
         const std::u16string text(item.text);
-        const HWND control = CreateWindowEx(item.extendedStyle, className.c_str(), text.c_str(), item.style | WS_CHILD,
-                                            rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog,
-                                            reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), instance,
-                                            nullptr);
+        const HWND control =
+            CreateWindowEx(item.extendedStyle, className.c_str(), text.c_str(), item.style | WS_CHILD, rect.left,
+                           rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog,
+                           reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), instance, nullptr);
         if (control == nullptr) {
             return false;
         }
@@ -204,8 +204,8 @@ HWND CreateDialogParam(HINSTANCE instance, std::uint16_t templateId, HWND owner,
     return CreateDialogIndirectParam(instance, FindDialog(templateId), owner, procedure, param);
 }
 
-HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner,
-                               DLGPROC procedure, LPARAM param) {
+HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner, DLGPROC procedure,
+                               LPARAM param) {
     return CreateDialogWindow(instance, dialogTemplate, owner, procedure, param, nullptr);
 }
 
@@ -218,15 +218,14 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate* dialogTemplate
     auto* state = new DialogState;
     state->font = TemplateFont(*dialogTemplate, &state->ownsFont);
     state->baseUnits = BaseUnitsOf(state->font);
-    const RECT rect = PixelRect(state->baseUnits, UnitRect(dialogTemplate->x, dialogTemplate->y,
-                                                           dialogTemplate->width, dialogTemplate->height));
+    const RECT rect = PixelRect(state->baseUnits, UnitRect(dialogTemplate->x, dialogTemplate->y, dialogTemplate->width,
+                                                           dialogTemplate->height));
     const POINT position = DialogPosition(*dialogTemplate, owner, rect);
     const std::u16string title(dialogTemplate->title);
     Attachment attachment{state};
-    const HWND dialog = CreateWindowEx(dialogTemplate->extendedStyle, kDialogClass, title.c_str(),
-                                       dialogTemplate->style & ~WS_VISIBLE, position.x, position.y,
-                                       rect.right - rect.left, rect.bottom - rect.top, owner, nullptr, instance,
-                                       &attachment);
+    const HWND dialog = CreateWindowEx(
+        dialogTemplate->extendedStyle, kDialogClass, title.c_str(), dialogTemplate->style & ~WS_VISIBLE, position.x,
+        position.y, rect.right - rect.left, rect.bottom - rect.top, owner, nullptr, instance, &attachment);
     if (!attachment.attached) {
         if (state->ownsFont) {
             DeleteObject(state->font);
@@ -292,8 +291,9 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_SETFOCUS: {
-            const HWND target = IsUsableFocusTarget(dialog, state->focusTarget) ? state->focusTarget
-                                                                              : GetNextDlgTabItem(dialog, nullptr, false);
+            const HWND target = IsUsableFocusTarget(dialog, state->focusTarget)
+                                    ? state->focusTarget
+                                    : GetNextDlgTabItem(dialog, nullptr, false);
             if (target != nullptr) {
                 SetDialogFocus(dialog, target);
             }

@@ -29,8 +29,7 @@ struct TranslatedPress {
 TranslatedPress translated;
 
 BYTE HeldModifiers() {
-    return static_cast<BYTE>((GetKeyState(VK_SHIFT) < 0 ? FSHIFT : 0) |
-                             (GetKeyState(VK_CONTROL) < 0 ? FCONTROL : 0) |
+    return static_cast<BYTE>((GetKeyState(VK_SHIFT) < 0 ? FSHIFT : 0) | (GetKeyState(VK_CONTROL) < 0 ? FCONTROL : 0) |
                              (GetKeyState(VK_MENU) < 0 ? FALT : 0));
 }
 
@@ -85,14 +84,17 @@ bool TranslateAccelerator(HWND window, HACCEL table, const MSG* message) {
         return false;
     }
     switch (message->message) {
-        case WM_CHAR: return translated.window != nullptr && translated.window == message->hwnd;
+        case WM_CHAR:
+            return translated.window != nullptr && translated.window == message->hwnd;
         case WM_KEYUP:
             if (message->wParam == translated.key) {
                 translated = TranslatedPress{};
             }
             return false;
-        case WM_KEYDOWN: break;
-        default: return false;
+        case WM_KEYDOWN:
+            break;
+        default:
+            return false;
     }
     translated = TranslatedPress{};
     const ACCEL* entry = Match(table, message->wParam);

@@ -164,16 +164,14 @@ bool DestroyMenu(HMENU menu) {
 bool IsMenu(HMENU menu) { return menu != nullptr && LiveMenus().contains(menu); }
 
 HMENU GetSubMenu(HMENU menu, int position) {
-    const MenuItemData* item =
-        position >= 0 ? LocateItem(menu, static_cast<UINT>(position), MF_BYPOSITION) : nullptr;
+    const MenuItemData* item = position >= 0 ? LocateItem(menu, static_cast<UINT>(position), MF_BYPOSITION) : nullptr;
     return item != nullptr ? item->subMenu : nullptr;
 }
 
 int GetMenuItemCount(HMENU menu) { return IsMenu(menu) ? static_cast<int>(menu->items.size()) : -1; }
 
 UINT GetMenuItemID(HMENU menu, int position) {
-    const MenuItemData* item =
-        position >= 0 ? LocateItem(menu, static_cast<UINT>(position), MF_BYPOSITION) : nullptr;
+    const MenuItemData* item = position >= 0 ? LocateItem(menu, static_cast<UINT>(position), MF_BYPOSITION) : nullptr;
     return item != nullptr && !IsPopupItem(*item) ? item->id : kMenuFailed;
 }
 

@@ -10,8 +10,8 @@
 namespace ce {
 
 struct MenuItemData {
-    UINT flags = 0;           // MF_ and MFT_ bits, MF_BYPOSITION never
-    UINT id = 0;              // the command; for a menu-bar popup, the command of its button
+    UINT flags = 0;  // MF_ and MFT_ bits, MF_BYPOSITION never
+    UINT id = 0;  // the command; for a menu-bar popup, the command of its button
     HMENU subMenu = nullptr;  // with MF_POPUP; null once the sub-menu was destroyed on its own
     std::u16string text;
 };

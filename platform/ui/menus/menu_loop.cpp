@@ -100,8 +100,7 @@ bool MenuLoop::Intact() const {
 template <typename Place>
 bool MenuLoop::OpenLevel(HMENU menu, int position, UINT buttonCommand, Place place) {
     if (Notifies()) {
-        SendMessage(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
-                    MAKELPARAM(position, buttonCommand));
+        SendMessage(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, buttonCommand));
     }
     if (!IsWindow(owner_) || !IsMenu(menu) || menu->items.empty()) {
         return false;
@@ -117,15 +116,13 @@ bool MenuLoop::OpenLevel(HMENU menu, int position, UINT buttonCommand, Place pla
 void MenuLoop::OpenSubMenu(std::size_t level, int index, bool selectFirst) {
     const MenuPanel& parent = *levels_[level];
     const MenuItemData& item = parent.Menu()->items[static_cast<std::size_t>(index)];
-    if (item.subMenu == nullptr ||
-        (level + 1 < levels_.size() && levels_[level + 1]->Menu() == item.subMenu)) {
+    if (item.subMenu == nullptr || (level + 1 < levels_.size() && levels_[level + 1]->Menu() == item.subMenu)) {
         return;
     }
     CloseDeeperThan(level);
     const RECT parentRect = parent.ScreenRect();
     const RECT itemRect = parent.ItemScreenRect(index);
-    if (OpenLevel(item.subMenu, index, 0,
-                  [&](SIZE size) { return PlaceBeside(size, parentRect, itemRect); }) &&
+    if (OpenLevel(item.subMenu, index, 0, [&](SIZE size) { return PlaceBeside(size, parentRect, itemRect); }) &&
         selectFirst) {
         MoveSelection(1);
     }
@@ -154,11 +151,14 @@ void MenuLoop::MoveSelection(int step) {
 void MenuLoop::HandleKey(WPARAM key) {
     MenuPanel& panel = *levels_.back();
     const int selected = panel.Selected();
-    const MenuItemData* item =
-        selected >= 0 ? &panel.Menu()->items[static_cast<std::size_t>(selected)] : nullptr;
+    const MenuItemData* item = selected >= 0 ? &panel.Menu()->items[static_cast<std::size_t>(selected)] : nullptr;
     switch (key) {
-        case VK_UP: MoveSelection(-1); break;
-        case VK_DOWN: MoveSelection(1); break;
+        case VK_UP:
+            MoveSelection(-1);
+            break;
+        case VK_DOWN:
+            MoveSelection(1);
+            break;
         case VK_RIGHT:
             if (item != nullptr && IsPopupItem(*item)) {
                 OpenSubMenu(levels_.size() - 1, selected, true);
@@ -183,7 +183,8 @@ void MenuLoop::HandleKey(WPARAM key) {
                 done_ = true;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -258,8 +259,8 @@ void MenuLoop::Close() {
 
 int MenuLoop::Run(HMENU popup, POINT point, int position) {
     SendMessage(owner_, WM_ENTERMENULOOP, tracked_, 0);
-    const bool opened = OpenLevel(popup, position, buttonCommand_,
-                                  [&](SIZE size) { return PlaceAtPoint(size, point, flags_); });
+    const bool opened =
+        OpenLevel(popup, position, buttonCommand_, [&](SIZE size) { return PlaceAtPoint(size, point, flags_); });
     if (opened) {
         SetCapture(levels_.front()->Window());
     }

@@ -116,12 +116,11 @@ SIZE MenuPanel::Measure(HMENU menu) {
         }
         height += metrics.itemHeight;
         RECT extent{0, 0, 0, 0};
-        DrawText(dc.Get(), item.text.c_str(), static_cast<int>(item.text.size()), &extent,
-                 kTextFormat | DT_CALCRECT);
+        DrawText(dc.Get(), item.text.c_str(), static_cast<int>(item.text.size()), &extent, kTextFormat | DT_CALCRECT);
         textWidth = std::max(textWidth, static_cast<int>(extent.right));
     }
-    const int width = std::max(
-        ScaleX(48), 2 * metrics.border + metrics.markWidth + textWidth + ScaleX(8) + metrics.arrowWidth);
+    const int width =
+        std::max(ScaleX(48), 2 * metrics.border + metrics.markWidth + textWidth + ScaleX(8) + metrics.arrowWidth);
     const SIZE screen = Screen::Get().Size();
     return SIZE{std::min(width, screen.cx), std::min(height, screen.cy)};
 }
@@ -143,9 +142,9 @@ bool MenuPanel::Open(HMENU menu, HWND owner, const RECT& screenRect) {
     while ((GetWindowLongPtr(topLevel, GWL_STYLE) & WS_CHILD) != 0 && GetParent(topLevel) != nullptr) {
         topLevel = GetParent(topLevel);
     }
-    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPanelClass, u"", WS_POPUP, screenRect.left, screenRect.top,
-                             screenRect.right - screenRect.left, screenRect.bottom - screenRect.top, topLevel,
-                             nullptr, nullptr, this);
+    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPanelClass, u"", WS_POPUP, screenRect.left,
+                             screenRect.top, screenRect.right - screenRect.left, screenRect.bottom - screenRect.top,
+                             topLevel, nullptr, nullptr, this);
     if (window_ == nullptr) {
         return false;
     }
@@ -166,7 +165,8 @@ LRESULT MenuPanel::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     const auto* panel = reinterpret_cast<const MenuPanel*>(GetWindowLongPtr(window, GWLP_USERDATA));
     switch (message) {
-        case WM_ERASEBKGND: return 1;  // painting covers every pixel
+        case WM_ERASEBKGND:
+            return 1;  // painting covers every pixel
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(window, &paint);
@@ -174,7 +174,8 @@ LRESULT MenuPanel::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
             EndPaint(window, &paint);
             return 0;
         }
-        default: return DefWindowProc(window, message, wParam, lParam);
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -185,8 +186,7 @@ RECT MenuPanel::ScreenRect() const {
 }
 
 int MenuPanel::ItemHeight(int index) const {
-    return IsSeparator(menu_->items[static_cast<std::size_t>(index)]) ? metrics_.separatorHeight
-                                                                      : metrics_.itemHeight;
+    return IsSeparator(menu_->items[static_cast<std::size_t>(index)]) ? metrics_.separatorHeight : metrics_.itemHeight;
 }
 
 bool MenuPanel::Scrolls() const {

@@ -55,8 +55,8 @@ private:
         int border;
         int itemHeight;
         int separatorHeight;
-        int markWidth;     // the column of the tick and the dot
-        int arrowWidth;    // the column of the sub-menu arrow
+        int markWidth;  // the column of the tick and the dot
+        int arrowWidth;  // the column of the sub-menu arrow
         int scrollHeight;  // each scroll strip
     };
     static Metrics CurrentMetrics();

@@ -66,8 +66,10 @@ TEST(BassBoostUnit, LevelTwentyRaisesTheBassAndLowersTheRestByTheGain) {
         double highRatio;
     };
     const Case cases[] = {
-        {16, 60, 0.39 * 3.7, 0.39 * 3.85}, {16, 5000, 0.385, 0.395},
-        {8, 60, 0.39 * 3.5, 0.39 * 4.0},   {8, 5000, 0.36, 0.42},
+        {16, 60, 0.39 * 3.7, 0.39 * 3.85},
+        {16, 5000, 0.385, 0.395},
+        {8, 60, 0.39 * 3.5, 0.39 * 4.0},
+        {8, 5000, 0.36, 0.42},
     };
     for (const Case& c : cases) {
         BassBoostUnit bass;
@@ -135,8 +137,8 @@ TEST(BassBoostUnit, ResetClearsTheHistoryAndReleaseStopsTheFilter) {
 
 TEST(BassBoostUnit, UnpreparedOrUnsupportedFormatPassesAudio) {
     const auto tone = effects_test::Sine(2000, 1, 60, kRate, 20000);
-    for (const auto& [channels, sampleRate] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, kRate},
-                                              std::pair{9, kRate}, std::pair{1, -kRate}}) {
+    for (const auto& [channels, sampleRate] :
+         {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, kRate}, std::pair{9, kRate}, std::pair{1, -kRate}}) {
         BassBoostUnit bass;
         bass.Set(20);
         if (channels != 0 || sampleRate != 0) {

@@ -83,9 +83,9 @@ TEST(DelayUnit, MissingParameterOrFormatBuildsNoRing) {
         int sampleRate;
     };
     const Case cases[] = {
-        {{0, 100, 20}, 2, kRate},  {{1, 0, 20}, 2, kRate},  {{1, 100, 0}, 2, kRate}, {{1, -100, 20}, 2, kRate},
-        {{1, 100, -20}, 2, kRate}, {{1, 100, 20}, 0, kRate}, {{1, 100, 20}, 2, 0},    {{1, 100, 20}, -2, kRate},
-        {{1, 100, 20}, 2, -44100},
+        {{0, 100, 20}, 2, kRate},  {{1, 0, 20}, 2, kRate},    {{1, 100, 0}, 2, kRate},
+        {{1, -100, 20}, 2, kRate}, {{1, 100, -20}, 2, kRate}, {{1, 100, 20}, 0, kRate},
+        {{1, 100, 20}, 2, 0},      {{1, 100, 20}, -2, kRate}, {{1, 100, 20}, 2, -44100},
     };
     const auto input = StereoClick(kDelayFrames * 2);
     for (const DelayMode mode : {DelayMode::kEcho, DelayMode::kReverb}) {
@@ -94,7 +94,7 @@ TEST(DelayUnit, MissingParameterOrFormatBuildsNoRing) {
             unit.Set(c.effect);
             unit.Prepare(c.channels, c.sampleRate);
             EXPECT_EQ(Shape(unit, input, 16), input) << c.effect.enabled << " " << c.effect.delay << " "
-                                                   << c.effect.rate << " " << c.channels << " " << c.sampleRate;
+                                                     << c.effect.rate << " " << c.channels << " " << c.sampleRate;
         }
     }
 }

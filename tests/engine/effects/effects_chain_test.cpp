@@ -106,9 +106,8 @@ TEST(EffectsChain, RunsTheUnitsInTheEngineOrder) {
     for (const int bits : {8, 16}) {
         std::vector<char> byChain = Encode(music, bits);
         std::vector<char> byUnits = byChain;
-        effects_test::InBlocks(byChain, 4096, [&](char* data, std::uint32_t length) {
-            chain.Process(data, length, bits, 2);
-        });
+        effects_test::InBlocks(byChain, 4096,
+                               [&](char* data, std::uint32_t length) { chain.Process(data, length, bits, 2); });
         effects_test::InBlocks(byUnits, 4096, [&](char* data, std::uint32_t length) {
             chorusUnit.Process(data, length, bits);
             surroundUnit.Process(data, length, bits);

@@ -16,7 +16,9 @@
 
 namespace {
 
-std::int32_t Clamp16(std::int64_t value) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -32768, 32767)); }
+std::int32_t Clamp16(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -32768, 32767));
+}
 
 struct ModelDelay {
     bool echo;
@@ -59,7 +61,8 @@ struct ModelBass {
     std::int32_t gain = 100, level;
     std::vector<std::array<std::int32_t, 4>> history;
 
-    ModelBass(std::int32_t bassLevel, int channels, int sampleRate) : level(bassLevel), history(channels, {0, 0, 0, 0}) {
+    ModelBass(std::int32_t bassLevel, int channels, int sampleRate)
+        : level(bassLevel), history(channels, {0, 0, 0, 0}) {
         if (level == 0) {
             return;
         }
@@ -101,8 +104,11 @@ struct ModelChorus {
     std::int32_t write[2] = {0, 0}, phase[2];
 
     ModelChorus(const MapEffect& effect, int sampleRate)
-        : rate(effect.rate), gain(effects::GainPercent(effect.rate, -0.00175)), length(sampleRate),
-          baseDelay(sampleRate * 6 / 1000), on(effect.enabled != 0 && effect.rate != 0) {
+        : rate(effect.rate),
+          gain(effects::GainPercent(effect.rate, -0.00175)),
+          length(sampleRate),
+          baseDelay(sampleRate * 6 / 1000),
+          on(effect.enabled != 0 && effect.rate != 0) {
         ring[0].assign(static_cast<std::size_t>(sampleRate), 0);
         ring[1].assign(static_cast<std::size_t>(sampleRate), 0);
         phase[0] = 0;
@@ -174,7 +180,8 @@ TEST(EffectsChainReference, MatchesThePlainModelOnRandomBlocks) {
             const int frames = c.sampleRate * 3 / 2 + pick(0, 999);
             std::vector<std::int32_t> values(static_cast<std::size_t>(frames * c.channels));
             for (std::size_t i = 0; i < values.size(); ++i) {
-                const double loud = 30000.0 * std::sin(2 * std::numbers::pi * 97 * static_cast<double>(i) / c.sampleRate);
+                const double loud =
+                    30000.0 * std::sin(2 * std::numbers::pi * 97 * static_cast<double>(i) / c.sampleRate);
                 values[i] = std::clamp(static_cast<int>(loud) + pick(-4000, 4000), -32768, 32767);
             }
             std::vector<char> bytes = effects_test::Encode(values, c.bits);

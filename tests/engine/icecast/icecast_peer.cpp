@@ -40,10 +40,17 @@ std::string XmlEscape(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -114,17 +121,26 @@ std::string IcecastConfig(const std::string& folder, int port, const std::string
            "    <client-timeout>10</client-timeout><header-timeout>5</header-timeout>\n"
            "    <source-timeout>5</source-timeout><burst-on-connect>1</burst-on-connect>\n"
            "    <burst-size>16384</burst-size></limits>\n"
-           "  <authentication><source-password>" + std::string(IcecastServer::kSourcePassword) +
+           "  <authentication><source-password>" +
+           std::string(IcecastServer::kSourcePassword) +
            "</source-password>\n"
            "    <admin-user>admin</admin-user><admin-password>tavorin-admin</admin-password></authentication>\n"
            "  <hostname>127.0.0.1</hostname>\n"
-           "  <listen-socket><port>" + std::to_string(port) + "</port><bind-address>127.0.0.1</bind-address></listen-socket>\n"
+           "  <listen-socket><port>" +
+           std::to_string(port) +
+           "</port><bind-address>127.0.0.1</bind-address></listen-socket>\n"
            "  <fileserve>0</fileserve>\n"
-           "  <paths><basedir>" + folder + "</basedir><logdir>" + folder + "</logdir><webroot>" + folder +
+           "  <paths><basedir>" +
+           folder + "</basedir><logdir>" + folder + "</logdir><webroot>" + folder +
            "</webroot>\n"
-           "    <adminroot>" + folder + "</adminroot><pidfile>" + folder + "/icecast.pid</pidfile></paths>\n"
-           "  <logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog><loglevel>3</loglevel></logging>\n"
-           "  <security><chroot>0</chroot>" + owner + "</security>\n"
+           "    <adminroot>" +
+           folder + "</adminroot><pidfile>" + folder +
+           "/icecast.pid</pidfile></paths>\n"
+           "  "
+           "<logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog><loglevel>3</loglevel></logging>\n"
+           "  <security><chroot>0</chroot>" +
+           owner +
+           "</security>\n"
            "</icecast>\n";
 }
 
@@ -252,7 +268,8 @@ bool IcecastServer::Start(const std::string& folder, std::string* error) {
         }
         process_.Stop();
     }
-    *error = "icecast2 did not come up:\n" + ReadTextFile(folder + "/icecast.out") + ReadTextFile(folder + "/error.log");
+    *error =
+        "icecast2 did not come up:\n" + ReadTextFile(folder + "/icecast.out") + ReadTextFile(folder + "/error.log");
     return false;
 }
 
@@ -267,12 +284,19 @@ bool EzstreamSource::Start(const std::string& folder, int port, const std::strin
     const std::string config =
         "<ezstream>\n"
         "  <servers><server><protocol>HTTP</protocol><hostname>127.0.0.1</hostname>"
-        "<port>" + std::to_string(port) + "</port><user>source</user><password>" +
-        IcecastServer::kSourcePassword + "</password><tls>none</tls>"
+        "<port>" +
+        std::to_string(port) + "</port><user>source</user><password>" + IcecastServer::kSourcePassword +
+        "</password><tls>none</tls>"
         "<reconnect_attempts>0</reconnect_attempts></server></servers>\n"
-        "  <streams><stream><mountpoint>" + mount + "</mountpoint><format>" + format + "</format>"
-        "<stream_name>" + XmlEscape(name) + "</stream_name></stream></streams>\n"
-        "  <intakes><intake><type>playlist</type><filename>" + stem + ".m3u</filename></intake></intakes>\n"
+        "  <streams><stream><mountpoint>" +
+        mount + "</mountpoint><format>" + format +
+        "</format>"
+        "<stream_name>" +
+        XmlEscape(name) +
+        "</stream_name></stream></streams>\n"
+        "  <intakes><intake><type>playlist</type><filename>" +
+        stem +
+        ".m3u</filename></intake></intakes>\n"
         "</ezstream>\n";
     WriteFile(stem + ".xml", config, 0600);
     if (!process_.Start({kBinary, "-v", "-c", stem + ".xml"}, stem + ".out")) {

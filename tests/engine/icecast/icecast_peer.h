@@ -35,7 +35,7 @@ private:
 struct MountAnswer {
     int status = 0;
     std::string headers;  // the response head, lines with their CR LF
-    std::string body;     // the first bytes after the head
+    std::string body;  // the first bytes after the head
 };
 
 // One GET of path on 127.0.0.1:port, reading the head and up to bodyBytes bytes of the body,

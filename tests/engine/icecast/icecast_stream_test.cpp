@@ -46,19 +46,25 @@ struct MountCase {
 };
 
 const MountCase kMounts[] = {
-    {"Mp3", "/loop.mp3", "MP3", "mp3", "Tavorin MP3 loop",
+    {"Mp3",
+     "/loop.mp3",
+     "MP3",
+     "mp3",
+     "Tavorin MP3 loop",
      {"sine 300-1200 sine 600-2400", "sine 1500-400 sine 900-200"},
      {"Alpha", "Beta"},
      {"First Song", "Second Song"}},
-    {"Ogg", "/loop.ogg", "Ogg", "ogg", "Tavorin Ogg loop",
+    {"Ogg",
+     "/loop.ogg",
+     "Ogg",
+     "ogg",
+     "Tavorin Ogg loop",
      {"sine 250-1000 sine 700-1800", "sine 1300-350 sine 1100-500"},
      {"Gamma", "Delta"},
      {"Third Song", "Fourth Song"}},
 };
 
-void PrintTo(const MountCase& mount, std::ostream* out) {
-    *out << mount.label;
-}
+void PrintTo(const MountCase& mount, std::ostream* out) { *out << mount.label; }
 
 std::u16string ExpectedTitle(const MountCase& mount, int index) {
     return Wide(std::string(mount.artist[index]) + " - " + mount.title[index]);
@@ -124,7 +130,8 @@ double BlockSnr(const std::vector<std::int16_t>& loop, std::size_t loopFrame, co
 }
 
 // The frame of the loop that the played frames from playedFrame on match best.
-std::size_t Align(const std::vector<std::int16_t>& loop, const std::vector<std::int16_t>& played, std::size_t playedFrame) {
+std::size_t Align(const std::vector<std::int16_t>& loop, const std::vector<std::int16_t>& played,
+                  std::size_t playedFrame) {
     const std::size_t loopFrames = loop.size() / 2;
     std::size_t best = 0;
     std::int64_t bestError = std::numeric_limits<std::int64_t>::max();
@@ -243,9 +250,7 @@ private:
     ce::HWND window_;
 };
 
-std::string Narrow(const std::u16string& text) {
-    return std::string(text.begin(), text.end());
-}
+std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
 std::string Joined(const std::vector<std::u16string>& titles) {
     std::string out;
@@ -309,8 +314,9 @@ protected:
                                             answer.body == "OggS";
             if (answer.status != 200 || !content) {
                 const std::string log = peer.folder.File("icecast/ezstream-") + (mount.mount + 1) + ".out";
-                setupError_ = std::string("mount ") + mount.mount + " is not live (status " + std::to_string(answer.status) +
-                              "):\n" + answer.headers + icecast_test::ReadTextFile(log) +
+                setupError_ = std::string("mount ") + mount.mount + " is not live (status " +
+                              std::to_string(answer.status) + "):\n" + answer.headers +
+                              icecast_test::ReadTextFile(log) +
                               icecast_test::ReadTextFile(peer.folder.File("icecast/error.log"));
                 return;
             }
@@ -374,8 +380,7 @@ TEST_P(IcecastStreamTest, PlaysTheMountWithItsTitlesInOrderAndStopsAtOnce) {
 
     const auto stopStart = Clock::now();
     mapStop(engine_);
-    const auto stopMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - stopStart).count();
+    const auto stopMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - stopStart).count();
     EXPECT_LT(stopMs, 1000);
     EXPECT_TRUE(recorder.Pump(3000, MAP_STOPPED));
     EXPECT_FALSE(recorder.failed);
@@ -401,11 +406,12 @@ TEST_P(IcecastStreamTest, PlaysTheMountWithItsTitlesInOrderAndStopsAtOnce) {
     EXPECT_LT(LongestInnerZeroRun(played), kZeroRunLimit);
     const Reference& reference = ReferenceOf(mount);
     const AudioMeasure measure = MeasureAgainstLoop(reference.samples, reference.secondFileFrame, played);
-    std::printf("%s: %zu frames, titles %s; %zu blocks of %zu frames, %zu above 40 dB, median %.1f dB, worst %.1f dB, "
-                "%zu realignments, %zu joins; start %lld ms, stop %lld ms\n",
-                mount.label, frames, Joined(titles).c_str(), measure.blocks, kBlockFrames, measure.blocksAbove40,
-                measure.medianSnr, measure.worstSnr, measure.realignments, measure.joins,
-                static_cast<long long>(startMs), static_cast<long long>(stopMs));
+    std::printf(
+        "%s: %zu frames, titles %s; %zu blocks of %zu frames, %zu above 40 dB, median %.1f dB, worst %.1f dB, "
+        "%zu realignments, %zu joins; start %lld ms, stop %lld ms\n",
+        mount.label, frames, Joined(titles).c_str(), measure.blocks, kBlockFrames, measure.blocksAbove40,
+        measure.medianSnr, measure.worstSnr, measure.realignments, measure.joins, static_cast<long long>(startMs),
+        static_cast<long long>(stopMs));
     // The stream is the loop without a sample lost or repeated, also across the joins.
     EXPECT_EQ(measure.blocksAbove40, measure.blocks);
     EXPECT_EQ(measure.realignments, 0u);

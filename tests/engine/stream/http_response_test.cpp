@@ -73,9 +73,15 @@ TEST(StreamRequestTest, LineBreaksCannotAddHeaders) {
 
 TEST(ResponseStatusTest, NumberAfterTheFirstWord) {
     const std::pair<const char*, int> cases[] = {
-        {"HTTP/1.0 200 OK\r\n", 200}, {"ICY 200 OK\r\n", 200},         {"HTTP/1.1 302 Found\r\n", 302},
-        {"HTTP/1.0 404 Not Found\r\n", 404}, {"  ICY  200\r\n", 200},  {"ICY OK\r\n", -1},
-        {"", -1},                     {"HTTP/1.0", -1},                {"HTTP/1.0 99999999999 x", -1},
+        {"HTTP/1.0 200 OK\r\n", 200},
+        {"ICY 200 OK\r\n", 200},
+        {"HTTP/1.1 302 Found\r\n", 302},
+        {"HTTP/1.0 404 Not Found\r\n", 404},
+        {"  ICY  200\r\n", 200},
+        {"ICY OK\r\n", -1},
+        {"", -1},
+        {"HTTP/1.0", -1},
+        {"HTTP/1.0 99999999999 x", -1},
     };
     for (const auto& [line, code] : cases) EXPECT_EQ(ParseStatusCode(line), code) << line;
 }
@@ -104,7 +110,8 @@ TEST(ResponseHeadersTest, PlainHttpServerIsNoStation) {
 }
 
 TEST(ResponseHeadersTest, ValuesAreBoundedAndMayBeEmpty) {
-    const StationHeaders station = ParseStationHeaders("ICY 200 OK\r\nicy-name:" + std::string(600, 'n') + "\r\nicy-genre:\r\n\r\n");
+    const StationHeaders station =
+        ParseStationHeaders("ICY 200 OK\r\nicy-name:" + std::string(600, 'n') + "\r\nicy-genre:\r\n\r\n");
     EXPECT_TRUE(station.icyStation);
     EXPECT_EQ(station.name.size(), kHeaderValueLimit);
     EXPECT_TRUE(station.genre.empty());
@@ -117,9 +124,14 @@ TEST(ResponseHeadersTest, ValuesAreBoundedAndMayBeEmpty) {
 
 TEST(ResponseHeadersTest, MetaIntervalNeedsAPositiveNumber) {
     const std::pair<const char*, std::uint32_t> cases[] = {
-        {"icy-metaint:16000\r\n", 16000}, {"icy-metaint: 32\r\n", 32}, {"icy-metaint:0\r\n", 0},
-        {"icy-metaint:-5\r\n", 0},        {"icy-metaint:x\r\n", 0},    {"icy-metaint:99999999999\r\n", 0},
-        {"icy-metaint", 0},               {"Icy-MetaInt:100\r\n", 0},
+        {"icy-metaint:16000\r\n", 16000},
+        {"icy-metaint: 32\r\n", 32},
+        {"icy-metaint:0\r\n", 0},
+        {"icy-metaint:-5\r\n", 0},
+        {"icy-metaint:x\r\n", 0},
+        {"icy-metaint:99999999999\r\n", 0},
+        {"icy-metaint", 0},
+        {"Icy-MetaInt:100\r\n", 0},
     };
     for (const auto& [headers, interval] : cases) EXPECT_EQ(ParseMetaInterval(headers), interval) << headers;
 }

@@ -54,7 +54,8 @@ TEST(IcyMetadataTest, TitleBlockIsRemovedAndParsed) {
 
 TEST(IcyMetadataTest, EmptyBlockGivesAudioOnly) {
     const std::string audio = Audio(24, 'c');
-    const Stripped result = Feed(8, audio.substr(0, 8) + '\0' + audio.substr(8, 8) + '\0' + audio.substr(16), {3, 9, 10});
+    const Stripped result =
+        Feed(8, audio.substr(0, 8) + '\0' + audio.substr(8, 8) + '\0' + audio.substr(16), {3, 9, 10});
     EXPECT_EQ(result.audio, audio);
     EXPECT_TRUE(result.blocks.empty());
 }
@@ -109,11 +110,13 @@ TEST(IcyMetadataTest, RandomReceivesMatchTheSentAudio) {
     }
     for (const std::size_t largest : {1u, 7u, 150u, 2048u}) {
         std::vector<std::size_t> cuts;
-        for (std::size_t cut = 1 + random() % largest; cut < stream.size(); cut += 1 + random() % largest) cuts.push_back(cut);
+        for (std::size_t cut = 1 + random() % largest; cut < stream.size(); cut += 1 + random() % largest)
+            cuts.push_back(cut);
         const Stripped result = Feed(interval, stream, cuts);
         ASSERT_EQ(result.audio, audio) << "receives up to " << largest;
         ASSERT_EQ(result.blocks.size(), titles.size());
-        for (std::size_t index = 0; index < titles.size(); ++index) ASSERT_EQ(TitleOf(result.blocks[index]), titles[index]);
+        for (std::size_t index = 0; index < titles.size(); ++index)
+            ASSERT_EQ(TitleOf(result.blocks[index]), titles[index]);
     }
 }
 

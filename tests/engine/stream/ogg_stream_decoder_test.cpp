@@ -68,7 +68,8 @@ StreamDecode DecodeStream(const std::string& bytes, std::uint32_t feedBytes, std
         if (decoder->TakeNewComments(&tags)) out.comments.emplace_back(tags.artist, tags.title);
         if (decoder->InputWanted() > 0) {
             if (position == bytes.size()) break;
-            const std::size_t count = std::min<std::size_t>({feedBytes, decoder->InputWanted(), bytes.size() - position});
+            const std::size_t count =
+                std::min<std::size_t>({feedBytes, decoder->InputWanted(), bytes.size() - position});
             std::memcpy(decoder->InputArea(), bytes.data() + position, count);
             decoder->InputWritten(static_cast<std::uint32_t>(count));
             position += count;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <netinet/in.h>
 #include <unistd.h>
+#include <chrono>
 
 #include "tests/engine/stream/test_station.h"
 

@@ -59,7 +59,8 @@ protected:
         char buffer[1500];
         while (received.size() < limit) {
             std::uint32_t done = 0;
-            const BOOL full = source.Read(buffer, static_cast<std::uint32_t>(std::min(sizeof(buffer), limit - received.size())), &done);
+            const BOOL full = source.Read(
+                buffer, static_cast<std::uint32_t>(std::min(sizeof(buffer), limit - received.size())), &done);
             received.append(buffer, done);
             if (!full) break;
         }
@@ -215,7 +216,9 @@ TEST_F(StreamSourceTest, UnusableResponsesFailTheConnect) {
     StationScript emptyRedirect;
     emptyRedirect.statusLine = "HTTP/1.0 302 Found";
     emptyRedirect.body = "no location";
-    const FailureCase cases[] = {{"404", notFound}, {"header over 2048 bytes", hugeHeader}, {"no status", noStatus},
+    const FailureCase cases[] = {{"404", notFound},
+                                 {"header over 2048 bytes", hugeHeader},
+                                 {"no status", noStatus},
                                  {"302 without Location", emptyRedirect}};
     for (const FailureCase& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -368,8 +371,13 @@ TEST(StreamSourceOptionsTest, BlockCountsFollowTheirRules) {
     };
     // Each case starts from the defaults 32 and 16.
     const Case cases[] = {
-        {40, 20, 1, 40, 20}, {8, 16, 1, 8, 8},  {32, 1, 1, 32, 16}, {4, 1, 1, 4, 4},
-        {1, 1, 0, 32, 16},   {2, 2, 1, 2, 2},   {StreamSource::kMaxBufferBlocks + 1, 16, 0, 32, 16},
+        {40, 20, 1, 40, 20},
+        {8, 16, 1, 8, 8},
+        {32, 1, 1, 32, 16},
+        {4, 1, 1, 4, 4},
+        {1, 1, 0, 32, 16},
+        {2, 2, 1, 2, 2},
+        {StreamSource::kMaxBufferBlocks + 1, 16, 0, 32, 16},
     };
     for (const Case& entry : cases) {
         StreamSource source;

@@ -174,7 +174,8 @@ TEST_F(StreamThreadTest, MpegStreamPlaysWhatTheFileDecodeGivesAndEndsWithTheServ
         EXPECT_FALSE(recorder.failed);
         // The server closed the connection: an end, not a loss to reconnect after.
         EXPECT_EQ(station.Requests().size(), 1u);
-        EXPECT_EQ(recorder.titles, interval != 0 ? std::vector<std::u16string>{u"A - B"} : std::vector<std::u16string>{});
+        EXPECT_EQ(recorder.titles,
+                  interval != 0 ? std::vector<std::u16string>{u"A - B"} : std::vector<std::u16string>{});
         EXPECT_EQ(mapGetStreamingState(engine), STREAMING_ACCEPTED);
         char16_t name[kMapPathLength] = {};
         EXPECT_TRUE(mapGetStreamingInfo(engine, name, nullptr, nullptr));

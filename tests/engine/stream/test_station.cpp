@@ -1,15 +1,15 @@
 // The loopback test station: one connection at a time, answered by the script.
 #include "tests/engine/stream/test_station.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 
 namespace {
 
@@ -24,7 +24,8 @@ int Listen(int backlog, int* port) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(listener, backlog) != 0 ||
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(listener, backlog) != 0 ||
         ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(listener);
         return -1;
@@ -46,7 +47,8 @@ public:
             if (!script_.repeat && position_ == script_.body.size()) return out->size() > start;
             if (script_.metaInterval != 0 && countdown_ == 0) {
                 const std::size_t index = blocks_++;
-                out->append(index < script_.titles.size() ? MetadataBlock(script_.titles[index]) : std::string(1, '\0'));
+                out->append(index < script_.titles.size() ? MetadataBlock(script_.titles[index])
+                                                          : std::string(1, '\0'));
                 countdown_ = script_.metaInterval;
                 continue;
             }

@@ -13,17 +13,17 @@
 struct StationScript {
     std::string statusLine = "ICY 200 OK";
     std::vector<std::string> headers;  // extra header lines without their line break
-    std::string body;                  // the audio bytes the station plays
-    std::uint32_t metaInterval = 0;    // 0: no "icy-metaint" header and no metadata
-    std::vector<std::string> titles;   // one per metadata block; later blocks are empty
-    bool repeat = false;               // play the body again and again until the client leaves
-    std::string redirectTo;            // answer 302 with this Location instead
-    bool redirectToSelf = false;       // answer 302 with a Location on this station
-    std::size_t headerPadding = 0;     // bytes of a filler header line
-    std::uint32_t silenceMs = 0;       // accept, then answer nothing for this long
-    std::size_t chunkBytes = 0;        // send the response in pieces of this size (0: at once)
-    std::uint32_t chunkDelayMs = 0;    // pause after each piece
-    std::size_t dropAfter = 0;         // first connection only: reset after this many stream bytes
+    std::string body;  // the audio bytes the station plays
+    std::uint32_t metaInterval = 0;  // 0: no "icy-metaint" header and no metadata
+    std::vector<std::string> titles;  // one per metadata block; later blocks are empty
+    bool repeat = false;  // play the body again and again until the client leaves
+    std::string redirectTo;  // answer 302 with this Location instead
+    bool redirectToSelf = false;  // answer 302 with a Location on this station
+    std::size_t headerPadding = 0;  // bytes of a filler header line
+    std::uint32_t silenceMs = 0;  // accept, then answer nothing for this long
+    std::size_t chunkBytes = 0;  // send the response in pieces of this size (0: at once)
+    std::uint32_t chunkDelayMs = 0;  // pause after each piece
+    std::size_t dropAfter = 0;  // first connection only: reset after this many stream bytes
 };
 
 // The metadata block the station sends for a title: length byte and zero-padded text.

@@ -35,14 +35,29 @@ TEST(VorbisUtf8, DecodesEveryFormAndReplacesBrokenBytes) {
         {"emoji", "a\xF0\x9F\x98\x80z"sv, u"a\xD83D\xDE00z"},
         {"rare CJK", "\xF0\xA0\x80\x80"sv, u"\xD840\xDC00"},
         {"last code point", "\xF4\x8F\xBF\xBF"sv, u"\xDBFF\xDFFF"},
-        {"stray continuation", "a\x80" "b"sv, u"a\uFFFDb"},
-        {"lead before ASCII", "\xC3" "A"sv, u"\uFFFDA"},
+        {"stray continuation",
+         "a\x80"
+         "b"sv,
+         u"a\uFFFDb"},
+        {"lead before ASCII",
+         "\xC3"
+         "A"sv,
+         u"\uFFFDA"},
         {"sequence cut at the end", "a\xE2\x82"sv, u"a\uFFFD"},
-        {"four bytes cut", "\xF0\x9F\x98" "x"sv, u"\uFFFDx"},
-        {"overlong", "\xC0\xAF" "/"sv, u"\uFFFD\uFFFD/"},
+        {"four bytes cut",
+         "\xF0\x9F\x98"
+         "x"sv,
+         u"\uFFFDx"},
+        {"overlong",
+         "\xC0\xAF"
+         "/"sv,
+         u"\uFFFD\uFFFD/"},
         {"encoded surrogate", "\xED\xA0\x80"sv, u"\uFFFD\uFFFD\uFFFD"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80"sv, u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"invalid lead", "\xFF" "a"sv, u"\uFFFDa"},
+        {"invalid lead",
+         "\xFF"
+         "a"sv,
+         u"\uFFFDa"},
         {"zero byte ends", "ab\0cd"sv, u"ab"},
     };
     for (const Utf8Case& entry : cases) EXPECT_EQ(Decode(entry.input), entry.expected) << entry.name;
@@ -58,9 +73,9 @@ TEST(VorbisUtf8, CutsAtTheCapacityWithoutSplittingAPair) {
 
 TEST(VorbisComments, KeysInAnyCaseFillTheirTexts) {
     VorbisTags tags = {};
-    for (const char* comment : {"title=Lower", "Artist=Mixed", "ALBUM=Upper", "genre=Rock", "comment=Note",
-                                "TrackNumber=7/12", "date=2003-05-01", "TITLES=other key", "=no key", "no equals",
-                                "ENCODER=x"}) {
+    for (const char* comment :
+         {"title=Lower", "Artist=Mixed", "ALBUM=Upper", "genre=Rock", "comment=Note", "TrackNumber=7/12",
+          "date=2003-05-01", "TITLES=other key", "=no key", "no equals", "ENCODER=x"}) {
         TakeVorbisComment(comment, tags);
     }
     EXPECT_EQ(ce::WideView(tags.title), u"Lower");

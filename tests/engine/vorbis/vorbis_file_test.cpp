@@ -144,13 +144,12 @@ class VorbisDecodeMatchesOggdec : public ::testing::TestWithParam<EncodeCase> {}
 // 8 kHz mono has output blocks smaller than 4,096 bytes.
 INSTANTIATE_TEST_SUITE_P(Encodings, VorbisDecodeMatchesOggdec,
                          ::testing::Values(EncodeCase{1, 44100, 0}, EncodeCase{2, 44100, 5}, EncodeCase{2, 48000, 10},
-                                           EncodeCase{1, 48000, 3}, EncodeCase{2, 44100, -1},
-                                           EncodeCase{1, 8000, 2}));
+                                           EncodeCase{1, 48000, 3}, EncodeCase{2, 44100, -1}, EncodeCase{1, 8000, 2}));
 
 TEST_P(VorbisDecodeMatchesOggdec, WholeFileThroughTheDecodeLoop) {
     const EncodeCase& encoding = GetParam();
-    const std::string name = "match-" + std::to_string(encoding.channels) + "-" + std::to_string(encoding.rate) +
-                             "-" + std::to_string(encoding.quality + 1);
+    const std::string name = "match-" + std::to_string(encoding.channels) + "-" + std::to_string(encoding.rate) + "-" +
+                             std::to_string(encoding.quality + 1);
     const std::string ogg = MakeOgg(name, encoding.channels, encoding.rate, encoding.quality);
     ASSERT_FALSE(ogg.empty());
     const std::vector<std::int16_t> reference = ReferenceSamples(ogg);
@@ -224,8 +223,8 @@ TEST(VorbisChainedFile, PlaysThroughAndSeeksAcrossTheJoin) {
         std::vector<std::int16_t> decoded(44100 * 2);
         std::size_t filled = 0;
         while (filled < decoded.size()) {
-            const long produced =
-                file->Read(reinterpret_cast<char*>(decoded.data() + filled), static_cast<std::uint32_t>((decoded.size() - filled) * 2));
+            const long produced = file->Read(reinterpret_cast<char*>(decoded.data() + filled),
+                                             static_cast<std::uint32_t>((decoded.size() - filled) * 2));
             ASSERT_GT(produced, 0);
             filled += static_cast<std::size_t>(produced) / 2;
         }
@@ -306,8 +305,9 @@ TEST(VorbisOpen, DamagedFilesPlayWhatIsLeft) {
     // One page in the middle with a broken checksum: Tremor reports a hole and reading goes on.
     std::vector<char> damaged = bytes;
     const std::string page = "OggS";
-    const std::size_t middle = std::search(damaged.begin() + static_cast<long>(damaged.size() / 2), damaged.end(),
-                                           page.begin(), page.end()) - damaged.begin();
+    const std::size_t middle =
+        std::search(damaged.begin() + static_cast<long>(damaged.size() / 2), damaged.end(), page.begin(), page.end()) -
+        damaged.begin();
     ASSERT_LT(middle + 40, damaged.size());
     damaged[middle + 35] = static_cast<char>(damaged[middle + 35] ^ 0x5A);
     const std::string holed = Folder().File("holed.ogg");

@@ -9,9 +9,9 @@ namespace {
 
 struct FormatCase {
     const char* name;
-    const char* encode;    // sox output options
+    const char* encode;  // sox output options
     int channels;
-    int tolerance;         // in LSB of the output
+    int tolerance;  // in LSB of the output
     std::uint32_t capacity = 8192;  // output bytes per decode step
 };
 
@@ -36,10 +36,11 @@ TEST_P(WaveDecodeTest, MatchesSoxDecode) {
     const std::string reference = folder.File("reference.raw");
     // A sweep over noise exercises every code of the companders and large ADPCM steps.
     ASSERT_TRUE(RunCommand("sox -D -n -r 22050 -c " + std::to_string(format.channels) + " -b 16 " + source +
-                    " synth 0.6 sine 200-6000 whitenoise vol 0.9"));
+                           " synth 0.6 sine 200-6000 whitenoise vol 0.9"));
     ASSERT_TRUE(RunCommand(std::string("sox -D ") + source + " " + format.encode + " " + encoded));
     const bool eightBit = std::string(format.encode).find("-b 8") != std::string::npos;
-    ASSERT_TRUE(RunCommand("sox -D " + encoded + " -t raw " + (eightBit ? "-e unsigned -b 8 " : "-e signed -b 16 ") + reference));
+    ASSERT_TRUE(RunCommand("sox -D " + encoded + " -t raw " + (eightBit ? "-e unsigned -b 8 " : "-e signed -b 16 ") +
+                           reference));
     const Bytes expected = ReadFile(reference);
     ASSERT_FALSE(expected.empty());
 

@@ -86,8 +86,10 @@ TEST_P(WaveLoopTest, SeekThenEndThenSeekAgain) {
 INSTANTIATE_TEST_SUITE_P(Sources, WaveLoopTest, testing::Values("-b 8", "-b 16", "-e ms-adpcm", "-e u-law"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              const std::string options = info.param;
-                             return options == "-b 8" ? std::string("Pcm8") : options == "-b 16" ? std::string("Pcm16")
-                                    : options == "-e ms-adpcm" ? std::string("MsAdpcm") : std::string("MuLaw");
+                             return options == "-b 8"          ? std::string("Pcm8")
+                                    : options == "-b 16"       ? std::string("Pcm16")
+                                    : options == "-e ms-adpcm" ? std::string("MsAdpcm")
+                                                               : std::string("MuLaw");
                          });
 
 }  // namespace

@@ -45,24 +45,31 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LayoutCase{"Plain", Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("data", kAudio)}), 600},
         // The pad byte after an odd-sized chunk must be skipped or the walk loses its way.
-        LayoutCase{"OddListBeforeFormat", Riff({kOddList, Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("data", kAudio)}), 600},
-        LayoutCase{"ChunkBetweenFormatAndData",
-                   Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("junk", Bytes(37, 0x11)), Chunk("data", kAudio)}), 600},
-        // A text inside a chunk that reads "data" is not the data chunk.
-        LayoutCase{"DataWordInsideAChunk",
-                   Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("LIST", {'d', 'a', 't', 'a', 8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}),
-                         Chunk("data", kAudio)}),
+        LayoutCase{"OddListBeforeFormat", Riff({kOddList, Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("data", kAudio)}),
                    600},
+        LayoutCase{"ChunkBetweenFormatAndData",
+                   Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("junk", Bytes(37, 0x11)), Chunk("data", kAudio)}),
+                   600},
+        // A text inside a chunk that reads "data" is not the data chunk.
+        LayoutCase{
+            "DataWordInsideAChunk",
+            Riff({Chunk("fmt ", Pcm16Format(2, kRate)),
+                  Chunk("LIST", {'d', 'a', 't', 'a', 8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}), Chunk("data", kAudio)}),
+            600},
         // A chunk whose size runs off the file: the byte search still finds "data".
-        LayoutCase{"LyingChunkSize",
-                   Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("junk", Bytes(6, 0), 0x7FFFFFF0), Chunk("data", kAudio)}), 600},
+        LayoutCase{
+            "LyingChunkSize",
+            Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("junk", Bytes(6, 0), 0x7FFFFFF0), Chunk("data", kAudio)}),
+            600},
         LayoutCase{"EmptyDataThenData",
                    Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("data", {}), Chunk("data", kAudio)}), 600},
         // The old record without the extra-size word.
-        LayoutCase{"SixteenByteFormat", Riff({Chunk("fmt ", Truncated(Pcm16Format(2, kRate), 2)), Chunk("data", kAudio)}), 600},
+        LayoutCase{"SixteenByteFormat",
+                   Riff({Chunk("fmt ", Truncated(Pcm16Format(2, kRate), 2)), Chunk("data", kAudio)}), 600},
         // An odd-sized format chunk is padded too.
         LayoutCase{"OddFormatChunk",
-                   Riff({Chunk("fmt ", Format(1, 2, kRate, 32000, 4, 16, {7})), Chunk("fact", {1, 0, 0, 0}), Chunk("data", kAudio)}),
+                   Riff({Chunk("fmt ", Format(1, 2, kRate, 32000, 4, 16, {7})), Chunk("fact", {1, 0, 0, 0}),
+                         Chunk("data", kAudio)}),
                    600},
         // The data chunk claims more than the file holds, and the file ends inside a frame.
         LayoutCase{"DataLongerThanFile",
@@ -88,9 +95,7 @@ TEST_P(WaveRefusalTest, OpenFailsCleanly) {
     EXPECT_EQ(engine.sourceType, SOURCE_NONE);
 }
 
-Bytes WithFormat(const Bytes& format) {
-    return Riff({Chunk("fmt ", format), Chunk("data", kAudio)});
-}
+Bytes WithFormat(const Bytes& format) { return Riff({Chunk("fmt ", format), Chunk("data", kAudio)}); }
 
 Bytes Renamed(Bytes file, std::size_t at, const char* id) {
     std::copy(id, id + 4, file.begin() + static_cast<std::ptrdiff_t>(at));
@@ -99,7 +104,8 @@ Bytes Renamed(Bytes file, std::size_t at, const char* id) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, WaveRefusalTest,
-    testing::Values(RefusalCase{"Empty", {}}, RefusalCase{"NotRiff", Renamed(WithFormat(Pcm16Format(2, kRate)), 0, "RIFX")},
+    testing::Values(RefusalCase{"Empty", {}},
+                    RefusalCase{"NotRiff", Renamed(WithFormat(Pcm16Format(2, kRate)), 0, "RIFX")},
                     RefusalCase{"NotWave", Renamed(WithFormat(Pcm16Format(2, kRate)), 8, "AVI ")},
                     RefusalCase{"NoFormat", Riff({Chunk("data", kAudio)})},
                     RefusalCase{"NoData", Riff({Chunk("fmt ", Pcm16Format(2, kRate)), Chunk("junk", kAudio)})},

@@ -24,9 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 using TemporaryFolder = ce::testing::TemporaryFolder;
 
-inline bool RunCommand(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
+inline bool RunCommand(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 inline Bytes ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -34,8 +32,8 @@ inline Bytes ReadFile(const std::string& path) {
 }
 
 inline void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline void Put16(Bytes& bytes, std::uint32_t value) {
@@ -100,7 +98,8 @@ inline Bytes Pattern(std::uint32_t samples) {
 inline Bytes FindChunk(const Bytes& file, const std::string& id) {
     for (std::size_t at = 12; at + 8 <= file.size();) {
         const std::uint32_t size = Get32(file, at + 4);
-        if (std::string(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at) + 4) == id)
+        if (std::string(file.begin() + static_cast<std::ptrdiff_t>(at),
+                        file.begin() + static_cast<std::ptrdiff_t>(at) + 4) == id)
             return Bytes(file.begin() + static_cast<std::ptrdiff_t>(at) + 8,
                          file.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(at + 8 + size, file.size())));
         at += 8 + size + (size & 1);

@@ -78,7 +78,8 @@ public:
         std::size_t position = 0;
         for (int guard = 0; guard < 100000; ++guard) {
             std::uint32_t wanted = 0;
-            EXPECT_EQ(ce::acmStreamSize(stream_, capacity, &wanted, ce::ACM_STREAMSIZEF_DESTINATION), ce::MMSYSERR_NOERROR);
+            EXPECT_EQ(ce::acmStreamSize(stream_, capacity, &wanted, ce::ACM_STREAMSIZEF_DESTINATION),
+                      ce::MMSYSERR_NOERROR);
             wanted = static_cast<std::uint32_t>(std::min<std::size_t>(wanted, source.size() - position));
             const Bytes step = Convert(Bytes(source.begin() + position, source.begin() + position + wanted), capacity);
             EXPECT_LE(step.size(), capacity);
@@ -99,7 +100,8 @@ private:
 
 std::vector<int> Samples(const Bytes& pcm) {
     std::vector<int> samples;
-    for (std::size_t i = 0; i + 1 < pcm.size(); i += 2) samples.push_back(static_cast<std::int16_t>(pcm[i] | (pcm[i + 1] << 8)));
+    for (std::size_t i = 0; i + 1 < pcm.size(); i += 2)
+        samples.push_back(static_cast<std::int16_t>(pcm[i] | (pcm[i + 1] << 8)));
     return samples;
 }
 
@@ -138,7 +140,8 @@ TEST(AcmConvert, FloatScalesRoundsAndClips) {
     const float values[] = {1.0f, -1.0f, 0.5f, -0.25f, 2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), 1e-6f};
     Bytes source(sizeof values);
     std::memcpy(source.data(), values, sizeof values);
-    EXPECT_EQ(Samples(float32.Convert(source, 64)), (std::vector<int>{32767, -32768, 16384, -8192, 32767, -32768, 0, 0}));
+    EXPECT_EQ(Samples(float32.Convert(source, 64)),
+              (std::vector<int>{32767, -32768, 16384, -8192, 32767, -32768, 0, 0}));
 }
 
 TEST(AcmConvert, SampleFormatsTakeOnlyWholeFramesThatFit) {

@@ -48,7 +48,7 @@ Bytes MsExtra(std::uint32_t framesPerBlock, std::uint32_t count) {
 Bytes Extensible(std::uint32_t subFormat, std::uint32_t channels, std::uint32_t bits) {
     Bytes extra;
     Put16(extra, bits);  // valid bits
-    Put16(extra, 3);     // channel mask
+    Put16(extra, 3);  // channel mask
     Put16(extra, 0);
     Put16(extra, subFormat);
     const Bytes tail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
@@ -112,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestCase{"ExtensibleTooShort", Cut(Extensible(1, 2, 24), 30), 0},
         SuggestCase{"TooShort", Cut(Record(1, 2, 44100, 4, 16), 15), 0},
         SuggestCase{"ZeroChannels", Record(1, 0, 44100, 4, 16), 0},
-        SuggestCase{"ThreeChannels", Record(1, 3, 44100, 6, 16), 0},
-        SuggestCase{"ZeroRate", Record(1, 2, 0, 4, 16), 0},
+        SuggestCase{"ThreeChannels", Record(1, 3, 44100, 6, 16), 0}, SuggestCase{"ZeroRate", Record(1, 2, 0, 4, 16), 0},
         SuggestCase{"ZeroAverageBytes", Record(1, 2, 44100, 4, 16, {}, 0), 0},
         SuggestCase{"ZeroBlockAlign", Record(0x11, 1, 22050, 0, 4), 0},
         SuggestCase{"BlockAlignAbove4096", Record(0x11, 1, 22050, 4100, 4), 0},

@@ -108,8 +108,8 @@ void ExpectWriteOrder(Recorder& recorder, Blocks& blocks) {
 
 std::string TempPath(const char* name) {
     const char* folder = std::getenv("TMPDIR");
-    return std::string(folder != nullptr ? folder : "/tmp") + "/tavorin_" + name + "_" +
-           std::to_string(::getpid()) + ".wav";
+    return std::string(folder != nullptr ? folder : "/tmp") + "/tavorin_" + name + "_" + std::to_string(::getpid()) +
+           ".wav";
 }
 
 std::vector<char> ReadFile(const std::string& path) {
@@ -129,9 +129,9 @@ TEST(WaveOut, NullDriverCompletesInWriteOrderOnItsOwnThreadAtRealTimePace) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 8000, 16), &Recorder::Callback,
-                              reinterpret_cast<std::uintptr_t>(&recorder)),
-              ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(
+        ce::waveOutOpen(&device, Format(2, 8000, 16), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
+        ce::MMSYSERR_NOERROR);
     // 10 blocks of 20 ms: not done at once, all done within a few multiples of 200 ms.
     Blocks blocks(10, 8000 * 4 / 50);
     const auto start = std::chrono::steady_clock::now();
@@ -150,9 +150,9 @@ TEST(WaveOut, PausedWritesWaitAndThePositionFreezesUntilRestart) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(ce::waveOutOpen(&device, Format(1, 8000, 8), &Recorder::Callback,
-                              reinterpret_cast<std::uintptr_t>(&recorder)),
-              ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(
+        ce::waveOutOpen(&device, Format(1, 8000, 8), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
+        ce::MMSYSERR_NOERROR);
     ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
     Blocks blocks(4, 800);  // 100 ms each
     blocks.PrepareAndWrite(device);

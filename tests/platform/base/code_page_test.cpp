@@ -46,7 +46,7 @@ TEST(CodePage, EveryByteOf1251RoundTrips) {
 TEST(CodePage, UnconvertibleInputGivesAnEmptyResult) {
     EXPECT_EQ(MultiByteToWide(kCodePageUtf8, "ok \xFF"), u"");
     EXPECT_EQ(MultiByteToWide(936, "\xD6\xD0\xD6"), u"");  // cut double-byte character
-    EXPECT_EQ(MultiByteToWide(932, "\x85\x40"), u"");      // unassigned lead byte
+    EXPECT_EQ(MultiByteToWide(932, "\x85\x40"), u"");  // unassigned lead byte
     EXPECT_EQ(MultiByteToWide(1251, "\x98"), u"");
     EXPECT_EQ(MultiByteToWide(1251, ""), u"");
 }
@@ -95,12 +95,8 @@ TEST(CodePageDeathTest, AnsiCodePageFollowsTheEnvironment) {
         unsigned expected;
     };
     const Case cases[] = {
-        {"1251", "C.UTF-8", 1251},
-        {"437", "C.UTF-8", kCodePageUtf8},
-        {nullptr, "C.UTF-8", kCodePageUtf8},
-        {nullptr, "C", kCodePageUtf8},
-        {nullptr, "ru_RU.CP1251", 1251},
-        {nullptr, "ja_JP.eucJP@x", 932},
+        {"1251", "C.UTF-8", 1251},           {"437", "C.UTF-8", kCodePageUtf8}, {nullptr, "C.UTF-8", kCodePageUtf8},
+        {nullptr, "C", kCodePageUtf8},       {nullptr, "ru_RU.CP1251", 1251},   {nullptr, "ja_JP.eucJP@x", 932},
         {nullptr, "el_GR.ISO-8859-7", 1253},
     };
     for (const Case& test : cases) {
@@ -109,8 +105,10 @@ TEST(CodePageDeathTest, AnsiCodePageFollowsTheEnvironment) {
                 unsetenv("LC_ALL");
                 unsetenv("LC_CTYPE");
                 setenv("LANG", test.lang, 1);
-                if (test.override != nullptr) setenv("TAVORIN_ANSI_CODEPAGE", test.override, 1);
-                else unsetenv("TAVORIN_ANSI_CODEPAGE");
+                if (test.override != nullptr)
+                    setenv("TAVORIN_ANSI_CODEPAGE", test.override, 1);
+                else
+                    unsetenv("TAVORIN_ANSI_CODEPAGE");
                 std::_Exit(SystemAnsiCodePage() == test.expected ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")

@@ -51,7 +51,7 @@ TEST_F(FindFilesTest, MatchesExtensionsWhateverTheirCase) {
 }
 
 TEST_F(FindFilesTest, StarDotStarAlsoMatchesNamesWithoutADot) {
-    const std::vector<std::u16string> all = {u"Albums", u"README", u"Song.MP3", u"b.mp3",
+    const std::vector<std::u16string> all = {u"Albums", u"README",    u"Song.MP3",   u"b.mp3",
                                              u"linked", u"notes.txt", u"track.mp3x", u"Ёлка.mp3"};
     EXPECT_EQ(Find(u"*.*"), all);
     EXPECT_EQ(Find(u"*"), all);
@@ -92,13 +92,27 @@ TEST(WildcardMatch, FollowsTheHandheldRules) {
         bool matches;
     };
     const Case cases[] = {
-        {u"*.mp3", u"a.MP3", true},     {u"*.mp3", u"a.mp3.txt", false}, {u"*.mp3", u"mp3", false},
-        {u"*.mp3", u".mp3", true},      {u"?.txt", u"a.txt", true},      {u"?.txt", u"ab.txt", false},
-        {u"*.*", u"README", true},      {u"*.*", u".hidden", true},      {u"*.*", u"a.b.c", true},
-        {u"a*b", u"aXXb", true},        {u"a*b", u"aXXbc", false},       {u"a*b*c", u"abXbYc", true},
-        {u"*.eqf", u"Rock.EQF", true},  {u"*.ЁЛКА", u"x.ёлка", true},   {u"*", u"", true},
-        {u"", u"", true},               {u"", u"a", false},              {u"song.*", u"song", true},
-        {u"song.*", u"songs", false},   {u"*.", u"a", false},            {u"**.so", u"lib.so", true},
+        {u"*.mp3", u"a.MP3", true},
+        {u"*.mp3", u"a.mp3.txt", false},
+        {u"*.mp3", u"mp3", false},
+        {u"*.mp3", u".mp3", true},
+        {u"?.txt", u"a.txt", true},
+        {u"?.txt", u"ab.txt", false},
+        {u"*.*", u"README", true},
+        {u"*.*", u".hidden", true},
+        {u"*.*", u"a.b.c", true},
+        {u"a*b", u"aXXb", true},
+        {u"a*b", u"aXXbc", false},
+        {u"a*b*c", u"abXbYc", true},
+        {u"*.eqf", u"Rock.EQF", true},
+        {u"*.ЁЛКА", u"x.ёлка", true},
+        {u"*", u"", true},
+        {u"", u"", true},
+        {u"", u"a", false},
+        {u"song.*", u"song", true},
+        {u"song.*", u"songs", false},
+        {u"*.", u"a", false},
+        {u"**.so", u"lib.so", true},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(WildcardMatch(test.pattern, test.name), test.matches)

@@ -73,8 +73,7 @@ TEST(IniFileTest, FindsValuesAsTheProfileReaderDid) {
     }
 
     std::u16string value = u"stale";
-    EXPECT_FALSE(ReadIniValue(WidePath((folder / "missing.ini").string()), u"Skin", u"Title",
-                              value));
+    EXPECT_FALSE(ReadIniValue(WidePath((folder / "missing.ini").string()), u"Skin", u"Title", value));
     EXPECT_EQ(value, u"");
     std::filesystem::remove_all(folder);
 }
@@ -84,7 +83,8 @@ TEST(IniFileTest, SkipsAUtf8ByteOrderMarkAndReadsUtf8) {
     char pattern[] = "/tmp/tavorin-ini-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     const std::filesystem::path file = folder / "list.pls";
-    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF[playlist]\r\nFile1=/m/\xD0\x9F\xD0\xB5\xD1\x81\xD0\xBD\xD1\x8F.mp3\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "\xEF\xBB\xBF[playlist]\r\nFile1=/m/\xD0\x9F\xD0\xB5\xD1\x81\xD0\xBD\xD1\x8F.mp3\r\n";
     std::u16string value;
     EXPECT_TRUE(ReadIniValue(WidePath(file.string()), u"playlist", u"File1", value));
     EXPECT_EQ(value, u"/m/\u041f\u0435\u0441\u043d\u044f.mp3");

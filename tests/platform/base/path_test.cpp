@@ -17,9 +17,12 @@ TEST(Path, JoinsWithOneSeparator) {
         std::u16string_view expected;
     };
     const Case cases[] = {
-        {u"/music", u"a.mp3", u"/music/a.mp3"}, {u"/music/", u"a.mp3", u"/music/a.mp3"},
-        {u"/music//", u"/a.mp3", u"/music/a.mp3"}, {u"/", u"a.mp3", u"/a.mp3"},
-        {u"", u"a.mp3", u"a.mp3"},               {u"rel", u"sub/a", u"rel/sub/a"},
+        {u"/music", u"a.mp3", u"/music/a.mp3"},
+        {u"/music/", u"a.mp3", u"/music/a.mp3"},
+        {u"/music//", u"/a.mp3", u"/music/a.mp3"},
+        {u"/", u"a.mp3", u"/a.mp3"},
+        {u"", u"a.mp3", u"a.mp3"},
+        {u"rel", u"sub/a", u"rel/sub/a"},
     };
     for (const Case& test : cases) EXPECT_EQ(JoinPath(test.folder, test.name), test.expected);
 }
@@ -54,7 +57,8 @@ TEST(Path, MakesRelativePathsAbsolute) {
 }
 
 TEST(Path, NativeFormIsUtf8) {
-    EXPECT_EQ(NativePath(u"/музыка/Ёлка.mp3"), "/\xD0\xBC\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0/\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0.mp3");
+    EXPECT_EQ(NativePath(u"/музыка/Ёлка.mp3"),
+              "/\xD0\xBC\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0/\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0.mp3");
     EXPECT_EQ(WidePath(NativePath(u"/中文/\U0001F3B5")), u"/中文/\U0001F3B5");
 }
 

@@ -12,9 +12,7 @@
 namespace ce {
 namespace {
 
-int OwnNice() {
-    return getpriority(PRIO_PROCESS, 0);
-}
+int OwnNice() { return getpriority(PRIO_PROCESS, 0); }
 
 TEST(Thread, RunsAndReportsItsExitCode) {
     std::atomic<ThreadId> seen{0};
@@ -50,10 +48,13 @@ TEST(Thread, SuspendedThreadWaitsForResume) {
 
 TEST(Thread, DestroyingWaitsOrDropsAHeldRoutine) {
     std::atomic<bool> ran{false};
-    Thread::Create([&ran] {
-        ran = true;
-        return 0u;
-    }, true).reset();
+    Thread::Create(
+        [&ran] {
+            ran = true;
+            return 0u;
+        },
+        true)
+        .reset();
     EXPECT_FALSE(ran);  // never resumed, never run
 
     std::atomic<bool> finished{false};
@@ -81,10 +82,12 @@ TEST(Thread, FinishedEventEndsAWaitForAny) {
 TEST(Thread, LoweredPriorityCanAlwaysBeRestored) {
     std::atomic<int> niceInside{0};
     const int niceOutside = OwnNice();
-    auto thread = Thread::Create([&niceInside] {
-        niceInside = OwnNice();
-        return 0u;
-    }, true);
+    auto thread = Thread::Create(
+        [&niceInside] {
+            niceInside = OwnNice();
+            return 0u;
+        },
+        true);
     ASSERT_NE(thread, nullptr);
     const bool lowered = thread->SetPriority(kPriorityBelowNormal);
     EXPECT_EQ(thread->Priority(), kPriorityBelowNormal);
@@ -98,10 +101,12 @@ TEST(Thread, LoweredPriorityCanAlwaysBeRestored) {
 
 TEST(Thread, RefusedPriorityNeverStopsTheThread) {
     std::atomic<int> niceInside{0};
-    auto thread = Thread::Create([&niceInside] {
-        niceInside = OwnNice();
-        return 5u;
-    }, true);
+    auto thread = Thread::Create(
+        [&niceInside] {
+            niceInside = OwnNice();
+            return 5u;
+        },
+        true);
     ASSERT_NE(thread, nullptr);
     const bool applied = thread->SetPriority(kPriorityTimeCritical);
     EXPECT_EQ(thread->Priority(), kPriorityTimeCritical);

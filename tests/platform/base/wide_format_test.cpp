@@ -20,9 +20,7 @@
 namespace ce {
 namespace {
 
-std::string Narrow(const std::u16string& text) {
-    return ToUtf8(text);
-}
+std::string Narrow(const std::u16string& text) { return ToUtf8(text); }
 
 TEST(WideFormat, FormatsEachConversion) {
     const char16_t* nullText = nullptr;
@@ -86,7 +84,8 @@ public:
             if (Open(name)) return;
         }
         if (!folder_.Valid()) return;
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder_.Native() + "/de_DE.UTF-8' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + folder_.Native() + "/de_DE.UTF-8' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return;
         setenv("LOCPATH", folder_.Native().c_str(), 1);
 #if defined(__SANITIZE_ADDRESS__)

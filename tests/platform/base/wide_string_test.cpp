@@ -49,10 +49,12 @@ TEST(Utf8, RoundTripsAndReplacesInvalidSequences) {
         std::u16string_view expected;
     };
     const Case cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb"},
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},      // overlong '/'
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},  // overlong '/'
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
-        {"\xE4\xB8", u"\uFFFD\uFFFD"},      // cut sequence
+        {"\xE4\xB8", u"\uFFFD\uFFFD"},  // cut sequence
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
     };
     for (const Case& test : cases) EXPECT_EQ(FromUtf8(test.utf8), test.expected);
@@ -67,10 +69,10 @@ TEST(WideToLower, FoldsLatinGreekAndCyrillicOnly) {
         char16_t lower;
     };
     const Case cases[] = {
-        {u'A', u'a'},    {u'z', u'z'},    {u'1', u'1'},    {u'Ä', u'ä'},    {u'×', u'×'},    {u'Þ', u'þ'},
-        {u'Ł', u'ł'},    {u'Ā', u'ā'},    {u'Ÿ', u'ÿ'},    {u'Ž', u'ž'},    {u'Σ', u'σ'},    {u'Ά', u'ά'},
-        {u'Ώ', u'ώ'},    {u'Ё', u'ё'},    {u'Ѐ', u'ѐ'},    {u'Џ', u'џ'},    {u'А', u'а'},    {u'Я', u'я'},
-        {u'Ґ', u'ґ'},    {u'Ӂ', u'ӂ'},    {u'ё', u'ё'},    {u'中', u'中'},
+        {u'A', u'a'}, {u'z', u'z'}, {u'1', u'1'}, {u'Ä', u'ä'},   {u'×', u'×'}, {u'Þ', u'þ'},
+        {u'Ł', u'ł'}, {u'Ā', u'ā'}, {u'Ÿ', u'ÿ'}, {u'Ž', u'ž'},   {u'Σ', u'σ'}, {u'Ά', u'ά'},
+        {u'Ώ', u'ώ'}, {u'Ё', u'ё'}, {u'Ѐ', u'ѐ'}, {u'Џ', u'џ'},   {u'А', u'а'}, {u'Я', u'я'},
+        {u'Ґ', u'ґ'}, {u'Ӂ', u'ӂ'}, {u'ё', u'ё'}, {u'中', u'中'},
     };
     for (const Case& test : cases) EXPECT_EQ(WideToLower(test.upper), test.lower) << int(test.upper);
     EXPECT_EQ(WideToLower(u"ПЕСНЯ Song.MP3"), u"песня song.mp3");
@@ -89,9 +91,9 @@ TEST(WideToNumber, ReadsAPrefixWithAFullStop) {
         double expected;
     };
     const Case cases[] = {
-        {u"62.5abc", 62.5}, {u"  -3.25", -3.25}, {u"+7", 7},     {u".5", 0.5},   {u"1e3x", 1000},
-        {u"2.5e-1", 0.25},  {u"1,5", 1},         {u"abc", 0},    {u"", 0},       {u"+-1", 0},
-        {u"\t\n4", 4},      {u"01:02.50", 1},    {u"5.", 5},     {u"-", 0},
+        {u"62.5abc", 62.5}, {u"  -3.25", -3.25}, {u"+7", 7},  {u".5", 0.5}, {u"1e3x", 1000},
+        {u"2.5e-1", 0.25},  {u"1,5", 1},         {u"abc", 0}, {u"", 0},     {u"+-1", 0},
+        {u"\t\n4", 4},      {u"01:02.50", 1},    {u"5.", 5},  {u"-", 0},
     };
     for (const Case& test : cases) {
         EXPECT_DOUBLE_EQ(WideToDouble(test.text), test.expected) << std::string(test.text.begin(), test.text.end());

@@ -69,7 +69,8 @@ TEST_F(Activation, WindowsShownWithoutActivationHiddenOrDisabledStayInactive) {
     ce::HWND main = Create("main", ce::WS_VISIBLE, {0, 0, 100, 100});
     ce::HWND bubble = Create("bubble", 0, {0, 0, 50, 20}, main);
     ce::ShowWindow(bubble, ce::SW_SHOWNA);
-    ce::SetWindowPos(bubble, ce::HWND_TOPMOST, 0, 0, 0, 0, ce::SWP_NOMOVE | ce::SWP_NOSIZE | ce::SWP_NOACTIVATE | ce::SWP_SHOWWINDOW);
+    ce::SetWindowPos(bubble, ce::HWND_TOPMOST, 0, 0, 0, 0,
+                     ce::SWP_NOMOVE | ce::SWP_NOSIZE | ce::SWP_NOACTIVATE | ce::SWP_SHOWWINDOW);
     ce::HWND disabled = Create("disabled", ce::WS_DISABLED, {0, 0, 50, 20});
     ce::ShowWindow(disabled, ce::SW_SHOW);
     ce::HWND hidden = Create("hidden", 0, {0, 0, 50, 20});

@@ -31,13 +31,20 @@ inline std::vector<std::string> events;
 
 inline std::string Name(ce::UINT message) {
     switch (message) {
-        case ce::WM_KEYDOWN: return "KEYDOWN";
-        case ce::WM_CHAR: return "CHAR";
-        case ce::WM_SETFOCUS: return "SETFOCUS";
-        case BM_CLICK: return "CLICK";
-        case BM_SETSTYLE: return "SETSTYLE";
-        case ce::WM_LBUTTONDOWN: return "LBUTTONDOWN";
-        default: return std::to_string(message);
+        case ce::WM_KEYDOWN:
+            return "KEYDOWN";
+        case ce::WM_CHAR:
+            return "CHAR";
+        case ce::WM_SETFOCUS:
+            return "SETFOCUS";
+        case BM_CLICK:
+            return "CLICK";
+        case BM_SETSTYLE:
+            return "SETSTYLE";
+        case ce::WM_LBUTTONDOWN:
+            return "LBUTTONDOWN";
+        default:
+            return std::to_string(message);
     }
 }
 
@@ -60,8 +67,8 @@ inline ce::LRESULT ControlProcedure(ce::HWND window, ce::UINT message, ce::WPARA
         }
         case ce::WM_GETDLGCODE:
             if (is(kPushButton)) {
-                return ce::DLGC_BUTTON | ((style & 0x0F) == ce::BS_DEFPUSHBUTTON ? ce::DLGC_DEFPUSHBUTTON
-                                                                                : ce::DLGC_UNDEFPUSHBUTTON);
+                return ce::DLGC_BUTTON |
+                       ((style & 0x0F) == ce::BS_DEFPUSHBUTTON ? ce::DLGC_DEFPUSHBUTTON : ce::DLGC_UNDEFPUSHBUTTON);
             }
             if (is(kRadioButton)) {
                 return ce::DLGC_BUTTON | ce::DLGC_RADIOBUTTON;

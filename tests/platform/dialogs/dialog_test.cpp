@@ -50,7 +50,8 @@ protected:
 TEST_F(Dialog, ModalDialogRunsWithItsOwnerDisabledAndReturnsTheEndDialogValue) {
     ce::HWND owner = Create("owner", ce::WS_VISIBLE, {0, 0, 200, 200});
     std::vector<std::pair<ce::WPARAM, bool>> ownerActivations;
-    uitest::handler = [&](ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM) -> std::optional<ce::LRESULT> {
+    uitest::handler = [&](ce::HWND window, ce::UINT message, ce::WPARAM wParam,
+                          ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (window == owner && message == ce::WM_ACTIVATE) {
             ownerActivations.emplace_back(ce::LOWORD(wParam), ce::IsWindowEnabled(owner));
         }
@@ -87,7 +88,8 @@ TEST_F(Dialog, ModalDialogRunsWithItsOwnerDisabledAndReturnsTheEndDialogValue) {
     EXPECT_EQ(initParam, 42);
     EXPECT_EQ(initFocus, 1);
     EXPECT_TRUE(ownerEnabledAtDestroy);
-    EXPECT_EQ(ownerActivations, (std::vector<std::pair<ce::WPARAM, bool>>{{ce::WA_INACTIVE, false}, {ce::WA_ACTIVE, true}}));
+    EXPECT_EQ(ownerActivations,
+              (std::vector<std::pair<ce::WPARAM, bool>>{{ce::WA_INACTIVE, false}, {ce::WA_ACTIVE, true}}));
     EXPECT_EQ(ce::GetActiveWindow(), owner);
 }
 
@@ -129,10 +131,12 @@ TEST_F(Dialog, QuitEndsTheModalLoopAndIsPostedAgain) {
 TEST_F(Dialog, DestroyingTheOwnerEndsItsModalDialog) {
     ce::HWND owner = Create("owner", ce::WS_VISIBLE, {0, 0, 200, 200});
     ce::HWND dialog = nullptr;
-    EXPECT_EQ(RunModal(owner, [&](ce::HWND running) {
-        dialog = running;
-        ce::DestroyWindow(owner);
-    }), ce::IDCANCEL);
+    EXPECT_EQ(RunModal(owner,
+                       [&](ce::HWND running) {
+                           dialog = running;
+                           ce::DestroyWindow(owner);
+                       }),
+              ce::IDCANCEL);
     EXPECT_FALSE(ce::IsWindow(dialog));
     EXPECT_FALSE(ce::IsWindow(owner));
 }
@@ -149,7 +153,9 @@ TEST_F(Dialog, MissingTemplateOrControlClassFails) {
 TEST_F(Dialog, ModelessDialogIsShownOnlyWithVisibleStyleAndTakesNoFocusWhileHidden) {
     ce::HWND owner = Create("owner", ce::WS_VISIBLE, {0, 0, 200, 200});
     ASSERT_EQ(ce::GetFocus(), owner);
-    hook = [](ce::HWND, ce::UINT message, ce::WPARAM, ce::LPARAM) -> ce::INT_PTR { return message == ce::WM_INITDIALOG; };
+    hook = [](ce::HWND, ce::UINT message, ce::WPARAM, ce::LPARAM) -> ce::INT_PTR {
+        return message == ce::WM_INITDIALOG;
+    };
     ce::HWND hidden = Modeless(kModal, owner);
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(ce::IsWindowVisible(hidden));
@@ -162,7 +168,8 @@ TEST_F(Dialog, ModelessDialogIsShownOnlyWithVisibleStyleAndTakesNoFocusWhileHidd
 }
 
 TEST_F(Dialog, OnlyAModalFrameDialogDrawsItsOutline) {
-    static constexpr ce::DialogTemplate kFramed{1, u"", ce::WS_POPUP | ce::WS_VISIBLE | ce::DS_MODALFRAME, 0, 10, 10, 60, 30, {}, {}};
+    static constexpr ce::DialogTemplate kFramed{
+        1, u"", ce::WS_POPUP | ce::WS_VISIBLE | ce::DS_MODALFRAME, 0, 10, 10, 60, 30, {}, {}};
     static constexpr ce::DialogTemplate kPlain{1, u"", ce::WS_POPUP | ce::WS_VISIBLE, 0, 80, 10, 60, 30, {}, {}};
     ce::HWND owner = Create("owner", ce::WS_VISIBLE, {0, 0, 480, 300});
     ce::HWND framed = ce::CreateDialogIndirectParam(nullptr, &kFramed, owner, dialogtest::RecordingDialogProcedure, 0);
@@ -255,7 +262,8 @@ constexpr ce::DialogItem kKeyboardItems[] = {
     {dialogtest::kRadioButton, u"R3", 22, 0, 0, 10, 10, kShown | ce::WS_DISABLED | dialogtest::BS_AUTORADIOBUTTON},
     {dialogtest::kPushButton, u"X", 30, 0, 0, 10, 10, kShown | ce::WS_GROUP},
 };
-constexpr ce::DialogTemplate kKeyboard{1, u"Keys", ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, 0, 100, 100, {}, kKeyboardItems};
+constexpr ce::DialogTemplate kKeyboard{1,  u"Keys",       ce::WS_POPUP | ce::WS_VISIBLE, 0, 0, 0, 100, 100,
+                                       {}, kKeyboardItems};
 
 class Keyboard : public dialogtest::DialogTest {
 protected:

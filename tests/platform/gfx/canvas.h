@@ -30,12 +30,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    COLORREF At(int x, int y) const {
-        return ColourFromPixel(BitmapPixels(bitmap_)[y * width_ + x] & kPixelMask);
-    }
-    void Set(int x, int y, COLORREF colour) {
-        BitmapPixels(bitmap_)[y * width_ + x] = PixelFromColour(colour);
-    }
+    COLORREF At(int x, int y) const { return ColourFromPixel(BitmapPixels(bitmap_)[y * width_ + x] & kPixelMask); }
+    void Set(int x, int y, COLORREF colour) { BitmapPixels(bitmap_)[y * width_ + x] = PixelFromColour(colour); }
     void Fill(COLORREF colour) {
         for (int i = 0; i < width_ * height_; ++i) BitmapPixels(bitmap_)[i] = PixelFromColour(colour);
     }

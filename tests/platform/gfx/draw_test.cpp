@@ -41,7 +41,7 @@ TEST(DrawTest, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     const char* expected[] = {"kkkk.", "kggk.", "kggk.", "kkkk.", "....."};
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 5; ++x) {
-            COLORREF colour = expected[y][x] == 'k' ? RGB(0, 0, 0)
+            COLORREF colour = expected[y][x] == 'k'   ? RGB(0, 0, 0)
                               : expected[y][x] == 'g' ? RGB(0, 255, 0)
                                                       : RGB(9, 9, 9);
             EXPECT_EQ(canvas.At(x, y), colour) << x << "," << y;

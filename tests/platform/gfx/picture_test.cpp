@@ -51,9 +51,9 @@ Bytes WriteBmp(int bits, bool topDown) {
     for (int i = 0; i < 6; ++i) Put32(out, 0);
     for (std::size_t i = 0; i < paletteSize / 4; ++i) {
         COLORREF colour = i < 4 ? kPalette[i] : RGB(9, 9, 9);
-        out.insert(out.end(), {static_cast<std::uint8_t>(GetBValue(colour)),
-                               static_cast<std::uint8_t>(GetGValue(colour)),
-                               static_cast<std::uint8_t>(GetRValue(colour)), 0});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>(GetBValue(colour)), static_cast<std::uint8_t>(GetGValue(colour)),
+                    static_cast<std::uint8_t>(GetRValue(colour)), 0});
     }
     for (int row = 0; row < kHeight; ++row) {
         int y = topDown ? row : kHeight - 1 - row;
@@ -62,12 +62,18 @@ Bytes WriteBmp(int bits, bool topDown) {
             int index = IndexAt(x, y);
             COLORREF colour = kPalette[index];
             switch (bits) {
-                case 1: line[x / 8] |= (index & 1) << (7 - x % 8); break;
-                case 4: line[x / 2] |= index << (x % 2 ? 0 : 4); break;
-                case 8: line[x] = static_cast<std::uint8_t>(index); break;
+                case 1:
+                    line[x / 8] |= (index & 1) << (7 - x % 8);
+                    break;
+                case 4:
+                    line[x / 2] |= index << (x % 2 ? 0 : 4);
+                    break;
+                case 8:
+                    line[x] = static_cast<std::uint8_t>(index);
+                    break;
                 case 16: {
-                    unsigned value = ((GetRValue(colour) >> 3) << 10) |
-                                     ((GetGValue(colour) >> 3) << 5) | (GetBValue(colour) >> 3);
+                    unsigned value =
+                        ((GetRValue(colour) >> 3) << 10) | ((GetGValue(colour) >> 3) << 5) | (GetBValue(colour) >> 3);
                     line[2 * x] = value & 0xFF;
                     line[2 * x + 1] = value >> 8;
                     break;
@@ -113,11 +119,12 @@ TEST(BmpTest, EveryDepthDecodesExactlyInBothOrientations) {
 
 TEST(BmpTest, HandWrittenFileReadsAsLaidOut) {
     // 2 x 2, 24 bits, bottom-up: the first row in the file is the bottom one; rows pad to 8 bytes.
-    const Bytes file = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-                        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
-                        0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                        0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0,   // bottom: red, green
-                        0xFF, 0x00, 0x00, 0x11, 0x22, 0x33, 0, 0};  // top: blue, (0x33,0x22,0x11)
+    const Bytes file = {'B',  'M',  70,   0,    0,    0,    0,    0,    0,    0,    54,   0,    0,  0, 40, 0,
+                        0,    0,    2,    0,    0,    0,    2,    0,    0,    0,    1,    0,    24, 0, 0,  0,
+                        0,    0,    16,   0,    0,    0,    0,    0,    0,    0,    0,    0,    0,  0, 0,  0,
+                        0,    0,    0,    0,    0,    0,    0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0,  0,  // bottom: red,
+                                                                                                        // green
+                        0xFF, 0x00, 0x00, 0x11, 0x22, 0x33, 0,    0};  // top: blue, (0x33,0x22,0x11)
     HBITMAP bitmap = LoadBmp(file);
     ASSERT_NE(bitmap, nullptr);
     const std::uint32_t* pixels = BitmapPixels(bitmap);
@@ -167,8 +174,8 @@ TEST(BmpTest, DamagedFilesAreRefused) {
 TEST(BmpTest, FilesLoadAndMissingOnesGiveNothing) {
     std::string path = ::testing::TempDir() + "/gfx_picture.bmp";
     Bytes bytes = WriteBmp(24, false);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     HBITMAP bitmap = LoadBmpFile(FromUtf8(path));
     ExpectTestPicture(bitmap, 24);
     DeleteObject(bitmap);
@@ -186,9 +193,9 @@ Bytes WriteGif(int transparentIndex = -1) {
     Put16(out, kHeight);
     out.insert(out.end(), {0x81, 0, 0});  // global table of 4 colours
     for (COLORREF colour : kPalette)
-        out.insert(out.end(), {static_cast<std::uint8_t>(GetRValue(colour)),
-                               static_cast<std::uint8_t>(GetGValue(colour)),
-                               static_cast<std::uint8_t>(GetBValue(colour))});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>(GetRValue(colour)), static_cast<std::uint8_t>(GetGValue(colour)),
+                    static_cast<std::uint8_t>(GetBValue(colour))});
     if (transparentIndex >= 0)
         out.insert(out.end(), {0x21, 0xF9, 4, 1, 0, 0, static_cast<std::uint8_t>(transparentIndex), 0});
     out.push_back(0x2C);

@@ -23,8 +23,11 @@ std::string Picture(HRGN region, int width, int height) {
 HRGN FromRectangles(const std::vector<RECT>& rectangles) {
     std::vector<char> bytes(sizeof(RGNDATAHEADER) + rectangles.size() * sizeof(RECT));
     auto* data = reinterpret_cast<RGNDATA*>(bytes.data());
-    data->header = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(rectangles.size()),
-                    static_cast<DWORD>(rectangles.size() * sizeof(RECT)), {}};
+    data->header = {sizeof(RGNDATAHEADER),
+                    RDH_RECTANGLES,
+                    static_cast<DWORD>(rectangles.size()),
+                    static_cast<DWORD>(rectangles.size() * sizeof(RECT)),
+                    {}};
     std::copy(rectangles.begin(), rectangles.end(), RegionRectangles(data));
     return ExtCreateRegion(nullptr, static_cast<DWORD>(bytes.size()), data);
 }
@@ -114,8 +117,7 @@ TEST(RegionTest, BatchesMergedByUnionEqualOneRegionOfAllRuns) {
     HRGN whole = FromRectangles(runs);
     HRGN merged = CreateRectRgn(0, 0, 0, 0);
     for (std::size_t start = 0; start < runs.size(); start += 2000) {
-        std::vector<RECT> batch(runs.begin() + start,
-                                runs.begin() + std::min(runs.size(), start + 2000));
+        std::vector<RECT> batch(runs.begin() + start, runs.begin() + std::min(runs.size(), start + 2000));
         HRGN part = FromRectangles(batch);
         CombineRgn(merged, merged, part, RGN_OR);
         DeleteObject(part);

@@ -40,9 +40,7 @@ public:
         DeleteObject(font_);
     }
 
-    int Draw(const char16_t* text, RECT rect, UINT format) {
-        return DrawText(Dc(), text, -1, &rect, format);
-    }
+    int Draw(const char16_t* text, RECT rect, UINT format) { return DrawText(Dc(), text, -1, &rect, format); }
     RECT Measure(const char16_t* text, int width, UINT format) {
         RECT rect{0, 0, width, 0};
         DrawText(Dc(), text, -1, &rect, format | DT_CALCRECT);
@@ -100,8 +98,7 @@ TEST(FontTest, FamiliesAreEnumerated) {
     int result = EnumFontFamilies(
         nullptr, nullptr,
         [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM parameter) {
-            reinterpret_cast<std::vector<std::u16string>*>(parameter)->emplace_back(
-                WideView(font->faceName));
+            reinterpret_cast<std::vector<std::u16string>*>(parameter)->emplace_back(WideView(font->faceName));
             return 1;
         },
         reinterpret_cast<LPARAM>(&seen));
@@ -168,13 +165,10 @@ TEST(TextTest, MeasuringGivesTheHeightOfWrappedTextAndTheWidth) {
     // Breaks and a word longer than the width.
     EXPECT_EQ(canvas.Measure(u"a\nb", 1000, 0).bottom, 2 * line.bottom);
     EXPECT_EQ(canvas.Measure(u"a\nb", 1000, DT_SINGLELINE).bottom, line.bottom);
-    EXPECT_GE(canvas.Measure(u"abcdefghijklmnopqrstuvwxyz", 30, DT_WORDBREAK).bottom,
-              2 * line.bottom);
+    EXPECT_GE(canvas.Measure(u"abcdefghijklmnopqrstuvwxyz", 30, DT_WORDBREAK).bottom, 2 * line.bottom);
     // Tabs expand; prefixes vanish unless asked to stay.
-    EXPECT_GT(canvas.Measure(u"a\tb", 0, DT_SINGLELINE).right,
-              canvas.Measure(u"a b", 0, DT_SINGLELINE).right + 10);
-    EXPECT_EQ(canvas.Measure(u"&Open", 0, DT_SINGLELINE).right,
-              canvas.Measure(u"Open", 0, DT_SINGLELINE).right);
+    EXPECT_GT(canvas.Measure(u"a\tb", 0, DT_SINGLELINE).right, canvas.Measure(u"a b", 0, DT_SINGLELINE).right + 10);
+    EXPECT_EQ(canvas.Measure(u"&Open", 0, DT_SINGLELINE).right, canvas.Measure(u"Open", 0, DT_SINGLELINE).right);
     EXPECT_GT(canvas.Measure(u"&Open", 0, DT_SINGLELINE | DT_NOPREFIX).right,
               canvas.Measure(u"Open", 0, DT_SINGLELINE).right);
 }
@@ -207,8 +201,7 @@ TEST(TextTest, DrawingIsClippedToTheRectangleAndOpaqueModeFillsBehind) {
 }
 
 TEST(TextTest, ScriptsThatNeedOtherFontsAreDrawn) {
-    const char16_t* samples[] = {u"Привет, мир", u"你好世界", u"こんにちは", u"مرحبا بالعالم",
-                                 u"สวัสดีครับ"};
+    const char16_t* samples[] = {u"Привет, мир", u"你好世界", u"こんにちは", u"مرحبا بالعالم", u"สวัสดีครับ"};
     for (const char16_t* sample : samples) {
         TextCanvas canvas(240, 40);
         canvas.Draw(sample, {0, 0, 240, 40}, DT_SINGLELINE | DT_CENTER | DT_VCENTER);

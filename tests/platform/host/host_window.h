@@ -80,9 +80,9 @@ protected:
     }
 
     ce::HWND Create(ce::RECT rect, ce::HWND owner = nullptr) {
-        ce::HWND window = ce::CreateWindowEx(0, kClass, u"", ce::WS_VISIBLE, rect.left, rect.top,
-                                             rect.right - rect.left, rect.bottom - rect.top, owner,
-                                             nullptr, nullptr, nullptr);
+        ce::HWND window =
+            ce::CreateWindowEx(0, kClass, u"", ce::WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, owner, nullptr, nullptr, nullptr);
         windows_.push_back(window);
         return window;
     }

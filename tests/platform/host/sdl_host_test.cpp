@@ -92,10 +92,9 @@ TEST_F(SdlHost, MouseIsTheStylusAtTheZoom) {
     ce::HWND window = Create({20, 10, 100, 70});
     Pump();
     hosttest::received.clear();
-    for (const auto& [type, button] : {std::pair{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT},
-                                       std::pair{SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
-                                       std::pair{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT},
-                                       std::pair{SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT}}) {
+    for (const auto& [type, button] :
+         {std::pair{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT}, std::pair{SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
+          std::pair{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT}, std::pair{SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT}}) {
         SDL_Event event{};
         event.type = type;
         event.button.button = static_cast<Uint8>(button);
@@ -118,9 +117,9 @@ TEST_F(SdlHost, KeysAreTheHardwareButtons) {
     ce::SetFocus(window);
     Pump();
     const std::pair<SDL_Keycode, int> cases[] = {
-        {SDLK_RETURN, 13}, {SDLK_LEFT, 37}, {SDLK_UP, 38}, {SDLK_RIGHT, 39}, {SDLK_DOWN, 40},
-        {SDLK_F1, 193}, {SDLK_F6, 198}, {SDLK_AUDIOPLAY, 142}, {SDLK_AUDIOMUTE, 136},
-        {SDLK_q, 'Q'}, {SDLK_7, '7'}, {SDLK_ESCAPE, 27},
+        {SDLK_RETURN, 13},     {SDLK_LEFT, 37}, {SDLK_UP, 38},  {SDLK_RIGHT, 39},
+        {SDLK_DOWN, 40},       {SDLK_F1, 193},  {SDLK_F6, 198}, {SDLK_AUDIOPLAY, 142},
+        {SDLK_AUDIOMUTE, 136}, {SDLK_q, 'Q'},   {SDLK_7, '7'},  {SDLK_ESCAPE, 27},
     };
     for (const auto& [key, virtualKey] : cases) {
         SCOPED_TRACE(virtualKey);

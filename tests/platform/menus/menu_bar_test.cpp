@@ -47,8 +47,7 @@ TEST_F(MenuBarTest, MainBarHasItsMenuButtonsAndGivesTheirSubMenus) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(ce::GetMenuItemID(ce::GetSubMenu(file, 2), 0), 40141u) << "the bookmark submenu";
     EXPECT_EQ(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40002), 0);
-    EXPECT_EQ(ce::GetSubMenu(reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETMENU, 0, 0)), 0),
-              file);
+    EXPECT_EQ(ce::GetSubMenu(reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETMENU, 0, 0)), 0), file);
     ce::ShowWindow(bar, ce::SW_HIDE);
     EXPECT_FALSE(ce::IsWindowVisible(bar));
     ce::DestroyWindow(owner_);
@@ -135,8 +134,7 @@ TEST_F(MenuBarTest, PlaceholderBarBecomesAToolBarWithACheckButton) {
     // A tap on it toggles it and sends its command.
     ce::RECT barRect{};
     ce::GetWindowRect(bar, &barRect);
-    menutest::Tap(
-        Centre(ce::RECT{barRect.left + dirty.left, barRect.top, barRect.left + dirty.right, barRect.bottom}));
+    menutest::Tap(Centre(ce::RECT{barRect.left + dirty.left, barRect.top, barRect.left + dirty.right, barRect.bottom}));
     uitest::Pump();
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), ce::TBSTATE_ENABLED);
     const auto commands = OwnerMessages(ce::WM_COMMAND);

@@ -65,8 +65,7 @@ TEST_F(MenuDataTest, BookmarkSubmenuEdits) {
     const ce::HMENU bookmarks = ce::GetSubMenu(ce::GetSubMenu(bar, 0), 2);
     ASSERT_NE(bookmarks, nullptr);
     const auto rebuild = [&](std::initializer_list<int> slots) {
-        for (int position = 0, examined = 0; examined < 20 && position < ce::GetMenuItemCount(bookmarks);
-             ++examined) {
+        for (int position = 0, examined = 0; examined < 20 && position < ce::GetMenuItemCount(bookmarks); ++examined) {
             if (ce::GetMenuItemID(bookmarks, position) == 40141) {
                 ++position;
             } else {
@@ -76,8 +75,7 @@ TEST_F(MenuDataTest, BookmarkSubmenuEdits) {
         ce::UINT inserted = 0;
         for (int slot : slots) {
             const std::u16string title = u"Track " + std::u16string(1, static_cast<char16_t>(u'0' + slot));
-            ce::InsertMenu(bookmarks, inserted++, ce::MF_BYPOSITION | ce::MF_STRING, 20000 + slot,
-                           title.c_str());
+            ce::InsertMenu(bookmarks, inserted++, ce::MF_BYPOSITION | ce::MF_STRING, 20000 + slot, title.c_str());
         }
         if (inserted > 0) {
             ce::InsertMenu(bookmarks, inserted, ce::MF_BYPOSITION | ce::MF_SEPARATOR, 0, nullptr);
@@ -115,8 +113,7 @@ TEST_F(MenuDataTest, InsertRemoveAndDeleteKeepSubMenusStraight) {
 
     EXPECT_TRUE(ce::RemoveMenu(menu, 1, ce::MF_BYPOSITION));
     EXPECT_TRUE(ce::IsMenu(sub)) << "removing leaves the sub-menu to the caller";
-    EXPECT_TRUE(ce::InsertMenu(menu, 0, ce::MF_BYPOSITION | ce::MF_POPUP, reinterpret_cast<ce::UINT_PTR>(sub),
-                               u"Sub"));
+    EXPECT_TRUE(ce::InsertMenu(menu, 0, ce::MF_BYPOSITION | ce::MF_POPUP, reinterpret_cast<ce::UINT_PTR>(sub), u"Sub"));
     EXPECT_TRUE(ce::DeleteMenu(menu, 0, ce::MF_BYPOSITION));
     EXPECT_FALSE(ce::IsMenu(sub)) << "deleting destroys it";
     EXPECT_EQ(ce::GetMenuItemCount(menu), 2);

@@ -181,12 +181,10 @@ TEST_F(PopupMenuTest, ChecksRadioDotsHighlightAndGreyAreDrawn) {
                 const ce::RECT grey = panel.ItemScreenRect(2);
                 const ce::RECT dotted = panel.ItemScreenRect(3);
                 // The key selection is on the first item: highlight colours, tick included.
-                EXPECT_EQ(uitest::ScreenPixel(ticked.right - 3, ticked.top + 2),
-                          ce::GetSysColor(ce::COLOR_HIGHLIGHT));
+                EXPECT_EQ(uitest::ScreenPixel(ticked.right - 3, ticked.top + 2), ce::GetSysColor(ce::COLOR_HIGHLIGHT));
                 EXPECT_GT(countInMark(ticked, ce::GetSysColor(ce::COLOR_HIGHLIGHTTEXT)), 4);
                 EXPECT_EQ(countInMark(grey, text), 0) << "unchecked";
-                EXPECT_EQ(uitest::ScreenPixel(dotted.left + ce::ScaleX(9), (dotted.top + dotted.bottom) / 2),
-                          text);
+                EXPECT_EQ(uitest::ScreenPixel(dotted.left + ce::ScaleX(9), (dotted.top + dotted.bottom) / 2), text);
                 // Greyed text: drawn, but nowhere in the full text colour.
                 int drawn = 0;
                 int black = 0;
@@ -209,9 +207,8 @@ TEST_F(PopupMenuTest, LoopMessagesBracketTheMenuInOrder) {
     uitest::Pump();
     std::vector<std::pair<ce::UINT, ce::WPARAM>> order;
     for (const uitest::Received& entry : uitest::received) {
-        if (entry.window == owner_ &&
-            (entry.message == ce::WM_ENTERMENULOOP || entry.message == ce::WM_EXITMENULOOP ||
-             entry.message == ce::WM_INITMENUPOPUP || entry.message == ce::WM_COMMAND)) {
+        if (entry.window == owner_ && (entry.message == ce::WM_ENTERMENULOOP || entry.message == ce::WM_EXITMENULOOP ||
+                                       entry.message == ce::WM_INITMENUPOPUP || entry.message == ce::WM_COMMAND)) {
             order.emplace_back(entry.message, entry.wParam);
         }
     }
@@ -228,8 +225,7 @@ TEST_F(PopupMenuTest, TimersAndPostsFlowWhileTheMenuIsOpen) {
     ce::SetTimer(owner_, 5, 20, nullptr);
     ce::PostMessage(owner_, ce::WM_USER + 7, 0, 0);
     int ticks = 0;
-    uitest::handler = [&](ce::HWND, ce::UINT message, ce::WPARAM wParam,
-                          ce::LPARAM) -> std::optional<ce::LRESULT> {
+    uitest::handler = [&](ce::HWND, ce::UINT message, ce::WPARAM wParam, ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (message == ce::WM_TIMER && wParam == 5 && ++ticks == 3) {
             Press(ce::VK_ESCAPE);
         }
@@ -255,8 +251,7 @@ TEST_F(PopupMenuTest, AHotKeyClosesTheMenuAndStillReachesItsWindow) {
     EXPECT_EQ(Track(0), 1);
     std::vector<ce::UINT> order;
     for (const uitest::Received& entry : uitest::received) {
-        if (entry.window == owner_ &&
-            (entry.message == ce::WM_EXITMENULOOP || entry.message == ce::WM_HOTKEY)) {
+        if (entry.window == owner_ && (entry.message == ce::WM_EXITMENULOOP || entry.message == ce::WM_HOTKEY)) {
             order.push_back(entry.message);
         }
     }

@@ -116,8 +116,7 @@ TEST_F(RegistryTest, QueryFailsWithoutWritingWhenTheValueDoesNotFit) {
 
     size = 4;
     EXPECT_EQ(RegQueryValueEx(key, u"Missing", nullptr, &number, &size), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(RegQueryValueEx(key, u"SkinFile", nullptr, buffer.data(), nullptr),
-              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegQueryValueEx(key, u"SkinFile", nullptr, buffer.data(), nullptr), ERROR_INVALID_PARAMETER);
     RegCloseKey(key);
 }
 
@@ -152,8 +151,7 @@ TEST_F(RegistryTest, KeysAndValueNamesAreCaseInsensitive) {
 
 TEST_F(RegistryTest, BadPathsAndHandlesAreRefused) {
     HKEY key = nullptr;
-    for (std::u16string_view path : {u"\\Software", u"Software\\\\Brellin", u"Software\\",
-                                     u"Soft\nware"}) {
+    for (std::u16string_view path : {u"\\Software", u"Software\\\\Brellin", u"Software\\", u"Soft\nware"}) {
         EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, path, &key), ERROR_INVALID_PARAMETER);
         EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, path, &key), ERROR_FILE_NOT_FOUND);
     }
@@ -231,8 +229,7 @@ TEST_F(RegistryTest, EveryValueSurvivesReopen) {
 
     std::string text = ReadText(file_);
     EXPECT_EQ(text.rfind("# Tavorin registry, format 1\n", 0), 0u);
-    EXPECT_NE(text.find("\n[HKEY_CURRENT_USER\\Software\\Brellin\\Tavorin\\MP3]\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("\n[HKEY_CURRENT_USER\\Software\\Brellin\\Tavorin\\MP3]\n"), std::string::npos);
     EXPECT_NE(text.find("\"quote\\\" back\\\\slash\\nline\\ttab\\u0001 \xD0\xA0\xD1\x83"
                         "\xF0\x9F\x8E\xB5\"="),
               std::string::npos);
@@ -265,8 +262,7 @@ TEST_F(RegistryTest, EveryValueSurvivesReopen) {
         EXPECT_EQ(std::string(buffer, size), raw.bytes);
     }
     RegCloseKey(key);
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, u"Software\\Brellin\\Tavorin\\MP3\\key [1] \x0436",
-                           &empty),
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, u"Software\\Brellin\\Tavorin\\MP3\\key [1] \x0436", &empty),
               ERROR_SUCCESS);
     RegCloseKey(empty);
     ASSERT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, u".MP3", &classes), ERROR_SUCCESS);
@@ -433,9 +429,7 @@ TEST_F(RegistryTest, FileLocationFollowsTheEnvironment) {
     const auto home = saved("HOME");
     const auto tavorinHome = saved("TAVORIN_HOME");
     const auto configHome = saved("XDG_CONFIG_HOME");
-    auto assign = [](const char* name, const char* value) {
-        value ? setenv(name, value, 1) : unsetenv(name);
-    };
+    auto assign = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
     setenv("HOME", "/home/user", 1);
     for (const auto& entry : cases) {
         assign("TAVORIN_HOME", entry.tavorinHome);

@@ -49,9 +49,10 @@ protected:
         Settle();
         uitest::handler = [this](ce::HWND window, ce::UINT message, ce::WPARAM wParam,
                                  ce::LPARAM lParam) -> std::optional<ce::LRESULT> {
-            if (window == list_ && (message == ce::WM_LBUTTONDOWN || message == ce::WM_LBUTTONDBLCLK ||
-                                    message == ce::WM_RBUTTONDOWN)) {
-                const ce::SHRGINFO info{sizeof(ce::SHRGINFO), list_,
+            if (window == list_ &&
+                (message == ce::WM_LBUTTONDOWN || message == ce::WM_LBUTTONDBLCLK || message == ce::WM_RBUTTONDOWN)) {
+                const ce::SHRGINFO info{sizeof(ce::SHRGINFO),
+                                        list_,
                                         {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
                                         ce::SHRG_NOTIFYPARENT};
                 const std::uint32_t start = ce::GetTickCount();
@@ -83,9 +84,7 @@ protected:
         ce::HostMouseButton(ce::MouseButton::kLeft, true, kPress);
     }
 
-    bool Saw(const std::string& name) const {
-        return std::find(names_.begin(), names_.end(), name) != names_.end();
-    }
+    bool Saw(const std::string& name) const { return std::find(names_.begin(), names_.end(), name) != names_.end(); }
     // Whether name came after the gesture returned.
     bool SawAfterGesture(const std::string& name) const {
         const auto ended = std::find(names_.begin(), names_.end(), "gesture ended");
@@ -104,9 +103,7 @@ protected:
 TEST_F(HoldGesture, FiresAfterTheHoldTimeAndGivesThePixelsBack) {
     const std::vector<ce::COLORREF> before = ScreenBox(kRingBox);
     int dotsSeen = 0;
-    PressWith(430, [&] {
-        dotsSeen = CountScreen(kRingBox, kRed);
-    });
+    PressWith(430, [&] { dotsSeen = CountScreen(kRingBox, kRed); });
     // A wobble within the tolerance before the step timer looks does not end the wait.
     ce::HostMouseMove({kPress.x + ce::HoldTolerance(), kPress.y - 1});
     Settle();
@@ -136,7 +133,11 @@ TEST_F(HoldGesture, EndsWithoutGestureOnReleaseOrMoveAndLeavesThemQueued) {
     };
     const Case cases[] = {
         {"release", [] { ce::HostMouseButton(ce::MouseButton::kLeft, false, kPress); }, "LBUTTONUP"},
-        {"move away", [] { ce::HostMouseMove({kPress.x + ce::HoldTolerance() + 1, kPress.y}); }, "MOUSEMOVE"},
+        {"move away",
+         [] {
+             ce::HostMouseMove({kPress.x + ce::HoldTolerance() + 1, kPress.y});
+         },
+         "MOUSEMOVE"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

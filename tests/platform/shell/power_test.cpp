@@ -29,16 +29,25 @@ TEST(PowerStatus, ReadsTheLineAndTheBatteryFromTheSupplyFolder) {
     const Case cases[] = {
         {"adapter and charging battery",
          {{"AC", {{"type", "Mains"}, {"online", "1"}}}, {"BAT0", charging}},
-         ce::AC_LINE_ONLINE, 80, ce::BATTERY_FLAG_HIGH | ce::BATTERY_FLAG_CHARGING},
+         ce::AC_LINE_ONLINE,
+         80,
+         ce::BATTERY_FLAG_HIGH | ce::BATTERY_FLAG_CHARGING},
         {"adapter unplugged",
          {{"AC", {{"type", "Mains"}, {"online", "0"}}}, {"BAT0", discharging}},
-         ce::AC_LINE_OFFLINE, 30, ce::BATTERY_FLAG_LOW},
-        {"usb power, no battery", {{"usb", {{"type", "USB"}, {"online", "1"}}}},
-         ce::AC_LINE_ONLINE, ce::BATTERY_PERCENTAGE_UNKNOWN, ce::BATTERY_FLAG_NO_BATTERY},
+         ce::AC_LINE_OFFLINE,
+         30,
+         ce::BATTERY_FLAG_LOW},
+        {"usb power, no battery",
+         {{"usb", {{"type", "USB"}, {"online", "1"}}}},
+         ce::AC_LINE_ONLINE,
+         ce::BATTERY_PERCENTAGE_UNKNOWN,
+         ce::BATTERY_FLAG_NO_BATTERY},
         {"battery only, a mouse's battery first by name",
          {{"BAT1", {{"type", "Battery"}, {"capacity", "3"}, {"status", "Discharging"}}},
           {"AMOUSE", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "100"}, {"status", "Full"}}}},
-         ce::AC_LINE_OFFLINE, 3, ce::BATTERY_FLAG_CRITICAL},
+         ce::AC_LINE_OFFLINE,
+         3,
+         ce::BATTERY_FLAG_CRITICAL},
         {"nothing", {}, ce::AC_LINE_UNKNOWN, ce::BATTERY_PERCENTAGE_UNKNOWN, ce::BATTERY_FLAG_UNKNOWN},
     };
     for (const Case& test : cases) {
@@ -75,15 +84,14 @@ protected:
 
     static int SetDisplay(std::uint32_t state, int size = sizeof(ce::VIDEO_POWER_MANAGEMENT)) {
         const ce::VIDEO_POWER_MANAGEMENT record{sizeof record, 1, state};
-        return ce::ExtEscape(nullptr, ce::SETPOWERMANAGEMENT, size, reinterpret_cast<const char*>(&record), 0,
-                             nullptr);
+        return ce::ExtEscape(nullptr, ce::SETPOWERMANAGEMENT, size, reinterpret_cast<const char*>(&record), 0, nullptr);
     }
 
     static std::uint32_t DisplayState() {
         ce::VIDEO_POWER_MANAGEMENT record{};
-        EXPECT_EQ(ce::ExtEscape(nullptr, ce::GETPOWERMANAGEMENT, 0, nullptr, sizeof record,
-                                reinterpret_cast<char*>(&record)),
-                  1);
+        EXPECT_EQ(
+            ce::ExtEscape(nullptr, ce::GETPOWERMANAGEMENT, 0, nullptr, sizeof record, reinterpret_cast<char*>(&record)),
+            1);
         EXPECT_EQ(record.Length, 12u);
         EXPECT_EQ(record.DPMSVersion, 1u);
         return record.PowerState;
@@ -125,8 +133,7 @@ TEST_F(Power, EscapeSupportIsReported) {
         {ce::SETPOWERMANAGEMENT, 1}, {ce::GETPOWERMANAGEMENT, 1}, {ce::QUERYESCSUPPORT, 1}, {4242, 0}};
     for (const auto& [escape, supported] : cases) {
         const auto* input = reinterpret_cast<const char*>(&escape);
-        EXPECT_EQ(ce::ExtEscape(nullptr, ce::QUERYESCSUPPORT, sizeof escape, input, 0, nullptr), supported)
-            << escape;
+        EXPECT_EQ(ce::ExtEscape(nullptr, ce::QUERYESCSUPPORT, sizeof escape, input, 0, nullptr), supported) << escape;
     }
     EXPECT_EQ(ce::ExtEscape(nullptr, 4242, 0, nullptr, 0, nullptr), 0);
     char small[8];

@@ -155,8 +155,8 @@ TEST_F(TaskBar, DialogSetUpSizesBelowTheTaskBar) {
         ASSERT_TRUE(ce::SHInitDialog(&setup));
         ce::RECT rect;
         ce::GetWindowRect(dialog, &rect);
-        EXPECT_TRUE(ce::EqualRect(&rect, &test.expected)) << test.flags << ": " << rect.left << "," << rect.top
-                                                          << "," << rect.right << "," << rect.bottom;
+        EXPECT_TRUE(ce::EqualRect(&rect, &test.expected))
+            << test.flags << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         // WM_SIZE arrives inside the call, before the dialog could have made its controls.
         const bool sized = std::any_of(uitest::received.begin(), uitest::received.end(), [&](const auto& entry) {
             return entry.window == dialog && entry.message == ce::WM_SIZE;

@@ -167,9 +167,7 @@ TEST(MessageQueue, DispatchAndSendCallTheProcedureAndADestroyedWindowRefusesPost
 
 TEST(MessageQueue, OnlyTheOwningThreadDestroysAWindow) {
     ce::HWND window = ce::CreateMessageWindow(nullptr);
-    std::thread other([window] {
-        EXPECT_FALSE(ce::DestroyWindow(window));
-    });
+    std::thread other([window] { EXPECT_FALSE(ce::DestroyWindow(window)); });
     other.join();
     EXPECT_TRUE(ce::IsWindow(window));
     EXPECT_TRUE(ce::DestroyWindow(window));

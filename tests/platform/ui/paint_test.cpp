@@ -24,7 +24,8 @@ class Paint : public uitest::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        uitest::handler = [this](ce::HWND window, ce::UINT message, ce::WPARAM, ce::LPARAM) -> std::optional<ce::LRESULT> {
+        uitest::handler = [this](ce::HWND window, ce::UINT message, ce::WPARAM,
+                                 ce::LPARAM) -> std::optional<ce::LRESULT> {
             const auto colour = colours_.find(window);
             if (message != ce::WM_PAINT || colour == colours_.end()) {
                 return std::nullopt;
@@ -182,8 +183,8 @@ TEST_F(Paint, HidingAWindowRepaintsWhatItCoveredAndTheDesktop) {
     ce::ShowWindow(above, ce::SW_HIDE);
     Pump();
     // The activation passes to the window below, which is not raised: it was in front already.
-    EXPECT_EQ(Log(), (Strings{"above SHOWWINDOW", "above 6", "below 6", "above KILLFOCUS", "below SETFOCUS", "below PAINT",
-                              "below ERASEBKGND"}));
+    EXPECT_EQ(Log(), (Strings{"above SHOWWINDOW", "above 6", "below 6", "above KILLFOCUS", "below SETFOCUS",
+                              "below PAINT", "below ERASEBKGND"}));
     const ce::RECT uncovered{50, 50, 100, 100};
     EXPECT_TRUE(ce::EqualRect(&painted_[below], &uncovered));
     EXPECT_EQ(ScreenPixel(160, 560), kRed);
@@ -242,4 +243,3 @@ TEST_F(Paint, AResizedScreenIsRepaintedWhole) {
 }
 
 }  // namespace
-

@@ -60,16 +60,32 @@ inline void RegisterRecordingClass() {
 
 inline std::string MessageName(ce::UINT message) {
     static const std::map<ce::UINT, std::string> known = {
-        {ce::WM_CREATE, "CREATE"}, {ce::WM_DESTROY, "DESTROY"}, {ce::WM_MOVE, "MOVE"},
-        {ce::WM_SIZE, "SIZE"}, {ce::WM_SETFOCUS, "SETFOCUS"}, {ce::WM_KILLFOCUS, "KILLFOCUS"},
-        {ce::WM_ENABLE, "ENABLE"}, {ce::WM_SETTEXT, "SETTEXT"}, {ce::WM_GETTEXT, "GETTEXT"},
-        {ce::WM_GETTEXTLENGTH, "GETTEXTLENGTH"}, {ce::WM_PAINT, "PAINT"}, {ce::WM_CLOSE, "CLOSE"},
-        {ce::WM_ERASEBKGND, "ERASEBKGND"}, {ce::WM_SHOWWINDOW, "SHOWWINDOW"},
-        {ce::WM_NCCREATE, "NCCREATE"}, {ce::WM_NCDESTROY, "NCDESTROY"}, {ce::WM_KEYDOWN, "KEYDOWN"},
-        {ce::WM_KEYUP, "KEYUP"}, {ce::WM_CHAR, "CHAR"}, {ce::WM_TIMER, "TIMER"},
-        {ce::WM_MOUSEMOVE, "MOUSEMOVE"}, {ce::WM_LBUTTONDOWN, "LBUTTONDOWN"},
-        {ce::WM_LBUTTONUP, "LBUTTONUP"}, {ce::WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
-        {ce::WM_RBUTTONDOWN, "RBUTTONDOWN"}, {ce::WM_RBUTTONUP, "RBUTTONUP"},
+        {ce::WM_CREATE, "CREATE"},
+        {ce::WM_DESTROY, "DESTROY"},
+        {ce::WM_MOVE, "MOVE"},
+        {ce::WM_SIZE, "SIZE"},
+        {ce::WM_SETFOCUS, "SETFOCUS"},
+        {ce::WM_KILLFOCUS, "KILLFOCUS"},
+        {ce::WM_ENABLE, "ENABLE"},
+        {ce::WM_SETTEXT, "SETTEXT"},
+        {ce::WM_GETTEXT, "GETTEXT"},
+        {ce::WM_GETTEXTLENGTH, "GETTEXTLENGTH"},
+        {ce::WM_PAINT, "PAINT"},
+        {ce::WM_CLOSE, "CLOSE"},
+        {ce::WM_ERASEBKGND, "ERASEBKGND"},
+        {ce::WM_SHOWWINDOW, "SHOWWINDOW"},
+        {ce::WM_NCCREATE, "NCCREATE"},
+        {ce::WM_NCDESTROY, "NCDESTROY"},
+        {ce::WM_KEYDOWN, "KEYDOWN"},
+        {ce::WM_KEYUP, "KEYUP"},
+        {ce::WM_CHAR, "CHAR"},
+        {ce::WM_TIMER, "TIMER"},
+        {ce::WM_MOUSEMOVE, "MOUSEMOVE"},
+        {ce::WM_LBUTTONDOWN, "LBUTTONDOWN"},
+        {ce::WM_LBUTTONUP, "LBUTTONUP"},
+        {ce::WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
+        {ce::WM_RBUTTONDOWN, "RBUTTONDOWN"},
+        {ce::WM_RBUTTONUP, "RBUTTONUP"},
         {ce::WM_CAPTURECHANGED, "CAPTURECHANGED"},
     };
     const auto found = known.find(message);
@@ -134,10 +150,9 @@ protected:
     // A recording window with a name for the log; destroyed after the test if still there.
     ce::HWND Create(const std::string& name, std::uint32_t style, ce::RECT rect, ce::HWND parent = nullptr,
                     int identifier = 0, void* param = nullptr, std::uint32_t exStyle = 0) {
-        ce::HWND window = ce::CreateWindowEx(exStyle, kRecordingClass, u"", style, rect.left, rect.top,
-                                             rect.right - rect.left, rect.bottom - rect.top, parent,
-                                             reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(identifier)),
-                                             nullptr, param);
+        ce::HWND window = ce::CreateWindowEx(
+            exStyle, kRecordingClass, u"", style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+            parent, reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(identifier)), nullptr, param);
         if (window != nullptr) {
             names[window] = name;
             created_.push_back(window);

@@ -22,21 +22,26 @@ constexpr ce::UINT kStop = ce::WM_USER + 5;
 class Send : public uitest::WindowTest {};
 
 TEST_F(Send, SendsToYourOwnWindowNestAlsoDuringCreation) {
-    uitest::handler = [](ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM) -> std::optional<ce::LRESULT> {
+    uitest::handler = [](ce::HWND window, ce::UINT message, ce::WPARAM wParam,
+                         ce::LPARAM) -> std::optional<ce::LRESULT> {
         switch (message) {
-            case ce::WM_CREATE: return ce::SendMessage(window, kCopyData, 0, 0) == 563 ? 0 : -1;
-            case kCopyData: return 563;
-            case kOuter: return ce::SendMessage(window, kInner, wParam + 1, 0) * 10;
-            case kInner: return static_cast<ce::LRESULT>(wParam);
-            default: return std::nullopt;
+            case ce::WM_CREATE:
+                return ce::SendMessage(window, kCopyData, 0, 0) == 563 ? 0 : -1;
+            case kCopyData:
+                return 563;
+            case kOuter:
+                return ce::SendMessage(window, kInner, wParam + 1, 0) * 10;
+            case kInner:
+                return static_cast<ce::LRESULT>(wParam);
+            default:
+                return std::nullopt;
         }
     };
     ce::HWND window = Create("window", 0, {0, 0, 1, 1});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ce::SendMessage(window, kOuter, 4, 0), 50);
-    EXPECT_EQ(Log(), (Strings{"window NCCREATE", "window CREATE", "window " + std::to_string(kCopyData),
-                              "window SIZE", "window MOVE", "window " + std::to_string(kOuter),
-                              "window " + std::to_string(kInner)}));
+    EXPECT_EQ(Log(), (Strings{"window NCCREATE", "window CREATE", "window " + std::to_string(kCopyData), "window SIZE",
+                              "window MOVE", "window " + std::to_string(kOuter), "window " + std::to_string(kInner)}));
 }
 
 TEST_F(Send, ACrossThreadSendRunsOnTheOwnerAndWaitsForItsAnswer) {

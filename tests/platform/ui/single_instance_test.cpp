@@ -30,9 +30,8 @@ protected:
 
     // Runs the second start on its own thread while this thread serves the window.
     bool HandOverWhilePumping(std::uintptr_t tag, std::vector<std::uint8_t> data) {
-        auto handed = std::async(std::launch::async, [tag, data] {
-            return ce::HandOverToRunningInstance(kName, tag, data);
-        });
+        auto handed =
+            std::async(std::launch::async, [tag, data] { return ce::HandOverToRunningInstance(kName, tag, data); });
         while (handed.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
             ce::WaitMessage(10);
             uitest::Pump();
@@ -57,8 +56,8 @@ TEST_F(SingleInstanceTest, HiddenWindowIsShownThenGetsTheDataBeforeTheSenderRetu
     const ce::HWND window = Create("main", 0, {0, 26, 480, 588});
     std::vector<std::uint8_t> copied;
     std::uintptr_t copiedTag = 0;
-    uitest::handler = [&](ce::HWND target, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam)
-        -> std::optional<ce::LRESULT> {
+    uitest::handler = [&](ce::HWND target, ce::UINT message, ce::WPARAM wParam,
+                          ce::LPARAM lParam) -> std::optional<ce::LRESULT> {
         if (message == ce::WM_COMMAND && wParam == kShowCommand) {
             ce::ShowWindow(target, ce::SW_SHOW);
             return 0;

@@ -11,7 +11,8 @@ class WindowShapeTest : public uitest::WindowTest {};
 TEST_F(WindowShapeTest, TapsAndPaintingOutsideTheRegionBelongToTheWindowBelow) {
     ASSERT_NE(Create("below", ce::WS_VISIBLE, {0, 0, 200, 200}), nullptr);
     const ce::HWND bubble = Create("bubble", 0, {0, 0, 100, 100}, nullptr, 0, nullptr, ce::WS_EX_TOPMOST);
-    uitest::handler = [bubble](ce::HWND window, ce::UINT message, ce::WPARAM, ce::LPARAM) -> std::optional<ce::LRESULT> {
+    uitest::handler = [bubble](ce::HWND window, ce::UINT message, ce::WPARAM,
+                               ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (message != ce::WM_PAINT) return std::nullopt;
         ce::PAINTSTRUCT paint;
         const ce::HDC dc = ce::BeginPaint(window, &paint);

@@ -22,7 +22,8 @@ TEST_F(Window, CreationMessagesComeBeforeCreateReturnsAndPaintFollows) {
     int parameter = 0;
     void* seen = nullptr;
     bool validInCreate = false;
-    uitest::handler = [&](ce::HWND window, ce::UINT message, ce::WPARAM, ce::LPARAM lParam) -> std::optional<ce::LRESULT> {
+    uitest::handler = [&](ce::HWND window, ce::UINT message, ce::WPARAM,
+                          ce::LPARAM lParam) -> std::optional<ce::LRESULT> {
         if (message == ce::WM_CREATE) {
             seen = reinterpret_cast<const ce::CREATESTRUCT*>(lParam)->createParams;
             validInCreate = ce::IsWindow(window);
@@ -58,8 +59,8 @@ TEST_F(Window, DestructionTellsParentsBeforeChildrenAndOwnedWindowsGoFirst) {
 
     received.clear();
     ASSERT_TRUE(ce::DestroyWindow(owner));
-    EXPECT_EQ(Log(), (Strings{"owned DESTROY", "owned NCDESTROY", "owner DESTROY", "child DESTROY",
-                              "child NCDESTROY", "owner NCDESTROY"}));
+    EXPECT_EQ(Log(), (Strings{"owned DESTROY", "owned NCDESTROY", "owner DESTROY", "child DESTROY", "child NCDESTROY",
+                              "owner NCDESTROY"}));
     EXPECT_FALSE(ce::IsWindow(owner));
     EXPECT_FALSE(ce::IsWindow(child));
     EXPECT_FALSE(ce::IsWindow(owned));
@@ -94,8 +95,8 @@ TEST_F(Window, WindowDestroyedInsideItsOwnHandlerStaysSafe) {
     ASSERT_TRUE(ce::PostMessage(bubble, kDestroyYourself, 0, 0));
     received.clear();
     Pump();
-    EXPECT_EQ(Log(), (Strings{"bubble " + std::to_string(kDestroyYourself), "bubble 6", "bubble KILLFOCUS", "bubble DESTROY",
-                              "bubble NCDESTROY"}));
+    EXPECT_EQ(Log(), (Strings{"bubble " + std::to_string(kDestroyYourself), "bubble 6", "bubble KILLFOCUS",
+                              "bubble DESTROY", "bubble NCDESTROY"}));
 
     ce::HWND second = Create("second", 0, {0, 0, 5, 5});
     EXPECT_EQ(ce::SendMessage(second, kDestroyYourself, 0, 0), 5);
@@ -281,8 +282,8 @@ TEST_F(Window, WindowWordsAndSubclassing) {
 }
 
 TEST_F(Window, TextGoesThroughTheTextMessages) {
-    ce::HWND main = ce::CreateWindowEx(0, uitest::kRecordingClass, u"Created", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                       nullptr, nullptr);
+    ce::HWND main =
+        ce::CreateWindowEx(0, uitest::kRecordingClass, u"Created", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     uitest::names[main] = "main";
     char16_t buffer[5];
     EXPECT_EQ(ce::GetWindowText(main, buffer, 5), 4);

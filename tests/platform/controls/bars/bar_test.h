@@ -85,12 +85,12 @@ protected:
     // The recording parent, top-level and shown.
     ce::HWND MakeParent() { return Create("parent", ce::WS_VISIBLE, {0, 0, 400, 300}); }
 
-    ce::HWND MakeControl(const std::u16string_view className, std::uint32_t style, ce::RECT rect,
-                         ce::HWND parent, int identifier = 100) {
-        return ce::CreateWindowEx(0, className.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | style, rect.left,
-                                  rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-                                  reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(identifier)),
-                                  nullptr, nullptr);
+    ce::HWND MakeControl(const std::u16string_view className, std::uint32_t style, ce::RECT rect, ce::HWND parent,
+                         int identifier = 100) {
+        return ce::CreateWindowEx(0, className.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | style, rect.left, rect.top,
+                                  rect.right - rect.left, rect.bottom - rect.top, parent,
+                                  reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(identifier)), nullptr,
+                                  nullptr);
     }
 };
 

@@ -27,8 +27,7 @@ protected:
     }
 
     // Runs a box whose one step gets the box, and checks the step ran.
-    int Run(const char16_t* text, const char16_t* caption, ce::UINT type,
-            std::function<void(ce::HWND)> step) {
+    int Run(const char16_t* text, const char16_t* caption, ce::UINT type, std::function<void(ce::HWND)> step) {
         bartest::Script script(owner_);
         script.Then([this, step] {
             const ce::HWND box = ce::GetActiveWindow();
@@ -83,8 +82,7 @@ TEST_F(MessageBox, EnterPressesTheDefaultButtonAndEscapeCancels) {
         {ce::MB_YESNOCANCEL | ce::MB_DEFBUTTON3, ce::VK_ESCAPE, ce::IDCANCEL},
     };
     for (const Case& entry : cases) {
-        EXPECT_EQ(Run(u"Текст", nullptr, entry.type, [&entry](ce::HWND) { bartest::Key(entry.key); }),
-                  entry.expected)
+        EXPECT_EQ(Run(u"Текст", nullptr, entry.type, [&entry](ce::HWND) { bartest::Key(entry.key); }), entry.expected)
             << entry.type << " " << entry.key;
     }
     // Escape does nothing in a box without Cancel and more than one button.

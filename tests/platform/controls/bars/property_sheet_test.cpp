@@ -70,8 +70,7 @@ ce::INT_PTR PageProcedure(ce::HWND page, ce::UINT message, ce::WPARAM, ce::LPARA
                     return 1;
                 case ce::PSN_KILLACTIVE:
                     events.push_back(Name(page) + " KILLACTIVE");
-                    ce::SetWindowLongPtr(page, ce::DWLP_MSGRESULT,
-                                         Name(page) == "p" + std::to_string(refusingPage));
+                    ce::SetWindowLongPtr(page, ce::DWLP_MSGRESULT, Name(page) == "p" + std::to_string(refusingPage));
                     return 1;
                 case ce::PSN_APPLY:
                     events.push_back(Name(page) + " APPLY");
@@ -208,8 +207,8 @@ TEST_F(PropertySheet, CancelResetsEveryMadePageWithoutApplying) {
     script.Then([] { TapTab(2); });
     script.Then([] { bartest::Key(ce::VK_ESCAPE); });
     EXPECT_EQ(Run(script), 0);
-    EXPECT_EQ(Recent(), (Strings{"GETVERSION", "PRECREATE", "p1 INIT", "p1 SETACTIVE", "INITIALIZED",
-                                 "p1 KILLACTIVE", "p2 INIT", "p2 SETACTIVE", "p1 RESET", "p2 RESET"}));
+    EXPECT_EQ(Recent(), (Strings{"GETVERSION", "PRECREATE", "p1 INIT", "p1 SETACTIVE", "INITIALIZED", "p1 KILLACTIVE",
+                                 "p2 INIT", "p2 SETACTIVE", "p1 RESET", "p2 RESET"}));
 }
 
 TEST_F(PropertySheet, APageThatRefusesToBeLeftKeepsTheSheetOnIt) {
@@ -235,8 +234,7 @@ TEST_F(PropertySheet, APageThatRefusesToBeLeftKeepsTheSheetOnIt) {
         ce::PostMessage(sheetWindow, ce::WM_COMMAND, ce::IDOK, 0);
     });
     EXPECT_EQ(Run(script), 1);
-    EXPECT_EQ(Recent(),
-              (Strings{"p0 KILLACTIVE", "p2 INIT", "p2 SETACTIVE", "p2 KILLACTIVE", "p0 APPLY", "p2 APPLY"}));
+    EXPECT_EQ(Recent(), (Strings{"p0 KILLACTIVE", "p2 INIT", "p2 SETACTIVE", "p2 KILLACTIVE", "p0 APPLY", "p2 APPLY"}));
     EXPECT_EQ(pageWindows[1], nullptr);
 }
 
@@ -265,8 +263,7 @@ TEST_F(PropertySheet, TheVersionAnswerPutsTheTabsAtTheBottom) {
         int answer;
         bool bottom;
     };
-    for (const Case& entry :
-         {Case{true, ce::COMCTL32_VERSION, true}, Case{true, 0, false}, Case{false, 0, false}}) {
+    for (const Case& entry : {Case{true, ce::COMCTL32_VERSION, true}, Case{true, 0, false}, Case{false, 0, false}}) {
         versionAnswer = entry.answer;
         header_.dwFlags = ce::PSH_PROPSHEETPAGE | (entry.callback ? ce::PSH_USECALLBACK : 0);
         header_.pszCaption = entry.callback ? u"Функции" : nullptr;
@@ -284,8 +281,7 @@ TEST_F(PropertySheet, TheVersionAnswerPutsTheTabsAtTheBottom) {
             ce::SystemParametersInfo(ce::SPI_GETWORKAREA, 0, &workArea, 0);
             EXPECT_TRUE(ce::EqualRect(&sheetRect, &workArea));
 
-            const ce::HWND tabs =
-                reinterpret_cast<ce::HWND>(ce::SendMessage(sheet, ce::PSM_GETTABCONTROL, 0, 0));
+            const ce::HWND tabs = reinterpret_cast<ce::HWND>(ce::SendMessage(sheet, ce::PSM_GETTABCONTROL, 0, 0));
             ce::RECT tab{};
             ce::SendMessage(tabs, ce::TCM_GETITEMRECT, 0, reinterpret_cast<ce::LPARAM>(&tab));
             ce::MapWindowPoints(tabs, nullptr, reinterpret_cast<ce::POINT*>(&tab), 2);

@@ -55,14 +55,11 @@ protected:
 
     static ce::RECT ItemRect(ce::HWND tabs, int index) {
         ce::RECT rect{};
-        ce::SendMessage(tabs, ce::TCM_GETITEMRECT, static_cast<ce::WPARAM>(index),
-                        reinterpret_cast<ce::LPARAM>(&rect));
+        ce::SendMessage(tabs, ce::TCM_GETITEMRECT, static_cast<ce::WPARAM>(index), reinterpret_cast<ce::LPARAM>(&rect));
         return rect;
     }
 
-    static int Selection(ce::HWND tabs) {
-        return static_cast<int>(ce::SendMessage(tabs, ce::TCM_GETCURSEL, 0, 0));
-    }
+    static int Selection(ce::HWND tabs) { return static_cast<int>(ce::SendMessage(tabs, ce::TCM_GETCURSEL, 0, 0)); }
 
     Codes Delivered() {
         Pump();

@@ -29,8 +29,7 @@ protected:
         return trackbar;
     }
 
-    static ce::LRESULT Send(ce::HWND trackbar, ce::UINT message, ce::WPARAM wParam = 0,
-                            ce::LPARAM lParam = 0) {
+    static ce::LRESULT Send(ce::HWND trackbar, ce::UINT message, ce::WPARAM wParam = 0, ce::LPARAM lParam = 0) {
         return ce::SendMessage(trackbar, message, wParam, lParam);
     }
 
@@ -47,9 +46,7 @@ protected:
         return ScrollsTo(parent_);
     }
 
-    Scroll Horizontal(int code, int high, ce::HWND from) const {
-        return Scroll{ce::WM_HSCROLL, code, high, from};
-    }
+    Scroll Horizontal(int code, int high, ce::HWND from) const { return Scroll{ce::WM_HSCROLL, code, high, from}; }
 
     ce::HWND parent_ = nullptr;
 };
@@ -112,9 +109,9 @@ TEST_F(Trackbar, KeysMoveByLineAndPageAndEndTheTrackAtTheirRelease) {
         Pump();
         bartest::Key(entry.key);
         const std::vector<Scroll> expected =
-            entry.code < 0 ? std::vector<Scroll>{}
-                           : std::vector<Scroll>{Horizontal(entry.code, 0, trackbar),
-                                                 Horizontal(ce::TB_ENDTRACK, 0, trackbar)};
+            entry.code < 0
+                ? std::vector<Scroll>{}
+                : std::vector<Scroll>{Horizontal(entry.code, 0, trackbar), Horizontal(ce::TB_ENDTRACK, 0, trackbar)};
         EXPECT_EQ(Delivered(), expected) << entry.key << " from " << entry.start;
         EXPECT_EQ(Send(trackbar, ce::TBM_GETPOS), entry.end) << entry.key << " from " << entry.start;
     }
@@ -140,8 +137,7 @@ TEST_F(Trackbar, DraggingTheThumbTracksThenReportsThePositionAndEnds) {
     Pump();
     ce::HostMouseMove(bartest::ScreenPoint(trackbar, {grab.x + 40, grab.y}));
     Pump();
-    ce::HostMouseMove(
-        bartest::ScreenPoint(trackbar, {grab.x + 40, grab.y + 50}));  // off the bar: still dragged
+    ce::HostMouseMove(bartest::ScreenPoint(trackbar, {grab.x + 40, grab.y + 50}));  // off the bar: still dragged
     Pump();
     ce::HostMouseMove(bartest::ScreenPoint(trackbar, {channel.right + 100, grab.y}));  // past the end
     Pump();
@@ -195,9 +191,8 @@ TEST_F(Trackbar, VerticalHasItsMinimumAtTheTopAndSendsVerticalScrolls) {
     ce::SetFocus(trackbar);
     bartest::Key(ce::VK_UP);
     Pump();
-    EXPECT_EQ(ScrollsTo(parent_),
-              (std::vector<Scroll>{Scroll{ce::WM_VSCROLL, ce::TB_LINEUP, 0, trackbar},
-                                   Scroll{ce::WM_VSCROLL, ce::TB_ENDTRACK, 0, trackbar}}));
+    EXPECT_EQ(ScrollsTo(parent_), (std::vector<Scroll>{Scroll{ce::WM_VSCROLL, ce::TB_LINEUP, 0, trackbar},
+                                                       Scroll{ce::WM_VSCROLL, ce::TB_ENDTRACK, 0, trackbar}}));
     EXPECT_EQ(Send(trackbar, ce::TBM_GETPOS), 63);
 }
 
@@ -208,8 +203,8 @@ TEST_F(Trackbar, TicksFollowTheRangeTheFrequencyAndTheStyle) {
         int expected;
     };
     // 0 ... 6 with set ticks at 2 and 4: the ends always, auto ticks at every frequency step.
-    for (const Case& entry : {Case{ce::TBS_HORZ, 1, 4}, Case{ce::TBS_AUTOTICKS, 1, 7},
-                              Case{ce::TBS_AUTOTICKS, 3, 5}, Case{ce::TBS_NOTICKS, 1, 0}}) {
+    for (const Case& entry : {Case{ce::TBS_HORZ, 1, 4}, Case{ce::TBS_AUTOTICKS, 1, 7}, Case{ce::TBS_AUTOTICKS, 3, 5},
+                              Case{ce::TBS_NOTICKS, 1, 0}}) {
         ce::HWND trackbar = Make(entry.style);
         Send(trackbar, ce::TBM_SETRANGE, 0, ce::MAKELPARAM(0, 6));
         Send(trackbar, ce::TBM_SETTICFREQ, static_cast<ce::WPARAM>(entry.frequency));
@@ -218,8 +213,7 @@ TEST_F(Trackbar, TicksFollowTheRangeTheFrequencyAndTheStyle) {
         EXPECT_EQ(Send(trackbar, ce::TBM_SETTIC, 0, 7), 0);  // outside the range
         EXPECT_EQ(Send(trackbar, ce::TBM_GETTIC, 0), 2);
         EXPECT_EQ(Send(trackbar, ce::TBM_GETTIC, 2), -1);
-        EXPECT_EQ(Send(trackbar, ce::TBM_GETNUMTICS), entry.expected)
-            << entry.style << " " << entry.frequency;
+        EXPECT_EQ(Send(trackbar, ce::TBM_GETNUMTICS), entry.expected) << entry.style << " " << entry.frequency;
         ce::DestroyWindow(trackbar);
     }
 }

@@ -70,8 +70,7 @@ protected:
             if (change->hdr.code != ce::UDN_DELTAPOS) {
                 return std::nullopt;
             }
-            changes_.push_back(
-                Change{change->iPos, change->iDelta, buddy_ != nullptr ? TextOf(buddy_) : u""});
+            changes_.push_back(Change{change->iPos, change->iDelta, buddy_ != nullptr ? TextOf(buddy_) : u""});
             if (!rewrite_.empty()) {
                 ce::SetWindowText(buddy_, rewrite_.c_str());
             }
@@ -118,9 +117,9 @@ TEST_F(UpDown, TakesThePreviousWindowAsBuddyAndStandsAtItsRightEdge) {
 
     // A new buddy gets the keys; the old one gives them back.
     ce::HWND other = MakeControl(kBuddyClass, 0, {10, 40, 110, 60}, parent_, 52);
-    EXPECT_EQ(reinterpret_cast<ce::HWND>(
-                  ce::SendMessage(upDown, ce::UDM_SETBUDDY, reinterpret_cast<ce::WPARAM>(other), 0)),
-              buddy_);
+    EXPECT_EQ(
+        reinterpret_cast<ce::HWND>(ce::SendMessage(upDown, ce::UDM_SETBUDDY, reinterpret_cast<ce::WPARAM>(other), 0)),
+        buddy_);
     EXPECT_EQ(ce::SendMessage(buddy_, ce::WM_GETDLGCODE, 0, 0), 0);
     ce::DestroyWindow(other);  // a buddy going first leaves the up-down without one
     EXPECT_EQ(ce::SendMessage(upDown, ce::UDM_GETBUDDY, 0, 0), 0);
@@ -184,8 +183,7 @@ TEST_F(UpDown, TheUpArrowMovesTowardTheUpperEndWhateverTheOrder) {
         ce::HWND upDown = MakePair(ce::UDS_AUTOBUDDY | ce::UDS_SETBUDDYINT | entry.style);
         if (entry.setRange) {
             ce::SendMessage(upDown, ce::UDM_SETRANGE, 0, ce::MAKELPARAM(entry.upper, entry.lower));
-            EXPECT_EQ(ce::SendMessage(upDown, ce::UDM_GETRANGE, 0, 0),
-                      ce::MAKELPARAM(entry.upper, entry.lower));
+            EXPECT_EQ(ce::SendMessage(upDown, ce::UDM_GETRANGE, 0, 0), ce::MAKELPARAM(entry.upper, entry.lower));
         }
         ce::SendMessage(upDown, ce::UDM_SETPOS, 0, entry.start);
         const std::string digits = std::to_string(entry.start);
@@ -220,8 +218,7 @@ TEST_F(UpDown, TheBuddysUpAndDownKeysPressTheArrows) {
 
 TEST_F(UpDown, ThousandsAreGroupedUnlessTheStyleSaysNot) {
     for (const bool grouped : {true, false}) {
-        ce::HWND upDown =
-            MakePair(ce::UDS_AUTOBUDDY | ce::UDS_SETBUDDYINT | (grouped ? 0 : ce::UDS_NOTHOUSANDS));
+        ce::HWND upDown = MakePair(ce::UDS_AUTOBUDDY | ce::UDS_SETBUDDYINT | (grouped ? 0 : ce::UDS_NOTHOUSANDS));
         ce::SendMessage(upDown, ce::UDM_SETRANGE, 0, ce::MAKELPARAM(5000, 0));
         ce::SendMessage(upDown, ce::UDM_SETPOS, 0, 4950);
         EXPECT_EQ(TextOf(buddy_), grouped ? u"4,950" : u"4950");

@@ -31,8 +31,7 @@ TEST_F(Button, APushButtonClicksOnlyWhenReleasedOnIt) {
     uitest::Pump();
     EXPECT_EQ(ce::GetCapture(), button);
     EXPECT_EQ(ce::GetFocus(), button);
-    EXPECT_EQ(ce::SendMessage(button, ce::BM_GETSTATE, 0, 0),
-              static_cast<ce::LRESULT>(ce::BST_PUSHED | ce::BST_FOCUS));
+    EXPECT_EQ(ce::SendMessage(button, ce::BM_GETSTATE, 0, 0), static_cast<ce::LRESULT>(ce::BST_PUSHED | ce::BST_FOCUS));
     Release(kMiddle);
     uitest::Pump();
     EXPECT_EQ(TakeCommands(), (Commands{{1, ce::BN_CLICKED}}));
@@ -230,7 +229,7 @@ TEST_F(Button, AGroupBoxLetsTapsThroughAndDrawsItsTitle) {
     EXPECT_EQ(ce::SendMessage(group, ce::WM_GETDLGCODE, 0, 0), ce::DLGC_STATIC);
     ce::SendMessage(group, ce::BM_CLICK, 0, 0);
     EXPECT_EQ(TakeCommands(), Commands{});
-    EXPECT_GT(CountDark({10, 10, 200, 26}), 10);                     // the title
+    EXPECT_GT(CountDark({10, 10, 200, 26}), 10);  // the title
     EXPECT_EQ(Pixel(10, 60), ce::GetSysColor(ce::COLOR_BTNSHADOW));  // the frame's left side
     EXPECT_EQ(Pixel(100, 60), ce::GetSysColor(ce::COLOR_STATIC));
 }

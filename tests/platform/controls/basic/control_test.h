@@ -46,12 +46,12 @@ protected:
     }
 
     // A control of className at rect (the parent's client coordinates), named for the log.
-    ce::HWND Control(std::u16string_view className, const std::string& name, const char16_t* text,
-                     std::uint32_t style, ce::RECT rect, int id) {
-        ce::HWND control = ce::CreateWindowEx(
-            0, className.data(), text, ce::WS_CHILD | ce::WS_VISIBLE | style, rect.left, rect.top,
-            rect.right - rect.left, rect.bottom - rect.top, parent_,
-            reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+    ce::HWND Control(std::u16string_view className, const std::string& name, const char16_t* text, std::uint32_t style,
+                     ce::RECT rect, int id) {
+        ce::HWND control =
+            ce::CreateWindowEx(0, className.data(), text, ce::WS_CHILD | ce::WS_VISIBLE | style, rect.left, rect.top,
+                               rect.right - rect.left, rect.bottom - rect.top, parent_,
+                               reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
         if (control != nullptr) {
             // In template order, as dialogs make their controls: each one behind those before.
             ce::SetWindowPos(control, ce::HWND_BOTTOM, 0, 0, 0, 0,
@@ -75,8 +75,7 @@ protected:
 
     static std::u16string TextOf(ce::HWND window) {
         std::u16string text(static_cast<std::size_t>(ce::GetWindowTextLength(window)) + 1, u'\0');
-        text.resize(
-            static_cast<std::size_t>(ce::GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+        text.resize(static_cast<std::size_t>(ce::GetWindowText(window, text.data(), static_cast<int>(text.size()))));
         return text;
     }
 
@@ -86,9 +85,7 @@ protected:
         Release(point);
     }
     static void Press(ce::POINT point) { ce::HostMouseButton(ce::MouseButton::kLeft, true, Screen(point)); }
-    static void Release(ce::POINT point) {
-        ce::HostMouseButton(ce::MouseButton::kLeft, false, Screen(point));
-    }
+    static void Release(ce::POINT point) { ce::HostMouseButton(ce::MouseButton::kLeft, false, Screen(point)); }
     static void Move(ce::POINT point) { ce::HostMouseMove(Screen(point)); }
     static ce::POINT Screen(ce::POINT point) { return {kOrigin.x + point.x, kOrigin.y + point.y}; }
 

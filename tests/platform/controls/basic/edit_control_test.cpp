@@ -39,8 +39,7 @@ protected:
     static std::pair<std::uint32_t, std::uint32_t> Selection(ce::HWND edit) {
         std::uint32_t start = 0;
         std::uint32_t end = 0;
-        ce::SendMessage(edit, ce::EM_GETSEL, reinterpret_cast<ce::WPARAM>(&start),
-                        reinterpret_cast<ce::LPARAM>(&end));
+        ce::SendMessage(edit, ce::EM_GETSEL, reinterpret_cast<ce::WPARAM>(&start), reinterpret_cast<ce::LPARAM>(&end));
         return {start, end};
     }
 
@@ -303,8 +302,7 @@ TEST_F(Edit, PasswordHidesTheTextAndKeepsItFromTheClipboard) {
     int differing = 0;
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 200; ++x) {
-            differing +=
-                Pixel(kPlace.left + x, kPlace.top + y) != Pixel(kSecond.left + x, kSecond.top + y) ? 1 : 0;
+            differing += Pixel(kPlace.left + x, kPlace.top + y) != Pixel(kSecond.left + x, kSecond.top + y) ? 1 : 0;
         }
     }
     EXPECT_GT(differing, 10);
@@ -427,8 +425,7 @@ TEST_F(Edit, DialogCodes) {
     EXPECT_EQ(ce::SendMessage(single, ce::WM_GETDLGCODE, 0, 0), base);
     EXPECT_EQ(ce::SendMessage(multi, ce::WM_GETDLGCODE, 0, 0), base | ce::DLGC_WANTALLKEYS);
     ce::MSG enter{multi, ce::WM_KEYDOWN, ce::VK_RETURN, 0, 0};
-    EXPECT_EQ(ce::SendMessage(multi, ce::WM_GETDLGCODE, ce::VK_RETURN, reinterpret_cast<ce::LPARAM>(&enter)),
-              base);
+    EXPECT_EQ(ce::SendMessage(multi, ce::WM_GETDLGCODE, ce::VK_RETURN, reinterpret_cast<ce::LPARAM>(&enter)), base);
 }
 
 TEST_F(Edit, AVerticalScrollBarShowsAndScrollsTheLines) {
@@ -473,8 +470,7 @@ TEST_F(Edit, TheCaretBlinksByATimerOnlyWhileFocused) {
 
 TEST_F(Edit, ANotificationHandlerMayDestroyTheEdit) {
     ce::HWND edit = MakeEdit();
-    uitest::handler = [&](ce::HWND, ce::UINT message, ce::WPARAM wParam,
-                          ce::LPARAM) -> std::optional<ce::LRESULT> {
+    uitest::handler = [&](ce::HWND, ce::UINT message, ce::WPARAM wParam, ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (message == ce::WM_COMMAND && ce::HIWORD(wParam) == ce::EN_UPDATE) {
             ce::DestroyWindow(edit);
         }

@@ -31,7 +31,7 @@ TEST(EditLayout, BreaksAndWraps) {
         {u"one\r\ntwo\n", true, 0, {u"one", u"two", u""}},
         {u"aa bb cc", true, 55, {u"aa bb", u"cc"}},
         {u"aa bb cc", true, 80, {u"aa bb cc"}},
-        {u"aa    bb", true, 30, {u"aa", u"bb"}},         // the blanks stay at the wrap
+        {u"aa    bb", true, 30, {u"aa", u"bb"}},  // the blanks stay at the wrap
         {u"abcdefg", true, 30, {u"abc", u"def", u"g"}},  // inside a word wider than the line
         {u"ab \U0001F600\U0001F600", true, 30, {u"ab", u"\U0001F600", u"\U0001F600"}},
         {u"aa bb\r\n\r\ncc", true, 30, {u"aa", u"bb", u"", u"cc"}},

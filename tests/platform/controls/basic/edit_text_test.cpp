@@ -35,7 +35,7 @@ TEST(EditTextStops, NeverInsideAPairOrALineBreak) {
 TEST(EditTextStops, WordsAndTheirRuns) {
     const std::u16string text = u"Привет, мир  ok";
     EXPECT_EQ(ce::WordAt(text, 2), (std::pair<std::size_t, std::size_t>{0, 6}));
-    EXPECT_EQ(ce::WordAt(text, 6), (std::pair<std::size_t, std::size_t>{6, 7}));     // the comma
+    EXPECT_EQ(ce::WordAt(text, 6), (std::pair<std::size_t, std::size_t>{6, 7}));  // the comma
     EXPECT_EQ(ce::WordAt(text, 12), (std::pair<std::size_t, std::size_t>{11, 13}));  // the blanks
     EXPECT_EQ(ce::WordAt(text, text.size()), (std::pair<std::size_t, std::size_t>{13, 15}));
     EXPECT_EQ(ce::NextWordStart(text, 0), 6u);

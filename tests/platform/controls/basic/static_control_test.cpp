@@ -62,8 +62,7 @@ TEST_F(Static, LineBreaksAndTabs) {
 }
 
 TEST_F(Static, WordWrapAndAlignment) {
-    MakeStatic(u"Нажмите, чтобы установить шрифт текста, и посмотрите", ce::SS_CENTER, 1066,
-               {10, 10, 110, 90});
+    MakeStatic(u"Нажмите, чтобы установить шрифт текста, и посмотрите", ce::SS_CENTER, 1066, {10, 10, 110, 90});
     EXPECT_GE(LinesDrawn({10, 10, 110, 90}), 2);
 
     struct Case {
@@ -134,8 +133,7 @@ TEST_F(Static, IconsComeFromTheTemplateTextOrTheMessage) {
     EXPECT_EQ(ce::SendMessage(icon, ce::STM_SETICON, 0, 0), reinterpret_cast<ce::LRESULT>(shown));
     uitest::Pump();
     EXPECT_EQ(CountPixels(kIconPlace, background), 40 * 40);
-    EXPECT_EQ(
-        ce::SendMessage(MakeStatic(u"#9999", ce::SS_ICON, 3, {110, 10, 150, 50}), ce::STM_GETICON, 0, 0), 0);
+    EXPECT_EQ(ce::SendMessage(MakeStatic(u"#9999", ce::SS_ICON, 3, {110, 10, 150, 50}), ce::STM_GETICON, 0, 0), 0);
 }
 
 TEST_F(Static, TapsGoThroughUnlessItNotifies) {

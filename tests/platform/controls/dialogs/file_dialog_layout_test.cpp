@@ -50,8 +50,8 @@ protected:
             folderShown_ = Text(ce::GetDlgItem(dialog_, ce::kFileDialogFolderId));
             ce::GetClientRect(dialog_, &client_);
             if (const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER")) {
-                const std::string name = "/file_dialog_" + std::to_string(screen.width) + "x" +
-                                         std::to_string(screen.height) + ".png";
+                const std::string name =
+                    "/file_dialog_" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".png";
                 EXPECT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(shots + name)));
             }
             bartest::Key(ce::VK_ESCAPE);

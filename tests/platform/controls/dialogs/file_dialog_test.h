@@ -10,8 +10,8 @@
 
 #include "platform/base/file.h"
 #include "platform/base/wide_string.h"
-#include "platform/controls/file_dialog.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/file_dialog.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/message_box.h"
 #include "platform/shell/work_area.h"

@@ -49,10 +49,10 @@ protected:
 
     // rect's height is the field and the open list together, as in a dialog template.
     void MakeCombo(std::uint32_t type, ce::RECT rect = {10, 10, 160, 110}, int entries = 10) {
-        combo_ = ce::CreateWindowEx(0, ce::kComboBoxClass.data(), u"",
-                                    ce::WS_CHILD | ce::WS_VISIBLE | ce::WS_TABSTOP | ce::WS_VSCROLL | type, rect.left,
-                                    rect.top, rect.right - rect.left, rect.bottom - rect.top, parent_,
-                                    reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(kComboId)), nullptr, nullptr);
+        combo_ = ce::CreateWindowEx(
+            0, ce::kComboBoxClass.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | ce::WS_TABSTOP | ce::WS_VSCROLL | type,
+            rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent_,
+            reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(kComboId)), nullptr, nullptr);
         ASSERT_NE(combo_, nullptr);
         for (int i = 0; i < entries; ++i) {
             const std::u16string text = u"Item " + ce::FromUtf8(std::to_string(i));
@@ -95,7 +95,8 @@ protected:
             ce::RECT rect;
             ce::GetWindowRect(window, &rect);
             if (window != parent_ && ce::IsWindowVisible(window) && ce::GetParent(window) == parent_ &&
-                rect.left < combo.right && rect.right > combo.left && (rect.top == combo.bottom || rect.bottom == combo.top)) {
+                rect.left < combo.right && rect.right > combo.left &&
+                (rect.top == combo.bottom || rect.bottom == combo.top)) {
                 return window;
             }
         }
@@ -180,8 +181,8 @@ TEST_F(ComboBox, AStylusSlidingFromTheFieldIntoTheListChoosesOnRelease) {
     ce::HostMouseMove(ListRow(1));
     ce::HostMouseButton(ce::MouseButton::kLeft, false, ListRow(1));
     Pump();
-    EXPECT_EQ(codes_, (Codes{ce::CBN_SETFOCUS, ce::CBN_DROPDOWN, ce::CBN_SELCHANGE, ce::CBN_SELCHANGE,
-                             ce::CBN_SELENDOK, ce::CBN_CLOSEUP}));
+    EXPECT_EQ(codes_, (Codes{ce::CBN_SETFOCUS, ce::CBN_DROPDOWN, ce::CBN_SELCHANGE, ce::CBN_SELCHANGE, ce::CBN_SELENDOK,
+                             ce::CBN_CLOSEUP}));
     EXPECT_EQ(Send(ce::CB_GETCURSEL), 1);
 }
 
@@ -330,7 +331,8 @@ TEST_F(ComboBox, TheEditComboOpensFromItsArrowAndChoosesIntoTheEdit) {
     Key(ce::VK_RETURN);
     EXPECT_EQ(Send(ce::CB_GETCURSEL), 0);
     EXPECT_EQ(Text(), u"Item 0");
-    EXPECT_EQ(codes_, (Codes{ce::CBN_SETFOCUS, ce::CBN_DROPDOWN, ce::CBN_SELCHANGE, ce::CBN_SELENDOK, ce::CBN_CLOSEUP}));
+    EXPECT_EQ(codes_,
+              (Codes{ce::CBN_SETFOCUS, ce::CBN_DROPDOWN, ce::CBN_SELCHANGE, ce::CBN_SELENDOK, ce::CBN_CLOSEUP}));
 }
 
 TEST_F(ComboBox, DestroyingAnOpenComboBoxTakesItsListAlong) {

@@ -143,13 +143,10 @@ TEST_F(ListBox, KeysMoveTheSelectionAndKeepItInView) {
     };
     const Case cases[] = {
         {ce::VK_DOWN, 0, 0},  // from no selection to the first row
-        {ce::VK_DOWN, 1, 0},
-        {ce::VK_UP, 0, 0},
+        {ce::VK_DOWN, 1, 0},         {ce::VK_UP, 0, 0},
         {ce::VK_UP, 0, 0},  // stays on the first row
-        {ce::VK_NEXT, rows - 1, 0},
-        {ce::VK_NEXT, 2 * (rows - 1), rows - 1},
-        {ce::VK_END, 49, 50 - rows},
-        {ce::VK_PRIOR, 49 - (rows - 1), 49 - (rows - 1)},
+        {ce::VK_NEXT, rows - 1, 0},  {ce::VK_NEXT, 2 * (rows - 1), rows - 1},
+        {ce::VK_END, 49, 50 - rows}, {ce::VK_PRIOR, 49 - (rows - 1), 49 - (rows - 1)},
         {ce::VK_HOME, 0, 0},
     };
     int changes = 0;

@@ -51,8 +51,8 @@ protected:
             return 0;
         };
         bar_ = ce::CreateWindowEx(0, ce::kScrollBarClass.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | ce::SBS_VERT,
-                                  kBar.left, kBar.top, kBar.right - kBar.left, kBar.bottom - kBar.top, parent_,
-                                  nullptr, nullptr, nullptr);
+                                  kBar.left, kBar.top, kBar.right - kBar.left, kBar.bottom - kBar.top, parent_, nullptr,
+                                  nullptr, nullptr);
         ASSERT_NE(bar_, nullptr);
         SetInfo(0, 99, 10, 0);
         Pump();
@@ -169,7 +169,8 @@ TEST_F(ScrollBar, HoldingAnArrowRepeatsByTimerUntilReleased) {
 TEST_F(ScrollBar, APageRepeatStopsWhenTheThumbReachesThePointer) {
     const ce::POINT down{kBar.left + 10, ThumbMiddle(30)};
     ce::HostMouseButton(ce::MouseButton::kLeft, true, down);
-    PumpFor(std::chrono::milliseconds(ce::ScrollBarPart::kFirstRepeatDelayMs + 10 * ce::ScrollBarPart::kRepeatPeriodMs));
+    PumpFor(
+        std::chrono::milliseconds(ce::ScrollBarPart::kFirstRepeatDelayMs + 10 * ce::ScrollBarPart::kRepeatPeriodMs));
     ce::HostMouseButton(ce::MouseButton::kLeft, false, down);
     Pump();
     // Pages of 10 from 0 until the thumb covers the point at position 30.
@@ -215,13 +216,15 @@ TEST_F(ScrollBar, TheThumbIsDrawnAtThePositionAndTapsDoNothingWhenAllFits) {
 }
 
 TEST_F(ScrollBar, AHorizontalBarSendsHorizontalCodesFromItsEnds) {
-    const ce::HWND bar = ce::CreateWindowEx(0, ce::kScrollBarClass.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | ce::SBS_HORZ,
-                                            10, 250, 150, 13, parent_, nullptr, nullptr, nullptr);
+    const ce::HWND bar =
+        ce::CreateWindowEx(0, ce::kScrollBarClass.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | ce::SBS_HORZ, 10, 250,
+                           150, 13, parent_, nullptr, nullptr, nullptr);
     ASSERT_NE(bar, nullptr);
     ce::SendMessage(bar, ce::SBM_SETRANGE, 0, 20);
     Pump();
     std::vector<int> codes;
-    uitest::handler = [&codes](ce::HWND, ce::UINT message, ce::WPARAM wParam, ce::LPARAM) -> std::optional<ce::LRESULT> {
+    uitest::handler = [&codes](ce::HWND, ce::UINT message, ce::WPARAM wParam,
+                               ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (message == ce::WM_HSCROLL) {
             codes.push_back(ce::LOWORD(wParam));
             return 0;

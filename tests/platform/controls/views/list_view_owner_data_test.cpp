@@ -65,12 +65,9 @@ protected:
                          ce::LVS_OWNERDRAWFIXED | ce::LVS_OWNERDATA,
                      kList);
         ASSERT_NE(list_, nullptr);
-        ce::LVCOLUMN column{ce::LVCF_TEXT | ce::LVCF_WIDTH,
-                            0,
-                            kList.right - kList.left - ce::GetSystemMetrics(ce::SM_CXVSCROLL),
-                            const_cast<char16_t*>(u"Name"),
-                            0,
-                            0};
+        ce::LVCOLUMN column{
+            ce::LVCF_TEXT | ce::LVCF_WIDTH, 0, kList.right - kList.left - ce::GetSystemMetrics(ce::SM_CXVSCROLL),
+            const_cast<char16_t*>(u"Name"), 0, 0};
         Send(ce::LVM_INSERTCOLUMN, 0, reinterpret_cast<ce::LPARAM>(&column));
         Send(ce::LVM_SETEXTENDEDLISTVIEWSTYLE, 0, ce::LVS_EX_FULLROWSELECT);
         Send(ce::LVM_SETITEMCOUNT, kRows, 0);
@@ -168,12 +165,10 @@ TEST_F(OwnerData, ScrollsToTheEndOfOneHundredThousandRows) {
 }
 
 TEST_F(OwnerData, SelectingEveryRowIsOneNotificationAndTheCountShrinks) {
-    ce::SetWindowLongPtr(list_, ce::GWL_STYLE,
-                         ce::GetWindowLongPtr(list_, ce::GWL_STYLE) & ~ce::LVS_SINGLESEL);
+    ce::SetWindowLongPtr(list_, ce::GWL_STYLE, ce::GetWindowLongPtr(list_, ce::GWL_STYLE) & ~ce::LVS_SINGLESEL);
     ce::LVITEM state{};
     state.state = state.stateMask = ce::LVIS_SELECTED;
-    EXPECT_TRUE(
-        Send(ce::LVM_SETITEMSTATE, static_cast<ce::WPARAM>(-1), reinterpret_cast<ce::LPARAM>(&state)));
+    EXPECT_TRUE(Send(ce::LVM_SETITEMSTATE, static_cast<ce::WPARAM>(-1), reinterpret_cast<ce::LPARAM>(&state)));
     const auto notices = Take();
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(notices[1].code, ce::LVN_ITEMCHANGED);

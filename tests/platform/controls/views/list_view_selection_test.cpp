@@ -39,10 +39,18 @@ TEST(RowRanges, FollowsEveryChangeLikeASetOfRows) {
     ce::RowRanges ranges;
     for (const Step& step : steps) {
         switch (step.op) {
-            case Op::kSet: ranges.Set(step.first, step.last, true); break;
-            case Op::kClear: ranges.Set(step.first, step.last, false); break;
-            case Op::kInsert: ranges.InsertRow(step.first); break;
-            case Op::kDelete: ranges.DeleteRow(step.first); break;
+            case Op::kSet:
+                ranges.Set(step.first, step.last, true);
+                break;
+            case Op::kClear:
+                ranges.Set(step.first, step.last, false);
+                break;
+            case Op::kInsert:
+                ranges.InsertRow(step.first);
+                break;
+            case Op::kDelete:
+                ranges.DeleteRow(step.first);
+                break;
         }
         if (step.last != 100000) {
             EXPECT_EQ(Rows(ranges), step.expected) << "step at " << step.first;

@@ -69,8 +69,7 @@ protected:
     }
     ce::RECT Rect(int row, int part = ce::LVIR_BOUNDS) const {
         ce::RECT rect{part, 0, 0, 0};
-        EXPECT_TRUE(
-            Send(ce::LVM_GETITEMRECT, static_cast<ce::WPARAM>(row), reinterpret_cast<ce::LPARAM>(&rect)));
+        EXPECT_TRUE(Send(ce::LVM_GETITEMRECT, static_cast<ce::WPARAM>(row), reinterpret_cast<ce::LPARAM>(&rect)));
         return rect;
     }
     // The middle of a row's label on the screen.
@@ -127,24 +126,23 @@ TEST_F(ListView, KeepsColumnsItemsAndTheirValues) {
 
     EXPECT_TRUE(Send(ce::LVM_DELETEALLITEMS));
     EXPECT_EQ(Send(ce::LVM_GETITEMCOUNT), 0);
-    EXPECT_EQ(TakeCodes(), (Codes{ce::LVN_DELETEALLITEMS, ce::LVN_DELETEITEM, ce::LVN_DELETEITEM,
-                                  ce::LVN_DELETEITEM, ce::LVN_DELETEITEM, ce::LVN_DELETEITEM}));
+    EXPECT_EQ(TakeCodes(), (Codes{ce::LVN_DELETEALLITEMS, ce::LVN_DELETEITEM, ce::LVN_DELETEITEM, ce::LVN_DELETEITEM,
+                                  ce::LVN_DELETEITEM, ce::LVN_DELETEITEM}));
 }
 
 // The player's arithmetic: list width less the scroll bar and two borders fills the area left
 // of the bar exactly.
 TEST_F(ListView, ColumnFromThePlayersArithmeticFillsTheAreaLeftOfTheBar) {
     MakeList(0, ce::LVS_EX_FULLROWSELECT, 40);
-    const int width = (kList.right - kList.left) - ce::GetSystemMetrics(ce::SM_CXVSCROLL) -
-                      2 * ce::GetSystemMetrics(ce::SM_CXBORDER);
+    const int width =
+        (kList.right - kList.left) - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER);
     Send(ce::LVM_SETCOLUMNWIDTH, 0, width);
     Pump();
     const ce::RECT row = Rect(0);
     ce::RECT client;
     ce::GetClientRect(list_, &client);
     EXPECT_EQ(row.left, ce::GetSystemMetrics(ce::SM_CXBORDER));
-    EXPECT_EQ(row.right,
-              client.right - ce::GetSystemMetrics(ce::SM_CXBORDER) - ce::GetSystemMetrics(ce::SM_CXVSCROLL));
+    EXPECT_EQ(row.right, client.right - ce::GetSystemMetrics(ce::SM_CXBORDER) - ce::GetSystemMetrics(ce::SM_CXVSCROLL));
 
     // Filling what is left gives the same column.
     Send(ce::LVM_SETCOLUMNWIDTH, 0, ce::LVSCW_AUTOSIZE_USEHEADER);
@@ -285,9 +283,8 @@ TEST_F(ListView, DragHandsThePointerToTheParentsCapture) {
 
     const auto notices = Take();
     ASSERT_FALSE(notices.empty());
-    const auto drag = std::find_if(notices.begin(), notices.end(), [](const viewtest::Notice& notice) {
-        return notice.code == ce::LVN_BEGINDRAG;
-    });
+    const auto drag = std::find_if(notices.begin(), notices.end(),
+                                   [](const viewtest::Notice& notice) { return notice.code == ce::LVN_BEGINDRAG; });
     ASSERT_NE(drag, notices.end());
     EXPECT_EQ(drag->item, 1);
     ce::POINT pressed = start;
@@ -298,8 +295,7 @@ TEST_F(ListView, DragHandsThePointerToTheParentsCapture) {
     }
     std::vector<ce::UINT> pointer;
     for (const uitest::Received& entry : uitest::received) {
-        if (entry.window == parent_ &&
-            (entry.message == ce::WM_MOUSEMOVE || entry.message == ce::WM_LBUTTONUP)) {
+        if (entry.window == parent_ && (entry.message == ce::WM_MOUSEMOVE || entry.message == ce::WM_LBUTTONUP)) {
             pointer.push_back(entry.message);
         }
     }
@@ -319,10 +315,9 @@ TEST_F(ListView, KeysMoveTheSelectionAfterTheKeyDownNotification) {
         int key;
         int focus;
     };
-    for (const Case& step :
-         {Case{ce::VK_DOWN, 1}, Case{ce::VK_DOWN, 2}, Case{ce::VK_UP, 1}, Case{ce::VK_NEXT, page - 1},
-          Case{ce::VK_NEXT, 2 * page - 2}, Case{ce::VK_END, 19}, Case{ce::VK_PRIOR, 20 - page},
-          Case{ce::VK_HOME, 0}, Case{ce::VK_UP, 0}}) {
+    for (const Case& step : {Case{ce::VK_DOWN, 1}, Case{ce::VK_DOWN, 2}, Case{ce::VK_UP, 1},
+                             Case{ce::VK_NEXT, page - 1}, Case{ce::VK_NEXT, 2 * page - 2}, Case{ce::VK_END, 19},
+                             Case{ce::VK_PRIOR, 20 - page}, Case{ce::VK_HOME, 0}, Case{ce::VK_UP, 0}}) {
         Key(step.key);
         const auto notices = Take();
         ASSERT_FALSE(notices.empty());
@@ -451,8 +446,7 @@ TEST_F(ListView, ColumnClicksUnlessTheHeaderDoesNotSort) {
     EXPECT_EQ(notices.back().code, ce::LVN_COLUMNCLICK);
     EXPECT_EQ(notices.back().item, 0);
 
-    ce::SetWindowLongPtr(list_, ce::GWL_STYLE,
-                         ce::GetWindowLongPtr(list_, ce::GWL_STYLE) | ce::LVS_NOSORTHEADER);
+    ce::SetWindowLongPtr(list_, ce::GWL_STYLE, ce::GetWindowLongPtr(list_, ce::GWL_STYLE) | ce::LVS_NOSORTHEADER);
     Tap(title);
     for (const viewtest::Notice& notice : Take()) {
         EXPECT_NE(notice.code, ce::LVN_COLUMNCLICK);

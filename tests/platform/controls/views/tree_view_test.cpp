@@ -22,8 +22,8 @@ class TreeView : public viewtest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        tree_ = View(ce::kTreeViewClass,
-                     ce::WS_BORDER | ce::TVS_HASBUTTONS | ce::TVS_HASLINES | ce::TVS_LINESATROOT, kTree);
+        tree_ = View(ce::kTreeViewClass, ce::WS_BORDER | ce::TVS_HASBUTTONS | ce::TVS_HASLINES | ce::TVS_LINESATROOT,
+                     kTree);
         ASSERT_NE(tree_, nullptr);
     }
 
@@ -36,8 +36,7 @@ protected:
         insert.item.pszText = const_cast<char16_t*>(text.c_str());
         insert.item.cChildren = children;
         insert.item.lParam = static_cast<ce::LPARAM>(text.size());
-        return reinterpret_cast<ce::HTREEITEM>(
-            Send(ce::TVM_INSERTITEM, 0, reinterpret_cast<ce::LPARAM>(&insert)));
+        return reinterpret_cast<ce::HTREEITEM>(Send(ce::TVM_INSERTITEM, 0, reinterpret_cast<ce::LPARAM>(&insert)));
     }
     ce::LRESULT Send(ce::UINT message, ce::WPARAM wParam = 0, ce::LPARAM lParam = 0) const {
         return ce::SendMessage(tree_, message, wParam, lParam);
@@ -55,13 +54,11 @@ protected:
         record.hItem = item;
         record.pszText = buffer;
         record.cchTextMax = 64;
-        return Send(ce::TVM_GETITEM, 0, reinterpret_cast<ce::LPARAM>(&record)) ? std::u16string(buffer)
-                                                                               : u"?";
+        return Send(ce::TVM_GETITEM, 0, reinterpret_cast<ce::LPARAM>(&record)) ? std::u16string(buffer) : u"?";
     }
     std::vector<std::u16string> Children(ce::HTREEITEM parent) const {
         std::vector<std::u16string> texts;
-        for (ce::HTREEITEM child = Next(parent, ce::TVGN_CHILD); child != nullptr;
-             child = Next(child, ce::TVGN_NEXT)) {
+        for (ce::HTREEITEM child = Next(parent, ce::TVGN_CHILD); child != nullptr; child = Next(child, ce::TVGN_NEXT)) {
             texts.push_back(Text(child));
         }
         return texts;
@@ -137,8 +134,7 @@ TEST_F(TreeView, InsertsWalksAndDeletesItems) {
 
     EXPECT_TRUE(Send(ce::TVM_DELETEITEM, 0, ce::TVI_ROOT));
     EXPECT_EQ(Send(ce::TVM_GETCOUNT), 0);
-    EXPECT_EQ(TakeCodes(),
-              (Codes{ce::TVN_SELCHANGING, ce::TVN_SELCHANGED, ce::TVN_DELETEITEM, ce::TVN_DELETEITEM}));
+    EXPECT_EQ(TakeCodes(), (Codes{ce::TVN_SELCHANGING, ce::TVN_SELCHANGED, ce::TVN_DELETEITEM, ce::TVN_DELETEITEM}));
     EXPECT_EQ(Next(nullptr, ce::TVGN_CARET), nullptr);
 }
 
@@ -157,8 +153,8 @@ TEST_F(TreeView, ExpansionNotifiesEveryTimeSoCollapsedFoldersFillAgain) {
 
         EXPECT_TRUE(Send(ce::TVM_EXPAND, ce::TVE_COLLAPSE, root));
         EXPECT_TRUE(Children(root).empty());
-        EXPECT_EQ(TakeCodes(), (Codes{ce::TVN_ITEMEXPANDING, ce::TVN_ITEMEXPANDED, ce::TVN_DELETEITEM,
-                                      ce::TVN_DELETEITEM}));
+        EXPECT_EQ(TakeCodes(),
+                  (Codes{ce::TVN_ITEMEXPANDING, ce::TVN_ITEMEXPANDED, ce::TVN_DELETEITEM, ce::TVN_DELETEITEM}));
     }
     // The user's taps on the button notify just the same.
     Pump();
@@ -198,9 +194,8 @@ TEST_F(TreeView, CollapseResetDropsChildrenAndMovesTheSelectionUp) {
     Send(ce::TVM_GETITEM, 0, reinterpret_cast<ce::LPARAM>(&record));
     EXPECT_EQ(record.state, 0u);
     const auto notices = Take();
-    const auto changed = std::find_if(notices.begin(), notices.end(), [](const viewtest::Notice& notice) {
-        return notice.code == ce::TVN_SELCHANGED;
-    });
+    const auto changed = std::find_if(notices.begin(), notices.end(),
+                                      [](const viewtest::Notice& notice) { return notice.code == ce::TVN_SELCHANGED; });
     ASSERT_NE(changed, notices.end());
     EXPECT_EQ(changed->treeItem, root);
     EXPECT_EQ(changed->treeOld, music);
@@ -242,10 +237,10 @@ TEST_F(TreeView, KeysWalkTheTreeAfterTheKeyDownNotification) {
         std::u16string caret;
         bool expanded;  // root
     };
-    for (const Case& step : {Case{ce::VK_RIGHT, u"Device", true}, Case{ce::VK_RIGHT, u"Books", true},
-                             Case{ce::VK_DOWN, u"Music", true}, Case{ce::VK_DOWN, u"Other", true},
-                             Case{ce::VK_UP, u"Music", true}, Case{ce::VK_LEFT, u"Device", true},
-                             Case{ce::VK_LEFT, u"Device", false}, Case{ce::VK_DOWN, u"Other", false}}) {
+    for (const Case& step :
+         {Case{ce::VK_RIGHT, u"Device", true}, Case{ce::VK_RIGHT, u"Books", true}, Case{ce::VK_DOWN, u"Music", true},
+          Case{ce::VK_DOWN, u"Other", true}, Case{ce::VK_UP, u"Music", true}, Case{ce::VK_LEFT, u"Device", true},
+          Case{ce::VK_LEFT, u"Device", false}, Case{ce::VK_DOWN, u"Other", false}}) {
         Key(step.key);
         const auto notices = Take();
         ASSERT_FALSE(notices.empty());
@@ -266,8 +261,7 @@ TEST_F(TreeView, HasChildrenMarkShowsAButtonBeforeAnyChildExists) {
     ce::TVHITTESTINFO hit{};
     hit.pt = Point(marked, true);
     ce::ScreenToClient(tree_, &hit.pt);
-    EXPECT_EQ(reinterpret_cast<ce::HTREEITEM>(Send(ce::TVM_HITTEST, 0, reinterpret_cast<ce::LPARAM>(&hit))),
-              marked);
+    EXPECT_EQ(reinterpret_cast<ce::HTREEITEM>(Send(ce::TVM_HITTEST, 0, reinterpret_cast<ce::LPARAM>(&hit))), marked);
     EXPECT_EQ(hit.flags, ce::TVHT_ONITEMBUTTON);
     hit.pt = Point(plain, true);
     ce::ScreenToClient(tree_, &hit.pt);
@@ -318,8 +312,7 @@ TEST_F(TreeView, SortsChildrenByNameWithoutRegardToCase) {
         Insert(root, name);
     }
     EXPECT_TRUE(Send(ce::TVM_SORTCHILDREN, 0, root));
-    EXPECT_EQ(Children(root),
-              (std::vector<std::u16string>{u"apps", u"Books", u"music", u"Видео", u"видео 2"}));
+    EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"apps", u"Books", u"music", u"Видео", u"видео 2"}));
     const ce::HTREEITEM sorted = Insert(root, u"Carts", ce::TVI_SORT);
     EXPECT_EQ(Next(sorted, ce::TVGN_PREVIOUS), Next(Next(root, ce::TVGN_CHILD), ce::TVGN_NEXT));
 }

@@ -68,10 +68,10 @@ protected:
     }
 
     ce::HWND View(std::u16string_view className, std::uint32_t style, ce::RECT rect) {
-        ce::HWND view = ce::CreateWindowEx(
-            0, className.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | style, rect.left, rect.top,
-            rect.right - rect.left, rect.bottom - rect.top, parent_,
-            reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(kViewId)), nullptr, nullptr);
+        ce::HWND view =
+            ce::CreateWindowEx(0, className.data(), u"", ce::WS_CHILD | ce::WS_VISIBLE | style, rect.left, rect.top,
+                               rect.right - rect.left, rect.bottom - rect.top, parent_,
+                               reinterpret_cast<ce::HMENU>(static_cast<std::uintptr_t>(kViewId)), nullptr, nullptr);
         if (view != nullptr) {
             uitest::names[view] = "view";
         }
@@ -147,8 +147,12 @@ private:
                     notice.point = activate->ptAction;
                 }
                 break;
-            case ce::LVN_KEYDOWN: notice.key = reinterpret_cast<const ce::NMLVKEYDOWN*>(header)->wVKey; break;
-            case ce::TVN_KEYDOWN: notice.key = reinterpret_cast<const ce::NMTVKEYDOWN*>(header)->wVKey; break;
+            case ce::LVN_KEYDOWN:
+                notice.key = reinterpret_cast<const ce::NMLVKEYDOWN*>(header)->wVKey;
+                break;
+            case ce::TVN_KEYDOWN:
+                notice.key = reinterpret_cast<const ce::NMTVKEYDOWN*>(header)->wVKey;
+                break;
             case ce::LVN_GETDISPINFO:
                 notice.item = reinterpret_cast<const ce::NMLVDISPINFO*>(header)->item.iItem;
                 break;
@@ -164,13 +168,13 @@ private:
             case ce::TVN_ITEMEXPANDED:
             case ce::TVN_DELETEITEM: {
                 const auto* tree = reinterpret_cast<const ce::NMTREEVIEW*>(header);
-                notice.treeItem =
-                    header->code == ce::TVN_DELETEITEM ? tree->itemOld.hItem : tree->itemNew.hItem;
+                notice.treeItem = header->code == ce::TVN_DELETEITEM ? tree->itemOld.hItem : tree->itemNew.hItem;
                 notice.treeOld = tree->itemOld.hItem;
                 notice.action = tree->action;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         notices_.push_back(notice);
     }
