@@ -41,16 +41,20 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenRead(std::u16string_view path) {
     Close();
-    const int descriptor = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO would otherwise wait in open() for a writer that never comes.
+    const int descriptor = open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return Fail();
-    // A folder opens on Linux but cannot be read as a file: refuse it here, where callers look.
     struct stat status;
-    const int error = fstat(descriptor, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    const int error = fstat(descriptor, &status) != 0 ? errno
+                      : S_ISDIR(status.st_mode)       ? EISDIR
+                      : !S_ISREG(status.st_mode)      ? static_cast<int>(kErrorNotRegularFile)
+                                                      : 0;
     if (error != 0) {
         close(descriptor);
         SetLastError(static_cast<unsigned>(error));
         return false;
     }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     descriptor_ = descriptor;
     return true;
 }
@@ -62,6 +66,11 @@ bool File::Create(std::u16string_view path, unsigned mode) {
     if (descriptor < 0) return Fail();
     descriptor_ = descriptor;
     return true;
+}
+
+void File::Adopt(int descriptor) {
+    Close();
+    descriptor_ = descriptor;
 }
 
 void File::Close() {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/base/last_error.h"
+
 namespace ce {
 
 enum class SeekMethod { Begin, Current, End };
@@ -18,11 +20,15 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Existing files only; other readers are not shut out.
+    // Existing regular files only, never blocking on a pipe or a device: a folder fails with
+    // EISDIR, anything else that is not a regular file with kErrorNotRegularFile. Other readers
+    // are not shut out.
     bool OpenRead(std::u16string_view path);
     // Creates the file or truncates it, for writing (mode 0644 less the umask, or the given mode).
     bool Create(std::u16string_view path, unsigned mode = 0644);
     void Close();
+    // Takes over an open descriptor.
+    void Adopt(int descriptor);
     bool IsOpen() const { return descriptor_ >= 0; }
 
     // done receives the count read; false (with the last error set) on a read error.

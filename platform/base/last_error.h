@@ -2,7 +2,13 @@
 // cleared by nothing else. 0 means no error. Values are errno numbers.
 #pragma once
 
+#include <cerrno>
+
 namespace ce {
+
+// Reasons of our own, in errno's number space.
+inline constexpr unsigned kErrorNotRegularFile = ENODEV;  // a pipe, socket or device given as a file
+inline constexpr unsigned kErrorUnknownFormat = ENOEXEC;  // no decoder takes the content
 
 unsigned GetLastError();
 void SetLastError(unsigned code);

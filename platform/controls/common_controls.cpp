@@ -1,3 +1,4 @@
+// Registers every common control class at once, as the program does before its first dialog.
 #include "platform/controls/common_controls.h"
 
 #include "platform/controls/button_control.h"

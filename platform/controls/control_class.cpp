@@ -1,3 +1,4 @@
+// Registering a control class once, shared by every control.
 #include "platform/controls/control_class.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The pointer shapes by id, and the host hook that shows the current one.
 #include "platform/ui/cursor.h"
 
 namespace ce {

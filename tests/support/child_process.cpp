@@ -1,3 +1,4 @@
+// Child processes for tests: started on a pipe, read line by line with a deadline, signalled, reaped.
 #include "tests/support/child_process.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Running tavorin-gallery from a test and reading its state lines and screenshots.
 #include "tests/tools/gallery_session.h"
 
 #include <cstdio>

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -74,6 +76,19 @@ TEST(File, OpenReadTakesExistingFilesOnly) {
     EXPECT_FALSE(file.OpenRead(folder.Path()));
     EXPECT_EQ(GetLastError(), unsigned(EISDIR));
     EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(File, OpenReadRefusesAPipeOrDeviceWithoutWaiting) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(folder.Valid());
+    // A FIFO with no writer would hold a blocking open() forever.
+    ASSERT_EQ(mkfifo(folder.File("pipe.mp3").c_str(), 0600), 0);
+    for (const std::u16string& path : {folder.Child(u"pipe.mp3"), std::u16string(u"/dev/null")}) {
+        File file;
+        EXPECT_FALSE(file.OpenRead(path));
+        EXPECT_EQ(GetLastError(), kErrorNotRegularFile);
+        EXPECT_FALSE(file.IsOpen());
+    }
 }
 
 TEST(File, SeeksFromEachOriginAndRefusesBeforeTheStart) {
