@@ -1,5 +1,6 @@
 // The string table, sorted by id. Command texts of the key map carry the command's own number;
 // string ids and menu texts are separate tables, so the same number may read differently there.
+#include "platform/res/host_strings.h"
 #include "resources/command_ids.h"
 #include "resources/string_ids.h"
 #include "resources/tables.h"
@@ -8,6 +9,9 @@ namespace resources {
 
 namespace {
 
+constexpr std::u16string_view kProgramName = u"Pocket Kesmara";
+
+// The Russian set, the design's and the base of every other.
 constexpr ce::StringResource kStrings[] = {
     {kStringSavePlaylistTitle, u"Сохранить список ..."},
     {kStringPlaylistFilter, u"M3U списки (*.M3U)|*.m3u||"},
@@ -32,6 +36,21 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst, u"По левому краю"},
     {kStringAlignmentNameFirst + 1, u"По центру"},
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
+    // Texts of the host layer (platform/res/host_strings.h).
+    {ce::kStringOk, u"ОК"},
+    {ce::kStringCancel, u"Отмена"},
+    {ce::kStringYes, u"Да"},
+    {ce::kStringNo, u"Нет"},
+    {ce::kStringMessageBoxCaption, kProgramName},
+    {ce::kStringSaveAsTitle, u"Сохранить как"},
+    {ce::kStringSaveName, u"Имя:"},
+    {ce::kStringSaveType, u"Тип:"},
+    {ce::kStringSaveFolder, u"Папка:"},
+    {ce::kStringSaveAllFiles, u"Все файлы (*.*)"},
+    {ce::kStringSaveReplaceQuestion, u"Файл уже существует. Заменить?"},
+    {ce::kStringSaveMissingFolder, u"Папка не найдена."},
+    {ce::kStringSaveNameTooLong, u"Слишком длинное имя."},
+    {ce::kStringTaskBarOk, u"OK"},
     {kStringPlaylistEditorUp, u"Пред трек"},
     {kStringPlaylistEditorDown, u"След трек"},
     {kStringKeyHint, u"Action=Выбор"},
@@ -55,7 +74,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAutoOffNone, u"Выбор"},
     {kStringAutoOffSeconds, u"%d сек"},
     {kStringDeviceRoot, u"Мое оборудование"},
-    {kStringProgramName, u"Pocket Kesmara"},
+    {kStringProgramName, kProgramName},
     {kCommandHold, u"Удерживать Вкл/Выкл"},
     {kStringHoldOn, u"Удерживать Вкл"},
     {kStringHoldOff, u"Удерживать Выкл"},
