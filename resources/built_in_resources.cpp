@@ -18,4 +18,5 @@ void RegisterBuiltInResources() {
         .bitmaps = resources::BitmapTable(),
         .icons = resources::IconTable(),
     });
+    ce::SelectLanguage(ce::LanguageFromEnvironment());
 }

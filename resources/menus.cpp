@@ -1,6 +1,7 @@
-// Menus 107 (popup menus, taken by position), 111 (keys page), 128 (placeholder menu bar),
-// 133 (main menu bar, popups keyed by their button ids) and 185 (bookmark manager).
+// The menus: the popup menus (taken by position), the keys page's popup, the placeholder bar, the
+// main menu bar (popups keyed by their button ids) and the bookmark manager's popup.
 #include "resources/command_ids.h"
+#include "resources/menu_ids.h"
 #include "resources/tables.h"
 
 namespace resources {
@@ -97,7 +98,7 @@ constexpr MenuItem kMainMenuBar[] = {
     {kCommandMenuTools, u"Инструменты", kMenuPopup, kToolsItems},
 };
 
-// Popup 0 of menu 107: playback at the pointer.
+// kPopupPlayer: playback at the pointer.
 constexpr MenuItem kPlayerItems[] = {
     {kCommandPlayPause, u"Воспр/Пауза"},
     {kCommandStop, u"Стоп"},
@@ -162,6 +163,7 @@ constexpr MenuItem kFullScreenItems[] = {
     {kCommandFullScreen, u"Выход из полноэкранного режима"},
 };
 
+// In the order of the kPopup positions.
 constexpr MenuItem kPopupMenus[] = {
     {0, {}, kMenuPopup, kPlayerItems},           {0, u"Лоток", kMenuPopup, kTrayItems},
     {0, u"Sel0", kMenuPopup, kOneSelectedItems}, {0, u"Sel1", kMenuPopup, kSeveralSelectedItems},
@@ -188,7 +190,11 @@ constexpr MenuItem kBookmarkManagerItems[] = {
 constexpr MenuItem kBookmarkManagerMenu[] = {{0, {}, kMenuPopup, kBookmarkManagerItems}};
 
 constexpr ce::MenuTemplate kMenus[] = {
-    {107, kPopupMenus}, {111, kKeyMenu}, {128, kPlaceholderMenuBar}, {133, kMainMenuBar}, {185, kBookmarkManagerMenu},
+    {kMenuPopups, kPopupMenus},
+    {kMenuKeys, kKeyMenu},
+    {kMenuPlaceholderBar, kPlaceholderMenuBar},
+    {kMenuMainBar, kMainMenuBar},
+    {kMenuBookmarkManager, kBookmarkManagerMenu},
 };
 
 }  // namespace

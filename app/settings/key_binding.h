@@ -9,10 +9,6 @@ inline constexpr std::uint8_t kKeyControl = 8;
 inline constexpr std::uint8_t kKeyAlt = 16;
 inline constexpr std::uint8_t kKeyWindows = 32;
 
-inline constexpr std::uint16_t kPlayPauseCommand = 40027;
-inline constexpr std::uint16_t kShowHideCommand = 40034;
-inline constexpr std::uint16_t kActionKey = 13;
-
 struct KeyBinding {
     std::uint8_t flags;
     std::uint16_t key;

@@ -5,6 +5,8 @@
 #include "app/settings/main_settings.h"
 #include "app/settings/settings_value.h"
 #include "platform/base/wide_format.h"
+#include "platform/ui/virtual_keys.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ std::u16string KeyValueName(const char16_t* prefix, int index) { return ce::Wide
 
 }  // namespace
 
-std::vector<KeyBinding> DefaultKeyMap() { return {{kKeyVirtual, kActionKey, kPlayPauseCommand}}; }
+std::vector<KeyBinding> DefaultKeyMap() { return {{kKeyVirtual, ce::VK_RETURN, kCommandPlayPause}}; }
 
 void MainSettings::ClearKeyMap() {
     keyMap.clear();
@@ -23,7 +25,7 @@ void MainSettings::ClearKeyMap() {
 
 void MainSettings::AddKeyBinding(const KeyBinding& binding) {
     keyMap.push_back(binding);
-    if (binding.command == kShowHideCommand) showHideBinding = static_cast<int>(keyMap.size()) - 1;
+    if (binding.command == kCommandShowHide) showHideBinding = static_cast<int>(keyMap.size()) - 1;
 }
 
 void MainSettings::LoadKeyMap() {

@@ -33,7 +33,7 @@ public:
     void SaveKeyMap() const;
 
     std::vector<KeyBinding> keyMap;
-    // Index into keyMap of the binding for kShowHideCommand, -1 for none.
+    // Index into keyMap of the binding for kCommandShowHide, -1 for none.
     int showHideBinding = -1;
     std::int32_t ReleaseKeyMap = 1;
     std::int32_t DispAutoOff = 0;  // seconds, 0 never

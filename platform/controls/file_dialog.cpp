@@ -9,6 +9,8 @@
 #include "platform/controls/common_controls.h"
 #include "platform/controls/file_dialog_folder.h"
 #include "platform/controls/file_dialog_window.h"
+#include "platform/res/host_strings.h"
+#include "platform/res/resources.h"
 
 namespace ce {
 
@@ -28,7 +30,8 @@ std::u16string_view InitialName(const OPENFILENAME& record) {
 }
 
 SaveDialogRequest RequestOf(const OPENFILENAME& record) {
-    SaveDialogRequest request{record.lpstrTitle != nullptr ? record.lpstrTitle : u"Сохранить как",
+    SaveDialogRequest request{record.lpstrTitle != nullptr ? std::u16string(record.lpstrTitle)
+                                                           : std::u16string(ResourceText(kStringSaveAsTitle)),
                               ReadFileTypes(record.lpstrFilter),
                               0,
                               {},

@@ -33,7 +33,7 @@ struct OPENFILENAME {
     // Where the dialog starts when the initial name has no folder; a missing folder, or none,
     // starts in the home folder (then '/').
     const char16_t* lpstrInitialDir = nullptr;
-    const char16_t* lpstrTitle = nullptr;  // null: "Сохранить как"
+    const char16_t* lpstrTitle = nullptr;  // null: string kStringSaveAsTitle
     std::uint32_t Flags = 0;
     // Out: where the name and its extension start in lpstrFile (the extension's index is that of
     // the terminator when the name has none).

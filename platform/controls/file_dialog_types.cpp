@@ -6,6 +6,8 @@
 #include "platform/base/find_files.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/file_dialog_text.h"
+#include "platform/res/host_strings.h"
+#include "platform/res/resources.h"
 
 namespace ce {
 
@@ -40,7 +42,7 @@ std::vector<FileType> ReadFileTypes(const char16_t* filter) {
         filter = patterns + list.size() + 1;
     }
     if (types.empty()) {
-        types.push_back(FileType{u"Все файлы (*.*)", {u"*.*"}});
+        types.push_back(FileType{std::u16string(ResourceText(kStringSaveAllFiles)), {u"*.*"}});
     }
     return types;
 }

@@ -18,6 +18,8 @@
 #include "platform/controls/list_view.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/static_control.h"
+#include "platform/res/host_strings.h"
+#include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"
 
 namespace ce {
@@ -28,15 +30,6 @@ constexpr int kNameLabelId = 1090;
 constexpr int kTypeLabelId = 1089;
 constexpr int kFolderLabelId = 1091;
 
-constexpr std::u16string_view kNameLabel = u"Имя:";
-constexpr std::u16string_view kTypeLabel = u"Тип:";
-constexpr std::u16string_view kFolderLabel = u"Папка:";
-constexpr std::u16string_view kOk = u"ОК";
-constexpr std::u16string_view kCancel = u"Отмена";
-constexpr const char16_t* kReplaceQuestion = u"Файл уже существует. Заменить?";
-constexpr const char16_t* kMissingFolder = u"Папка не найдена.";
-constexpr const char16_t* kTooLong = u"Слишком длинное имя.";
-
 // Posted by a tap on a folder row, so that the list is refilled after its notification returns.
 // wParam: the row; lParam: the listing it belongs to.
 constexpr UINT kOpenRowMessage = WM_USER + 100;
@@ -44,24 +37,29 @@ constexpr UINT kOpenRowMessage = WM_USER + 100;
 constexpr std::uint32_t kControl = WS_CHILD | WS_VISIBLE;
 constexpr std::uint32_t kLabel = kControl | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
 
-constexpr DialogItem kItems[] = {
-    {kStaticClass, kNameLabel, kNameLabelId, 0, 0, 0, 0, kLabel},
-    {kEditClass, {}, kFileDialogNameId, 0, 0, 0, 0, kControl | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
-    {kStaticClass, kTypeLabel, kTypeLabelId, 0, 0, 0, 0, kLabel},
-    {kComboBoxClass, {}, kFileDialogTypeId, 0, 0, 0, 0, kControl | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
-    {kStaticClass, kFolderLabel, kFolderLabelId, 0, 0, 0, 0, kLabel},
-    {kStaticClass, {}, kFileDialogFolderId, 0, 0, 0, 0, kLabel},
-    {kListViewClass,
-     {},
-     kFileDialogListId,
-     0,
-     0,
-     0,
-     0,
-     kControl | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER},
-    {kButtonClass, kOk, static_cast<std::uint16_t>(IDOK), 0, 0, 0, 0, kControl | WS_TABSTOP | BS_DEFPUSHBUTTON},
-    {kButtonClass, kCancel, static_cast<std::uint16_t>(IDCANCEL), 0, 0, 0, 0, kControl | WS_TABSTOP | BS_PUSHBUTTON},
-};
+// The controls, with their texts from the resources of the chosen language.
+std::array<DialogItem, 9> Items() {
+    return {{
+        {kStaticClass, ResourceText(kStringSaveName), kNameLabelId, 0, 0, 0, 0, kLabel},
+        {kEditClass, {}, kFileDialogNameId, 0, 0, 0, 0, kControl | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
+        {kStaticClass, ResourceText(kStringSaveType), kTypeLabelId, 0, 0, 0, 0, kLabel},
+        {kComboBoxClass, {}, kFileDialogTypeId, 0, 0, 0, 0, kControl | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+        {kStaticClass, ResourceText(kStringSaveFolder), kFolderLabelId, 0, 0, 0, 0, kLabel},
+        {kStaticClass, {}, kFileDialogFolderId, 0, 0, 0, 0, kLabel},
+        {kListViewClass,
+         {},
+         kFileDialogListId,
+         0,
+         0,
+         0,
+         0,
+         kControl | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER},
+        {kButtonClass, ResourceText(kStringOk), static_cast<std::uint16_t>(IDOK), 0, 0, 0, 0,
+         kControl | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {kButtonClass, ResourceText(kStringCancel), static_cast<std::uint16_t>(IDCANCEL), 0, 0, 0, 0,
+         kControl | WS_TABSTOP | BS_PUSHBUTTON},
+    }};
+}
 
 class SaveDialog {
 public:
@@ -84,7 +82,7 @@ private:
     void RowSelected(int row) const;
     void OpenRow(std::size_t row);
     // A message over the dialog; true when it was answered Yes.
-    bool ShowMessage(const char16_t* text, UINT type) const;
+    bool ShowMessage(std::uint16_t textId, UINT type) const;
     void Accept();
     INT_PTR Notify(const NMHDR& header);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -167,12 +165,12 @@ void SaveDialog::Layout() const {
     int buttonText = 0;
     {
         SelectedFont font(dc, reinterpret_cast<HFONT>(SendMessage(dialog_, WM_GETFONT, 0, 0)));
-        for (const std::u16string_view label : {kNameLabel, kTypeLabel, kFolderLabel}) {
-            const SIZE size = TextSize(dc, label);
+        for (const std::uint16_t label : {kStringSaveName, kStringSaveType, kStringSaveFolder}) {
+            const SIZE size = TextSize(dc, ResourceText(label));
             labelWidth = std::max(labelWidth, static_cast<int>(size.cx));
             lineHeight = std::max(lineHeight, static_cast<int>(size.cy));
         }
-        buttonText = std::max(TextSize(dc, kOk).cx, TextSize(dc, kCancel).cx);
+        buttonText = std::max(TextSize(dc, ResourceText(kStringOk)).cx, TextSize(dc, ResourceText(kStringCancel)).cx);
     }
     ReleaseDC(dialog_, dc);
 
@@ -274,8 +272,9 @@ void SaveDialog::OpenRow(std::size_t row) {
     OpenFolder(entry.kind == FolderEntryKind::kParent ? ParentFolder(folder_) : JoinPath(folder_, entry.name));
 }
 
-bool SaveDialog::ShowMessage(const char16_t* text, UINT type) const {
-    const int answer = MessageBox(dialog_, text, request_.title.c_str(), type);
+bool SaveDialog::ShowMessage(std::uint16_t textId, UINT type) const {
+    const std::u16string text(ResourceText(textId));
+    const int answer = MessageBox(dialog_, text.c_str(), request_.title.c_str(), type);
     SetFocus(Item(kFileDialogNameId));
     return answer == IDYES;
 }
@@ -300,22 +299,22 @@ void SaveDialog::Accept() {
             SetWindowText(nameEdit, u"");
             OpenFolder(target.path);
         } else {
-            ShowMessage(kMissingFolder, MB_OK | MB_ICONWARNING);
+            ShowMessage(kStringSaveMissingFolder, MB_OK | MB_ICONWARNING);
         }
         return;
     }
     switch (CheckSavePath(target.path, (request_.flags & OFN_PATHMUSTEXIST) != 0, request_.capacity)) {
         case PathProblem::kTooLong:
-            ShowMessage(kTooLong, MB_OK | MB_ICONWARNING);
+            ShowMessage(kStringSaveNameTooLong, MB_OK | MB_ICONWARNING);
             return;
         case PathProblem::kMissingFolder:
-            ShowMessage(kMissingFolder, MB_OK | MB_ICONWARNING);
+            ShowMessage(kStringSaveMissingFolder, MB_OK | MB_ICONWARNING);
             return;
         case PathProblem::kNone:
             break;
     }
     if ((request_.flags & OFN_OVERWRITEPROMPT) != 0 && PathExists(target.path) &&
-        !ShowMessage(kReplaceQuestion, MB_YESNO | MB_ICONQUESTION)) {
+        !ShowMessage(kStringSaveReplaceQuestion, MB_YESNO | MB_ICONQUESTION)) {
         return;
     }
     chosen_ = target.path;
@@ -389,8 +388,9 @@ INT_PTR SaveDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 SaveDialogResult RunSaveDialog(HWND owner, const SaveDialogRequest& request) {
     const HIMAGELIST icons = MakeFileDialogIcons();
     SaveDialog state(request, icons);
+    const std::array<DialogItem, 9> items = Items();
     const DialogTemplate dialogTemplate{
-        0, request.title, WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 0, 0, 0, {8, u"Sans"}, kItems};
+        0, request.title, WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 0, 0, 0, {8, u"Sans"}, items};
     const INT_PTR answer = DialogBoxIndirectParam(nullptr, &dialogTemplate, owner, &SaveDialog::Procedure,
                                                   reinterpret_cast<LPARAM>(&state));
     if (icons != nullptr) {

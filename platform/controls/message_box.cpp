@@ -10,6 +10,7 @@
 #include "platform/base/dpi.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/control_look.h"
+#include "platform/res/host_strings.h"
 #include "platform/res/resources.h"
 #include "platform/ui/dialogs/dialog.h"
 
@@ -19,13 +20,13 @@ namespace {
 
 struct ButtonKind {
     int identifier;
-    std::u16string_view text;
+    std::uint16_t textId;
 };
 
-constexpr ButtonKind kOk{IDOK, u"ОК"};
-constexpr ButtonKind kCancel{IDCANCEL, u"Отмена"};
-constexpr ButtonKind kYes{IDYES, u"Да"};
-constexpr ButtonKind kNo{IDNO, u"Нет"};
+constexpr ButtonKind kOk{IDOK, kStringOk};
+constexpr ButtonKind kCancel{IDCANCEL, kStringCancel};
+constexpr ButtonKind kYes{IDYES, kStringYes};
+constexpr ButtonKind kNo{IDNO, kStringNo};
 
 std::vector<ButtonKind> ButtonsOf(UINT type) {
     switch (type & MB_TYPEMASK) {
@@ -76,7 +77,8 @@ Extents Measure(HWND dialog, const Box& box, int textWidth) {
         extents.lineHeight = metrics.height;
         for (const ButtonKind& button : box.buttons) {
             SIZE size{0, 0};
-            GetTextExtentPoint32(dc, button.text.data(), static_cast<int>(button.text.size()), &size);
+            const std::u16string_view text = ResourceText(button.textId);
+            GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size);
             extents.widestButton = std::max(extents.widestButton, static_cast<int>(size.cx));
         }
         DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &extents.text, kTextFormat | DT_CALCRECT);
@@ -228,7 +230,7 @@ int MessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT t
         title = caption;
     } else {
         std::array<char16_t, kResTextCapacity> buffer{};
-        title.assign(buffer.data(), LoadResText(kMessageBoxCaptionString, buffer));
+        title.assign(buffer.data(), LoadResText(kStringMessageBoxCaption, buffer));
     }
     const std::size_t defaultIndex = (type & MB_DEFMASK) / MB_DEFBUTTON2;
     const int defaultId = buttons[defaultIndex < buttons.size() ? defaultIndex : 0].identifier;
@@ -241,8 +243,8 @@ int MessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT t
     std::vector<DialogItem> items;
     for (const ButtonKind& button : buttons) {
         const std::uint32_t kind = button.identifier == defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        items.push_back(DialogItem{kButtonClass, button.text, static_cast<std::uint16_t>(button.identifier), 0, 0, 0, 0,
-                                   kButton | kind});
+        items.push_back(DialogItem{kButtonClass, ResourceText(button.textId),
+                                   static_cast<std::uint16_t>(button.identifier), 0, 0, 0, 0, kButton | kind});
     }
     const std::uint32_t topmost = (type & MB_TOPMOST) != 0 ? WS_EX_TOPMOST : 0u;
     const DialogTemplate boxTemplate{

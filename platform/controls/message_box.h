@@ -31,13 +31,10 @@ inline constexpr UINT MB_DEFMASK = 0x0F00;
 inline constexpr UINT MB_APPLMODAL = 0x0000;
 inline constexpr UINT MB_TOPMOST = 0x40000;
 
-// The string a box without a caption takes as its title: the program's name.
-inline constexpr std::uint16_t kMessageBoxCaptionString = 40090;
-
 // Returns the id of the button pressed (IDOK, IDCANCEL, IDYES, IDNO). Enter presses the default
 // button; Escape and closing mean Cancel, or the only button of a box that has one, and do nothing
-// in a Yes/No box. caption null: string kMessageBoxCaptionString. 0 when the box could not be
-// made, and for button sets other than those above.
+// in a Yes/No box. caption null: string kStringMessageBoxCaption (platform/res/host_strings.h).
+// 0 when the box could not be made, and for button sets other than those above.
 int MessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT type);
 
 }  // namespace ce

@@ -4,20 +4,50 @@
 
 #include <utility>
 
+#include "platform/ui/virtual_keys.h"
+
 namespace ce {
 
 namespace {
 
-// The media keys take the remote codes in the order of the keys page (Remote1 to Remote7).
 constexpr std::pair<SDL_Keycode, int> kKeys[] = {
-    {SDLK_RETURN, 13},     {SDLK_KP_ENTER, 13},  {SDLK_LEFT, 37},        {SDLK_UP, 38},         {SDLK_RIGHT, 39},
-    {SDLK_DOWN, 40},       {SDLK_F1, 193},       {SDLK_F2, 194},         {SDLK_F3, 195},        {SDLK_F4, 196},
-    {SDLK_F5, 197},        {SDLK_F6, 198},       {SDLK_AUDIOPLAY, 142},  {SDLK_AUDIOSTOP, 141}, {SDLK_AUDIONEXT, 139},
-    {SDLK_AUDIOPREV, 138}, {SDLK_VOLUMEUP, 140}, {SDLK_VOLUMEDOWN, 137}, {SDLK_AUDIOMUTE, 136}, {SDLK_LSHIFT, 0x10},
-    {SDLK_RSHIFT, 0x10},   {SDLK_LCTRL, 0x11},   {SDLK_RCTRL, 0x11},     {SDLK_LALT, 0x12},     {SDLK_RALT, 0x12},
-    {SDLK_BACKSPACE, 8},   {SDLK_TAB, 9},        {SDLK_ESCAPE, 27},      {SDLK_SPACE, 32},      {SDLK_PAGEUP, 33},
-    {SDLK_PAGEDOWN, 34},   {SDLK_END, 35},       {SDLK_HOME, 36},        {SDLK_INSERT, 45},     {SDLK_DELETE, 46},
-    {SDLK_LGUI, 0x5B},     {SDLK_RGUI, 0x5B},
+    {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_LEFT, VK_LEFT},
+    {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},
+    {SDLK_F1, VK_APP1},
+    {SDLK_F2, VK_APP2},
+    {SDLK_F3, VK_APP3},
+    {SDLK_F4, VK_APP4},
+    {SDLK_F5, VK_APP5},
+    {SDLK_F6, VK_APP6},
+    {SDLK_AUDIOPLAY, VK_REMOTE_PLAY},
+    {SDLK_AUDIOSTOP, VK_REMOTE_STOP},
+    {SDLK_AUDIONEXT, VK_REMOTE_NEXT},
+    {SDLK_AUDIOPREV, VK_REMOTE_PREVIOUS},
+    {SDLK_VOLUMEUP, VK_REMOTE_VOLUME_UP},
+    {SDLK_VOLUMEDOWN, VK_REMOTE_VOLUME_DOWN},
+    {SDLK_AUDIOMUTE, VK_REMOTE_MUTE},
+    {SDLK_LSHIFT, VK_SHIFT},
+    {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},
+    {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},
+    {SDLK_BACKSPACE, VK_BACK},
+    {SDLK_TAB, VK_TAB},
+    {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},
+    {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_END, VK_END},
+    {SDLK_HOME, VK_HOME},
+    {SDLK_INSERT, VK_INSERT},
+    {SDLK_DELETE, VK_DELETE},
+    {SDLK_LGUI, VK_LWIN},
+    {SDLK_RGUI, VK_LWIN},
 };
 
 constexpr std::pair<SDL_Keycode, char16_t> kControlCharacters[] = {

@@ -1,15 +1,35 @@
-// Lookups of the registered resource tables.
+// Lookups of the registered resource tables: the chosen language set first, then the base set.
 #include "platform/res/resources.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace ce {
 
 namespace {
 
-ResourceTables& Registered() {
-    static ResourceTables tables;
-    return tables;
+struct LanguageSet {
+    std::string language;
+    ResourceTables tables;
+};
+
+struct Registry {
+    ResourceTables base;
+    std::vector<LanguageSet> languages;
+    std::string selected{kBaseLanguage};
+};
+
+Registry& Registered() {
+    static Registry registry;
+    return registry;
+}
+
+// The chosen set, or null when it is the base set or has no tables.
+const ResourceTables* Chosen() {
+    const Registry& registry = Registered();
+    const auto found = std::ranges::find(registry.languages, registry.selected, &LanguageSet::language);
+    return found == registry.languages.end() ? nullptr : &found->tables;
 }
 
 template <typename Record>
@@ -18,38 +38,73 @@ const Record* FindById(std::span<const Record> records, std::uint16_t id) {
     return found == records.end() ? nullptr : &*found;
 }
 
+// Looks the id up in the chosen set's table of one type, then in the base set's.
+template <typename Record>
+const Record* FindInSets(std::span<const Record> ResourceTables::*table, std::uint16_t id) {
+    if (const ResourceTables* chosen = Chosen()) {
+        if (const Record* record = FindById(chosen->*table, id)) return record;
+    }
+    return FindById(Registered().base.*table, id);
+}
+
+const DialogTemplate* FindDialogIn(const ResourceTables& tables, std::uint16_t id) {
+    for (std::span<const DialogTemplate> group : tables.dialogGroups) {
+        if (const DialogTemplate* dialog = FindById(group, id)) return dialog;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-void RegisterResources(const ResourceTables& tables) { Registered() = tables; }
+void RegisterResources(const ResourceTables& tables) { Registered().base = tables; }
+
+void RegisterLanguage(std::string_view language, const ResourceTables& tables) {
+    std::vector<LanguageSet>& languages = Registered().languages;
+    const auto found = std::ranges::find(languages, language, &LanguageSet::language);
+    if (found != languages.end()) {
+        found->tables = tables;
+    } else {
+        languages.push_back({std::string(language), tables});
+    }
+}
+
+void SelectLanguage(std::string_view language) { Registered().selected = language; }
 
 std::size_t LoadResText(std::uint16_t id, std::span<char16_t> buffer) {
     if (buffer.empty()) return 0;
-    const StringResource* string = FindString(id);
-    const std::u16string_view text = string ? string->text : std::u16string_view{};
+    const std::u16string_view text = ResourceText(id);
     const std::size_t length = std::min(text.size(), std::min(buffer.size(), kResTextCapacity) - 1);
     std::ranges::replace_copy(text.substr(0, length), buffer.begin(), u'|', u'\0');
     buffer[length] = u'\0';
     return length;
 }
 
-const StringResource* FindString(std::uint16_t id) { return FindById(Registered().strings, id); }
-
-const MenuTemplate* FindMenu(std::uint16_t id) { return FindById(Registered().menus, id); }
-
-const DialogTemplate* FindDialog(std::uint16_t id) {
-    for (std::span<const DialogTemplate> group : Registered().dialogGroups) {
-        if (const DialogTemplate* dialog = FindById(group, id)) return dialog;
-    }
-    return nullptr;
+std::u16string_view ResourceText(std::uint16_t id) {
+    const StringResource* string = FindString(id);
+    return string ? string->text : std::u16string_view{};
 }
 
-const PictureResource* FindPicture(std::uint16_t id) { return FindById(Registered().pictures, id); }
+const StringResource* FindString(std::uint16_t id) { return FindInSets(&ResourceTables::strings, id); }
 
-const PictureResource* FindBitmap(std::uint16_t id) { return FindById(Registered().bitmaps, id); }
+const MenuTemplate* FindMenu(std::uint16_t id) { return FindInSets(&ResourceTables::menus, id); }
 
-const IconResource* FindIcon(std::uint16_t id) { return FindById(Registered().icons, id); }
+const DialogTemplate* FindDialog(std::uint16_t id) {
+    if (const ResourceTables* chosen = Chosen()) {
+        if (const DialogTemplate* dialog = FindDialogIn(*chosen, id)) return dialog;
+    }
+    return FindDialogIn(Registered().base, id);
+}
 
-std::span<const AcceleratorEntry> Accelerators() { return Registered().accelerators; }
+const PictureResource* FindPicture(std::uint16_t id) { return FindInSets(&ResourceTables::pictures, id); }
+
+const PictureResource* FindBitmap(std::uint16_t id) { return FindInSets(&ResourceTables::bitmaps, id); }
+
+const IconResource* FindIcon(std::uint16_t id) { return FindInSets(&ResourceTables::icons, id); }
+
+std::span<const AcceleratorEntry> Accelerators() {
+    const ResourceTables* chosen = Chosen();
+    return chosen != nullptr && !chosen->accelerators.empty() ? chosen->accelerators : Registered().base.accelerators;
+}
 
 const MenuItem* FindMenuItem(std::span<const MenuItem> items, std::uint16_t id) {
     for (const MenuItem& item : items) {

@@ -8,6 +8,8 @@
 #include "platform/base/dpi.h"
 #include "platform/base/wide_format.h"
 #include "platform/gfx/gdi.h"
+#include "platform/res/host_strings.h"
+#include "platform/res/resources.h"
 #include "platform/shell/display_host.h"
 #include "platform/shell/shell_internal.h"
 #include "platform/shell/work_area.h"
@@ -226,7 +228,8 @@ void TaskBar::Paint() {
         RECT button = layout.ok;
         InflateRect(&button, -ScaleX(3), -ScaleY(4));
         FrameRect(dc, &button, GetSysColorBrush(COLOR_CAPTIONTEXT));
-        DrawText(dc, u"OK", 2, &button, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        const std::u16string_view ok = ResourceText(kStringTaskBarOk);
+        DrawText(dc, ok.data(), static_cast<int>(ok.size()), &button, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
     SelectObject(dc, oldFont);
     EndPaint(window_, &paint);

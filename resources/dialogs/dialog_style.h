@@ -2,6 +2,7 @@
 // 240 x 320 screen at 96 dpi (138 x 154 dialog units), pages for the area above the tabs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/res/resource_types.h"
@@ -40,7 +41,16 @@ inline constexpr std::uint32_t kDropDownEdit =
     kControl | ce::WS_TABSTOP | ce::WS_VSCROLL | ce::CBS_DROPDOWN | ce::CBS_AUTOHSCROLL;
 inline constexpr std::uint32_t kTrackbar = kControl | ce::WS_TABSTOP | ce::TBS_HORZ;
 
-// The dialog's title line.
-inline constexpr std::uint16_t kTitleId = 1029;
+// The text of an SS_ICON static that shows icon id: "#" and the number.
+template <std::uint16_t id>
+inline constexpr std::array<char16_t, 7> kIconText = [] {
+    std::array<char16_t, 7> text{u'#'};
+    int digits = 0;
+    for (int rest = id; rest != 0; rest /= 10) ++digits;
+    for (int index = digits, rest = id; index > 0; --index, rest /= 10) {
+        text[index] = static_cast<char16_t>(u'0' + rest % 10);
+    }
+    return text;
+}();
 
 }  // namespace resources

@@ -1,4 +1,7 @@
 // The playlist editor dialog (117); its tool bar is built on menu bar 128 at run time.
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/dialog_style.h"
 #include "resources/tables.h"
 
@@ -9,13 +12,20 @@ namespace {
 using namespace ce;
 
 constexpr DialogItem kEditorItems[] = {
-    {kStaticClass, u"Список", kTitleId, 4, 3, 90, 10, kLabel},
-    {kButtonClass, u"Отменить", 2, 96, 1, 40, 13, kButton},
-    {kListViewClass, {}, 1002, 0, 16, kFullWidth, kFullHeight - 16, kReportList | LVS_NOCOLUMNHEADER},
+    {kStaticClass, u"Список", kControlTitle, 4, 3, 90, 10, kLabel},
+    {kButtonClass, u"Отменить", kCommandCancel, 96, 1, 40, 13, kButton},
+    {kListViewClass,
+     {},
+     kControlPlaylistEditorList,
+     0,
+     16,
+     kFullWidth,
+     kFullHeight - 16,
+     kReportList | LVS_NOCOLUMNHEADER},
 };
 
 constexpr DialogTemplate kDialogs[] = {
-    {117, u"Список", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kEditorItems},
+    {kDialogPlaylistEditor, u"Список", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont, kEditorItems},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "app/settings/main_settings.h"
 #include "cli/settings_command.h"
+#include "platform/ui/virtual_keys.h"
+#include "resources/command_ids.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -94,14 +96,14 @@ TEST_F(SettingsTest, KeyBindingsAreAddedInOrderAndRemovedByReset) {
     ReopenStore();
     MainSettings settings(kScreenWidth, kScreenHeight);
     settings.Load(engine_);
-    EXPECT_EQ(settings.keyMap,
-              (std::vector<KeyBinding>{{kKeyVirtual, 13, 40027}, {kKeyVirtual, 37, kShowHideCommand}}));
+    EXPECT_EQ(settings.keyMap, (std::vector<KeyBinding>{{kKeyVirtual, ce::VK_RETURN, kCommandPlayPause},
+                                                        {kKeyVirtual, ce::VK_LEFT, kCommandShowHide}}));
     EXPECT_EQ(settings.showHideBinding, 1);
 
     EXPECT_EQ(RunCommand({"reset", "Key\\KeyCmd0"}).status, 0);
     ReopenStore();
     settings.Load(engine_);
-    EXPECT_EQ(settings.keyMap, (std::vector<KeyBinding>{{kKeyVirtual, 37, kShowHideCommand}}));
+    EXPECT_EQ(settings.keyMap, (std::vector<KeyBinding>{{kKeyVirtual, ce::VK_LEFT, kCommandShowHide}}));
 }
 
 TEST_F(SettingsTest, FontRecordIsSetAsHex) {

@@ -7,6 +7,8 @@
 #include "app/settings/location_history.h"
 #include "app/settings/main_settings.h"
 #include "app/settings/settings_table.h"
+#include "platform/ui/virtual_keys.h"
+#include "resources/command_ids.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -51,9 +53,9 @@ TEST_F(SettingsTest, EveryValueRoundTripsThroughTheStore) {
     saved.bookmarks[3] = u"";
     saved.bookmarks[7] = u"/music/" + std::u16string(200, u'x') + u".ogg";
     saved.ClearKeyMap();
-    saved.AddKeyBinding({kKeyVirtual | kKeyWindows, 193, 40036});
-    saved.AddKeyBinding({kKeyVirtual, 202, kShowHideCommand});
-    saved.AddKeyBinding({kKeyVirtual | kKeyControl | kKeyShift, 39, 40075});
+    saved.AddKeyBinding({kKeyVirtual | kKeyWindows, ce::VK_APP1, kCommandStop});
+    saved.AddKeyBinding({kKeyVirtual, ce::VK_REMOTE_KEY1, kCommandShowHide});
+    saved.AddKeyBinding({kKeyVirtual | kKeyControl | kKeyShift, ce::VK_RIGHT, kCommandForward});
     saved.ReleaseKeyMap = 0;
     ApplyEngineAudio(engine_, savedImage.audio);
     saved.Save(engine_);
@@ -129,8 +131,8 @@ TEST_F(SettingsTest, LoadHandsStoredOptionsToTheEngine) {
 TEST_F(SettingsTest, KeyMapIsRewrittenWholeAndSkipsIncompleteBindings) {
     MainSettings settings(kScreenWidth, kScreenHeight);
     settings.Load(engine_);
-    for (std::uint16_t command : {40027, 40036, 40037, 40038, 40004})
-        settings.AddKeyBinding({kKeyVirtual, 13, command});
+    for (std::uint16_t command : {kCommandPlayPause, kCommandStop, kCommandPrevious, kCommandNext, kCommandExit})
+        settings.AddKeyBinding({kKeyVirtual, ce::VK_RETURN, command});
     settings.SaveKeyMap();
     EXPECT_TRUE(Exists(kKeyMapKey, u"KeyCmd5"));
     settings.keyMap.resize(3);
@@ -144,7 +146,8 @@ TEST_F(SettingsTest, KeyMapIsRewrittenWholeAndSkipsIncompleteBindings) {
     ce::RegDeleteValue(RegistryKey::Open(kKeyMapKey).Handle(), u"ReleaseKeyMap");
     settings.ReleaseKeyMap = 0;
     settings.LoadKeyMap();
-    EXPECT_EQ(settings.keyMap, (std::vector<KeyBinding>{{kKeyVirtual, 13, 40027}, {kKeyVirtual, 13, 40036}}));
+    EXPECT_EQ(settings.keyMap, (std::vector<KeyBinding>{{kKeyVirtual, ce::VK_RETURN, kCommandPlayPause},
+                                                        {kKeyVirtual, ce::VK_RETURN, kCommandStop}}));
     EXPECT_EQ(settings.showHideBinding, -1);
     EXPECT_EQ(settings.ReleaseKeyMap, 1);
 }

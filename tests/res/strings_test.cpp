@@ -1,11 +1,12 @@
-// String table and LoadResText: every text the player quotes, format strings that still format,
-// the "|" terminator rule and the 512-character limit.
+// String table and LoadResText: every text the player quotes and the host layer shows, format
+// strings that still format, the "|" terminator rule and the 512-character limit.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/base/wide_format.h"
+#include "platform/res/host_strings.h"
 #include "platform/res/resources.h"
 #include "resources/built_in_resources.h"
 #include "resources/string_ids.h"
@@ -106,12 +107,36 @@ TEST_F(StringTableTest, EveryQuotedStringHasItsText) {
     }
 }
 
+// The host layer shows these from the string table; a missing one would leave a blank button.
+constexpr std::uint16_t kHostStringIds[] = {
+    ce::kStringOk,
+    ce::kStringCancel,
+    ce::kStringYes,
+    ce::kStringNo,
+    ce::kStringMessageBoxCaption,
+    ce::kStringSaveAsTitle,
+    ce::kStringSaveName,
+    ce::kStringSaveType,
+    ce::kStringSaveFolder,
+    ce::kStringSaveAllFiles,
+    ce::kStringSaveReplaceQuestion,
+    ce::kStringSaveMissingFolder,
+    ce::kStringSaveNameTooLong,
+    ce::kStringTaskBarOk,
+};
+
+TEST_F(StringTableTest, EveryHostTextIsGiven) {
+    for (std::uint16_t id : kHostStringIds) EXPECT_FALSE(ce::ResourceText(id).empty()) << "string " << id;
+    EXPECT_TRUE(ce::ResourceText(ce::kStringMessageBoxCaption) == ce::ResourceText(kStringProgramName));
+}
+
 TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     std::vector<std::uint16_t> ids;
     for (std::uint16_t id = 0; id < 0xFFFF; ++id) {
         if (ce::FindString(id)) ids.push_back(id);
     }
-    EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + kCodePageNameCount + kAlignmentNameCount);
+    EXPECT_EQ(ids.size(),
+              std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount + kAlignmentNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }

@@ -21,6 +21,8 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/hold_gesture.h"
+#include "resources/icon_ids.h"
+#include "resources/menu_ids.h"
 #include "tools/gallery/showcase.h"
 #include "tools/gallery/state_output.h"
 
@@ -29,8 +31,6 @@ namespace gallery {
 namespace {
 
 constexpr char16_t kClassName[] = u"TavorinGallery";
-constexpr std::uint16_t kMenuBarResource = 133;
-constexpr std::uint16_t kIconResource = 103;
 constexpr ce::UINT kIconMessage = ce::WM_USER + 100;
 
 enum Control : int {
@@ -166,13 +166,13 @@ bool Scene::Create(const std::string& screenshotOnExit) {
     bar_info.cbSize = sizeof(bar_info);
     bar_info.hwndParent = window_;
     bar_info.dwFlags = ce::SHCMBF_HMENU;
-    bar_info.nToolBarId = kMenuBarResource;
+    bar_info.nToolBarId = kMenuMainBar;
     if (!ce::SHCreateMenuBar(&bar_info)) {
         return false;
     }
     menuBar_ = bar_info.hwndMB;
 
-    icon_ = LoadResourceIcon(kIconResource, ce::GetSystemMetrics(ce::SM_CXSMICON));
+    icon_ = LoadResourceIcon(kIconProgram, ce::GetSystemMetrics(ce::SM_CXSMICON));
     ce::NOTIFYICONDATA notice{};
     notice.cbSize = sizeof(notice);
     notice.hWnd = window_;

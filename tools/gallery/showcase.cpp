@@ -12,20 +12,14 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/menus/popup_menu.h"
+#include "resources/control_ids.h"
+#include "resources/dialog_ids.h"
+#include "resources/menu_ids.h"
 #include "tools/gallery/state_output.h"
 
 namespace gallery {
 
 namespace {
-
-// Menu 107 and its playback popup; the sleep-timer dialog and its items.
-constexpr std::uint16_t kPopupMenus = 107;
-constexpr std::uint16_t kTimerDialog = 155;
-constexpr int kTimerCheck = 1047;
-constexpr int kTimerUpDown = 1078;
-// The effect pages shown in the sheet.
-constexpr std::uint16_t kSurroundPage = 165;
-constexpr std::uint16_t kReverbPage = 153;
 
 constexpr ce::UINT kOpenMenu = ce::WM_USER + 300;
 constexpr ce::UINT_PTR kShotTimer = 1;
@@ -82,9 +76,10 @@ ce::INT_PTR TimerDialogProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM w
     switch (message) {
         case ce::WM_INITDIALOG:
             ce::SetWindowLongPtr(dialog, ce::DWLP_USER, lParam);
-            ce::SendDlgItemMessage(dialog, kTimerUpDown, ce::UDM_SETRANGE, 0, ce::MAKELPARAM(120, 1));
-            ce::SendDlgItemMessage(dialog, kTimerUpDown, ce::UDM_SETPOS, 0, 30);
-            ce::CheckDlgButton(dialog, kTimerCheck, ce::BST_CHECKED);
+            ce::SendDlgItemMessage(dialog, kControlSleepTimerMinutesUpDown, ce::UDM_SETRANGE, 0,
+                                   ce::MAKELPARAM(120, 1));
+            ce::SendDlgItemMessage(dialog, kControlSleepTimerMinutesUpDown, ce::UDM_SETPOS, 0, 30);
+            ce::CheckDlgButton(dialog, kControlSleepTimerOn, ce::BST_CHECKED);
             if (lParam != 0) {
                 MoveToWorkAreaTop(dialog);
                 ce::PostMessage(dialog, kOpenMenu, 0, 0);
@@ -122,10 +117,10 @@ int SheetCallback(ce::HWND, ce::UINT message, ce::LPARAM) {
 }  // namespace
 
 unsigned ShowPopupMenu(ce::HWND owner, ce::POINT screenPoint) {
-    const ce::HMENU menus = ce::LoadMenu(nullptr, kPopupMenus);
-    const unsigned command = static_cast<unsigned>(
-        ce::TrackPopupMenuEx(ce::GetSubMenu(menus, 0), ce::TPM_LEFTALIGN | ce::TPM_TOPALIGN | ce::TPM_RETURNCMD,
-                             screenPoint.x, screenPoint.y, owner, nullptr));
+    const ce::HMENU menus = ce::LoadMenu(nullptr, kMenuPopups);
+    const unsigned command = static_cast<unsigned>(ce::TrackPopupMenuEx(
+        ce::GetSubMenu(menus, kPopupPlayer), ce::TPM_LEFTALIGN | ce::TPM_TOPALIGN | ce::TPM_RETURNCMD, screenPoint.x,
+        screenPoint.y, owner, nullptr));
     ce::DestroyMenu(menus);
     if (command != 0) {
         ReportCommand(command);
@@ -135,7 +130,7 @@ unsigned ShowPopupMenu(ce::HWND owner, ce::POINT screenPoint) {
 
 void RunTimerDialog(ce::HWND owner) {
     ReportResult("dialog",
-                 static_cast<long>(ce::DialogBoxParam(nullptr, kTimerDialog, owner, TimerDialogProcedure, 0)));
+                 static_cast<long>(ce::DialogBoxParam(nullptr, kDialogSleepTimer, owner, TimerDialogProcedure, 0)));
 }
 
 void RunMessageBox(ce::HWND owner) {
@@ -145,9 +140,9 @@ void RunMessageBox(ce::HWND owner) {
 
 void RunPropertySheet(ce::HWND owner) {
     ce::PROPSHEETPAGE pages[2];
-    pages[0].pszTemplate = kSurroundPage;
+    pages[0].pszTemplate = kPageSurround;
     pages[0].pfnDlgProc = PageProcedure;
-    pages[1].pszTemplate = kReverbPage;
+    pages[1].pszTemplate = kPageReverb;
     pages[1].pfnDlgProc = PageProcedure;
     ce::PROPSHEETHEADER header;
     header.dwFlags = ce::PSH_PROPSHEETPAGE | ce::PSH_USECALLBACK;
@@ -161,7 +156,7 @@ void RunPropertySheet(ce::HWND owner) {
 
 void RunScreenshot(ce::HWND owner, ce::HWND menuBar, const std::string& path) {
     ScreenshotRun run{menuBar, path};
-    ce::DialogBoxParam(nullptr, kTimerDialog, owner, TimerDialogProcedure, reinterpret_cast<ce::LPARAM>(&run));
+    ce::DialogBoxParam(nullptr, kDialogSleepTimer, owner, TimerDialogProcedure, reinterpret_cast<ce::LPARAM>(&run));
 }
 
 }  // namespace gallery

@@ -12,8 +12,8 @@ using Strings = std::vector<std::string>;
 class Activation : public dialogtest::DialogTest {
 protected:
     void TearDown() override {
-        ce::UnregisterHotKey(claimant_, 13);
-        ce::UnregisterHotKey(claimant_, 193);
+        ce::UnregisterHotKey(claimant_, ce::VK_RETURN);
+        ce::UnregisterHotKey(claimant_, ce::VK_APP1);
         DialogTest::TearDown();
     }
 
@@ -121,14 +121,14 @@ TEST_F(Activation, OwnedWindowsStayAboveTheirOwner) {
 TEST_F(Activation, ClaimedKeyBecomesAHotKeyOnlyWhileThePlayerIsActive) {
     ce::HWND main = Create("main", ce::WS_VISIBLE, {0, 0, 100, 100});
     claimant_ = main;
-    ASSERT_TRUE(ce::RegisterHotKey(main, 13, 0, ce::VK_RETURN));
+    ASSERT_TRUE(ce::RegisterHotKey(main, ce::VK_RETURN, 0, ce::VK_RETURN));
     ce::HostKeyDown(ce::VK_RETURN);
     ce::HostChar(u'\r');
     ce::HostKeyUp(ce::VK_RETURN);
     Strings delivered = Delivered();
     EXPECT_EQ(delivered, Strings{"main " + std::to_string(ce::WM_HOTKEY)});
     ASSERT_FALSE(received.empty());
-    EXPECT_EQ(received[0].wParam, 13u);
+    EXPECT_EQ(received[0].wParam, static_cast<ce::WPARAM>(ce::VK_RETURN));
     EXPECT_EQ(received[0].lParam, ce::MAKELPARAM(0, ce::VK_RETURN));
 
     // Shift held: the claim is for no modifiers, so the key is an ordinary press.
@@ -157,32 +157,32 @@ TEST_F(Activation, ConflictingClaimFailsAndApplicationButtonsCarryTheWindowsModi
     ce::HWND main = Create("main", ce::WS_VISIBLE, {0, 0, 100, 100});
     ce::HWND page = Create("page", ce::WS_CHILD | ce::WS_VISIBLE, {0, 0, 50, 50}, main);
     claimant_ = main;
-    ASSERT_TRUE(ce::RegisterHotKey(main, 193, ce::MOD_WIN, 193));
-    EXPECT_FALSE(ce::RegisterHotKey(page, 193, ce::MOD_WIN, 193));
-    EXPECT_TRUE(ce::RegisterHotKey(page, 193, 0, 193));  // other modifiers: another key
+    ASSERT_TRUE(ce::RegisterHotKey(main, ce::VK_APP1, ce::MOD_WIN, ce::VK_APP1));
+    EXPECT_FALSE(ce::RegisterHotKey(page, ce::VK_APP1, ce::MOD_WIN, ce::VK_APP1));
+    EXPECT_TRUE(ce::RegisterHotKey(page, ce::VK_APP1, 0, ce::VK_APP1));  // other modifiers: another key
 
     // Without the Windows key the exact claim wins; with it the MOD_WIN claim, reporting MOD_WIN.
-    DialogTest::Press(193);
+    DialogTest::Press(ce::VK_APP1);
     EXPECT_EQ(Delivered(), Strings{"page " + std::to_string(ce::WM_HOTKEY)});
-    ce::UnregisterHotKey(page, 193);
-    DialogTest::Press(193);
+    ce::UnregisterHotKey(page, ce::VK_APP1);
+    DialogTest::Press(ce::VK_APP1);
     ce::HostKeyDown(ce::VK_LWIN);
-    DialogTest::Press(193);
+    DialogTest::Press(ce::VK_APP1);
     ce::HostKeyUp(ce::VK_LWIN);
     const std::string hotKey = "main " + std::to_string(ce::WM_HOTKEY);
     EXPECT_EQ(Delivered(), (Strings{hotKey, "main KEYDOWN", hotKey, "main KEYUP"}));  // the Windows key itself
-    EXPECT_EQ(received[0].lParam, ce::MAKELPARAM(ce::MOD_WIN, 193));
+    EXPECT_EQ(received[0].lParam, ce::MAKELPARAM(ce::MOD_WIN, ce::VK_APP1));
 
-    EXPECT_TRUE(ce::UnregisterHotKey(main, 193));
-    EXPECT_FALSE(ce::UnregisterHotKey(main, 193));
+    EXPECT_TRUE(ce::UnregisterHotKey(main, ce::VK_APP1));
+    EXPECT_FALSE(ce::UnregisterHotKey(main, ce::VK_APP1));
 }
 
 TEST_F(Activation, HotKeysGoWithTheirWindow) {
     ce::HWND first = Create("first", ce::WS_VISIBLE, {0, 0, 100, 100});
-    ASSERT_TRUE(ce::RegisterHotKey(first, 1, 0, 194));
+    ASSERT_TRUE(ce::RegisterHotKey(first, 1, 0, ce::VK_APP2));
     ce::DestroyWindow(first);
     ce::HWND second = Create("second", ce::WS_VISIBLE, {0, 0, 100, 100});
-    EXPECT_TRUE(ce::RegisterHotKey(second, 1, 0, 194));
+    EXPECT_TRUE(ce::RegisterHotKey(second, 1, 0, ce::VK_APP2));
     ce::UnregisterHotKey(second, 1);
 }
 

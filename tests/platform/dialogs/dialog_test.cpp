@@ -5,6 +5,7 @@
 
 #include "platform/res/resources.h"
 #include "resources/built_in_resources.h"
+#include "resources/dialog_ids.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(Dialog, OnlyAModalFrameDialogDrawsItsOutline) {
 // The sleep-timer template: small, centred, with the real control class names.
 TEST_F(Dialog, ResourceTemplateMakesItsControlsAtTheirDialogUnitRectangles) {
     RegisterBuiltInResources();
-    const ce::DialogTemplate* sleepTimer = ce::FindDialog(155);
+    const ce::DialogTemplate* sleepTimer = ce::FindDialog(kDialogSleepTimer);
     ASSERT_NE(sleepTimer, nullptr);
     std::vector<std::u16string> standIns;
     for (const ce::DialogItem& item : sleepTimer->items) {
@@ -205,7 +206,7 @@ TEST_F(Dialog, ResourceTemplateMakesItsControlsAtTheirDialogUnitRectangles) {
         }
     }
     ce::HWND owner = Create("owner", ce::WS_VISIBLE, {40, 60, 440, 560});
-    ce::HWND dialog = ce::CreateDialogParam(nullptr, 155, owner, dialogtest::RecordingDialogProcedure, 0);
+    ce::HWND dialog = ce::CreateDialogParam(nullptr, kDialogSleepTimer, owner, dialogtest::RecordingDialogProcedure, 0);
     ASSERT_NE(dialog, nullptr);
 
     ce::RECT baseUnits{0, 0, 4, 8};

@@ -82,7 +82,7 @@ TEST_F(HeadlessHost, InjectedInputReachesTheWindow) {
     hosttest::received.clear();
     host_.Tap({30, 25});
     host_.Tap({31, 26}, ce::MouseButton::kRight);
-    host_.PressKey(193);
+    host_.PressKey(ce::VK_APP1);
     host_.Type(u"ж!");
     Pump();
     const auto down = ReceivedOf(window, ce::WM_LBUTTONDOWN);
@@ -93,7 +93,7 @@ TEST_F(HeadlessHost, InjectedInputReachesTheWindow) {
     EXPECT_EQ(ReceivedOf(window, ce::WM_RBUTTONUP).size(), 1u);
     const auto keys = ReceivedOf(window, ce::WM_KEYDOWN);
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].wParam, 193u);
+    EXPECT_EQ(keys[0].wParam, static_cast<ce::WPARAM>(ce::VK_APP1));
     const auto characters = ReceivedOf(window, ce::WM_CHAR);
     ASSERT_EQ(characters.size(), 2u);
     EXPECT_EQ(characters[0].wParam, 0x436u);

@@ -2,11 +2,12 @@
 // character from a translated press.
 #include "platform/ui/menus/accelerator.h"
 
+#include "resources/command_ids.h"
 #include "tests/platform/menus/menu_script.h"
 
 namespace {
 
-constexpr ce::UINT kCommand = 40027;
+constexpr ce::UINT kCommand = kCommandPlayPause;
 
 class AcceleratorTest : public menutest::MenuTest {
 protected:

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "platform/res/resources.h"
+#include "resources/command_ids.h"
+#include "resources/menu_ids.h"
+#include "resources/picture_ids.h"
+#include "resources/string_ids.h"
 #include "tests/platform/menus/menu_script.h"
 
 namespace {
@@ -27,7 +31,7 @@ protected:
 };
 
 TEST_F(MenuBarTest, MainBarHasItsMenuButtonsAndGivesTheirSubMenus) {
-    const ce::HWND bar = MakeBar(133, 133, 5);
+    const ce::HWND bar = MakeBar(kMenuMainBar, kBitmapMainMenuBar, 5);
     ASSERT_NE(bar, nullptr);
     ce::RECT rect{};
     ce::GetWindowRect(bar, &rect);
@@ -38,15 +42,15 @@ TEST_F(MenuBarTest, MainBarHasItsMenuButtonsAndGivesTheirSubMenus) {
     EXPECT_TRUE(ce::IsWindowVisible(bar));
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 4);
     const ce::TBBUTTON tools[] = {
-        {0, 40002, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
-        {4, 40079, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {0, kCommandAddFiles, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {4, kCommandDisplayModeMenu, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
     };
     EXPECT_TRUE(ce::SendMessage(bar, ce::TB_ADDBUTTONS, 2, reinterpret_cast<ce::LPARAM>(tools)));
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 6);
-    const auto file = reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40045));
+    const auto file = reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, kCommandMenuFile));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(ce::GetMenuItemID(ce::GetSubMenu(file, 2), 0), 40141u) << "the bookmark submenu";
-    EXPECT_EQ(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40002), 0);
+    EXPECT_EQ(ce::GetMenuItemID(ce::GetSubMenu(file, 2), 0), kCommandBookmarkManager) << "the bookmark submenu";
+    EXPECT_EQ(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, kCommandAddFiles), 0);
     EXPECT_EQ(ce::GetSubMenu(reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETMENU, 0, 0)), 0), file);
     ce::ShowWindow(bar, ce::SW_HIDE);
     EXPECT_FALSE(ce::IsWindowVisible(bar));
@@ -56,8 +60,8 @@ TEST_F(MenuBarTest, MainBarHasItsMenuButtonsAndGivesTheirSubMenus) {
 }
 
 TEST_F(MenuBarTest, AButtonTapOpensItsPopupNamingTheButton) {
-    const ce::HWND bar = MakeBar(133, 133, 5);
-    const auto listen = reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, 40049));
+    const ce::HWND bar = MakeBar(kMenuMainBar, kBitmapMainMenuBar, 5);
+    const auto listen = reinterpret_cast<ce::HMENU>(ce::SendMessage(bar, ce::SHCMBM_GETSUBMENU, 0, kCommandMenuListen));
     ce::RECT barRect{};
     ce::GetWindowRect(bar, &barRect);
     ce::RECT popupRect{};
@@ -76,7 +80,7 @@ TEST_F(MenuBarTest, AButtonTapOpensItsPopupNamingTheButton) {
         for (const uitest::Received& entry : OwnerMessages(ce::WM_INITMENUPOPUP)) {
             if (entry.wParam == reinterpret_cast<ce::WPARAM>(listen)) {
                 tapX = x;
-                EXPECT_EQ(entry.lParam, ce::MAKELPARAM(2, 40049));
+                EXPECT_EQ(entry.lParam, ce::MAKELPARAM(2, kCommandMenuListen));
             }
         }
     }
@@ -97,21 +101,21 @@ TEST_F(MenuBarTest, AButtonTapOpensItsPopupNamingTheButton) {
 }
 
 TEST_F(MenuBarTest, PlaceholderBarBecomesAToolBarWithACheckButton) {
-    const ce::HWND bar = MakeBar(128, 0, 0);
+    const ce::HWND bar = MakeBar(kMenuPlaceholderBar, 0, 0);
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 1);
     EXPECT_TRUE(ce::SendMessage(bar, ce::TB_DELETEBUTTON, 0, 0));
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0), 0);
-    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDSTRING, 1, 1004), 0);
-    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDSTRING, 1, 1006), 1);
-    const ce::TBADDBITMAP bitmap{nullptr, 127};
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDSTRING, 1, kStringPlaylistEditorUp), 0);
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDSTRING, 1, kStringPlaylistEditorDown), 1);
+    const ce::TBADDBITMAP bitmap{nullptr, kBitmapPlaylistEditor};
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_ADDBITMAP, 6, reinterpret_cast<ce::LPARAM>(&bitmap)), 0);
     const ce::TBBUTTON buttons[] = {
-        {0, 1005, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
-        {1, 1004, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 0},
-        {2, 1006, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 1},
-        {3, 1007, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
-        {4, 40044, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
-        {5, 32807, ce::TBSTATE_ENABLED, ce::TBSTYLE_CHECK, 0, -1},
+        {0, kCommandPlaylistEditorAddFiles, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {1, kCommandPlaylistEditorMoveUp, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 0},
+        {2, kCommandPlaylistEditorMoveDown, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 1},
+        {3, kCommandPlaylistEditorDelete, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {4, kCommandSave, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
+        {5, kCommandPlaylistEditorMultiSelect, ce::TBSTATE_ENABLED, ce::TBSTYLE_CHECK, 0, -1},
     };
     for (int index = 0; index < 6; ++index) {
         EXPECT_TRUE(ce::SendMessage(bar, ce::TB_INSERTBUTTON, static_cast<ce::WPARAM>(index),
@@ -121,8 +125,9 @@ TEST_F(MenuBarTest, PlaceholderBarBecomesAToolBarWithACheckButton) {
     uitest::Pump();
 
     // Checking from code repaints that button only.
-    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_CHECKBUTTON, 32807, 1));
-    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), ce::TBSTATE_ENABLED | ce::TBSTATE_CHECKED);
+    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_CHECKBUTTON, kCommandPlaylistEditorMultiSelect, 1));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, kCommandPlaylistEditorMultiSelect, 0),
+              ce::TBSTATE_ENABLED | ce::TBSTATE_CHECKED);
     ce::RECT dirty{};
     ASSERT_TRUE(ce::GetUpdateRect(bar, &dirty, false));
     ce::RECT client{};
@@ -136,21 +141,21 @@ TEST_F(MenuBarTest, PlaceholderBarBecomesAToolBarWithACheckButton) {
     ce::GetWindowRect(bar, &barRect);
     menutest::Tap(Centre(ce::RECT{barRect.left + dirty.left, barRect.top, barRect.left + dirty.right, barRect.bottom}));
     uitest::Pump();
-    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), ce::TBSTATE_ENABLED);
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, kCommandPlaylistEditorMultiSelect, 0), ce::TBSTATE_ENABLED);
     const auto commands = OwnerMessages(ce::WM_COMMAND);
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(ce::LOWORD(commands[0].wParam), 32807);
+    EXPECT_EQ(ce::LOWORD(commands[0].wParam), kCommandPlaylistEditorMultiSelect);
     EXPECT_EQ(commands[0].lParam, reinterpret_cast<ce::LPARAM>(bar));
 
-    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_ENABLEBUTTON, 32807, 0));
-    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 32807, 0), 0);
+    EXPECT_TRUE(ce::SendMessage(bar, ce::TB_ENABLEBUTTON, kCommandPlaylistEditorMultiSelect, 0));
+    EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, kCommandPlaylistEditorMultiSelect, 0), 0);
     EXPECT_EQ(ce::SendMessage(bar, ce::TB_GETSTATE, 4242, 0), -1);
     EXPECT_FALSE(ce::SendMessage(bar, ce::TB_DELETEBUTTON, 6, 0));
     ce::DestroyWindow(bar);
 }
 
 TEST_F(MenuBarTest, FollowsTheBottomEdgeOfAResizedScreen) {
-    const ce::HWND bar = MakeBar(133, 133, 5);
+    const ce::HWND bar = MakeBar(kMenuMainBar, kBitmapMainMenuBar, 5);
     ce::Screen::Get().Resize(640, 480);
     ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
     ce::RECT rect{};
@@ -163,7 +168,7 @@ TEST_F(MenuBarTest, FollowsTheBottomEdgeOfAResizedScreen) {
 
 TEST_F(MenuBarTest, LabelsTooWideForTheBarGiveWayWidestFirst) {
     // The four labels of the main bar need more than 200 pixels.
-    const ce::HWND bar = MakeBar(133, 0, 0);
+    const ce::HWND bar = MakeBar(kMenuMainBar, 0, 0);
     ce::Screen::Get().Resize(200, 640);
     ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
     std::vector<ce::RECT> rects(static_cast<std::size_t>(ce::SendMessage(bar, ce::TB_BUTTONCOUNT, 0, 0)));

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "resources/built_in_resources.h"
+#include "resources/command_ids.h"
+#include "resources/menu_ids.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ protected:
 };
 
 TEST_F(MenuDataTest, PopupMenuResourceHoldsItsPopupsByPosition) {
-    const ce::HMENU menu = ce::LoadMenu(nullptr, 107);
+    const ce::HMENU menu = ce::LoadMenu(nullptr, kMenuPopups);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(ce::GetMenuItemCount(menu), 6);
     const std::u16string names[] = {u"", u"Лоток", u"Sel0", u"Sel1", u"Sel2", u"Полноэкранный режим"};
@@ -31,29 +33,31 @@ TEST_F(MenuDataTest, PopupMenuResourceHoldsItsPopupsByPosition) {
         EXPECT_NE(ce::GetSubMenu(menu, position), nullptr);
         EXPECT_EQ(ce::GetMenuItemID(menu, position), ce::kMenuFailed) << "popup items have no command";
     }
-    const ce::HMENU fullScreen = ce::GetSubMenu(menu, 5);
+    const ce::HMENU fullScreen = ce::GetSubMenu(menu, kPopupFullScreen);
     ASSERT_EQ(ce::GetMenuItemCount(fullScreen), 1);
-    EXPECT_EQ(ce::GetMenuItemID(fullScreen, 0), 40171u);
-    const ce::HMENU oneSelected = ce::GetSubMenu(menu, 2);
+    EXPECT_EQ(ce::GetMenuItemID(fullScreen, 0), kCommandFullScreen);
+    const ce::HMENU oneSelected = ce::GetSubMenu(menu, kPopupOneSelected);
     EXPECT_EQ(ce::GetMenuItemCount(oneSelected), 7);
-    EXPECT_EQ(ce::GetMenuItemID(oneSelected, 0), 40069u);
+    EXPECT_EQ(ce::GetMenuItemID(oneSelected, 0), kCommandPlayPauseSelected);
     EXPECT_TRUE(ce::DestroyMenu(menu));
     EXPECT_FALSE(ce::IsMenu(fullScreen)) << "sub-menus go with their menu";
     EXPECT_EQ(ce::LoadMenu(nullptr, 999), nullptr);
 }
 
 TEST_F(MenuDataTest, ChecksEnablesAndRadioMarksByCommandReachSubMenus) {
-    const ce::HMENU bar = ce::LoadMenu(nullptr, 133);
-    // 40054..40056 live in the "Слушать" popup, found from the bar.
-    EXPECT_TRUE(ce::CheckMenuRadioItem(bar, 40054, 40056, 40055, ce::MF_BYCOMMAND));
-    EXPECT_EQ(ce::GetMenuState(bar, 40055, ce::MF_BYCOMMAND), ce::MF_CHECKED | ce::MFT_RADIOCHECK);
-    EXPECT_TRUE(ce::CheckMenuRadioItem(bar, 40054, 40056, 40054, ce::MF_BYCOMMAND));
-    EXPECT_EQ(ce::GetMenuState(bar, 40055, ce::MF_BYCOMMAND) & ce::MF_CHECKED, 0u);
-    EXPECT_EQ(ce::CheckMenuItem(bar, 40017, ce::MF_BYCOMMAND | ce::MF_CHECKED), ce::MF_UNCHECKED);
-    EXPECT_EQ(ce::CheckMenuItem(bar, 40017, ce::MF_BYCOMMAND | ce::MF_UNCHECKED), ce::MF_CHECKED);
-    EXPECT_EQ(ce::EnableMenuItem(bar, 40157, ce::MF_BYCOMMAND | ce::MF_GRAYED), ce::MF_ENABLED);
-    EXPECT_EQ(ce::GetMenuState(bar, 40157, ce::MF_BYCOMMAND), ce::MF_GRAYED);
-    EXPECT_EQ(ce::EnableMenuItem(bar, 40157, ce::MF_BYCOMMAND | ce::MF_ENABLED), ce::MF_GRAYED);
+    const ce::HMENU bar = ce::LoadMenu(nullptr, kMenuMainBar);
+    // The repeat items live in the "Слушать" popup, found from the bar.
+    EXPECT_TRUE(
+        ce::CheckMenuRadioItem(bar, kCommandRepeatNone, kCommandRepeatOne, kCommandRepeatAll, ce::MF_BYCOMMAND));
+    EXPECT_EQ(ce::GetMenuState(bar, kCommandRepeatAll, ce::MF_BYCOMMAND), ce::MF_CHECKED | ce::MFT_RADIOCHECK);
+    EXPECT_TRUE(
+        ce::CheckMenuRadioItem(bar, kCommandRepeatNone, kCommandRepeatOne, kCommandRepeatNone, ce::MF_BYCOMMAND));
+    EXPECT_EQ(ce::GetMenuState(bar, kCommandRepeatAll, ce::MF_BYCOMMAND) & ce::MF_CHECKED, 0u);
+    EXPECT_EQ(ce::CheckMenuItem(bar, kCommandShuffle, ce::MF_BYCOMMAND | ce::MF_CHECKED), ce::MF_UNCHECKED);
+    EXPECT_EQ(ce::CheckMenuItem(bar, kCommandShuffle, ce::MF_BYCOMMAND | ce::MF_UNCHECKED), ce::MF_CHECKED);
+    EXPECT_EQ(ce::EnableMenuItem(bar, kCommandLyricsEditor, ce::MF_BYCOMMAND | ce::MF_GRAYED), ce::MF_ENABLED);
+    EXPECT_EQ(ce::GetMenuState(bar, kCommandLyricsEditor, ce::MF_BYCOMMAND), ce::MF_GRAYED);
+    EXPECT_EQ(ce::EnableMenuItem(bar, kCommandLyricsEditor, ce::MF_BYCOMMAND | ce::MF_ENABLED), ce::MF_GRAYED);
     EXPECT_EQ(ce::CheckMenuItem(bar, 12345, ce::MF_BYCOMMAND | ce::MF_CHECKED), ce::kMenuFailed);
     EXPECT_EQ(ce::EnableMenuItem(bar, 99, ce::MF_BYPOSITION), ce::kMenuFailed);
     ce::DestroyMenu(bar);
@@ -61,12 +65,12 @@ TEST_F(MenuDataTest, ChecksEnablesAndRadioMarksByCommandReachSubMenus) {
 
 // The bookmark submenu of "Файл": rebuilt each time it opens.
 TEST_F(MenuDataTest, BookmarkSubmenuEdits) {
-    const ce::HMENU bar = ce::LoadMenu(nullptr, 133);
+    const ce::HMENU bar = ce::LoadMenu(nullptr, kMenuMainBar);
     const ce::HMENU bookmarks = ce::GetSubMenu(ce::GetSubMenu(bar, 0), 2);
     ASSERT_NE(bookmarks, nullptr);
     const auto rebuild = [&](std::initializer_list<int> slots) {
         for (int position = 0, examined = 0; examined < 20 && position < ce::GetMenuItemCount(bookmarks); ++examined) {
-            if (ce::GetMenuItemID(bookmarks, position) == 40141) {
+            if (ce::GetMenuItemID(bookmarks, position) == kCommandBookmarkManager) {
                 ++position;
             } else {
                 ce::DeleteMenu(bookmarks, static_cast<ce::UINT>(position), ce::MF_BYPOSITION);
@@ -75,7 +79,8 @@ TEST_F(MenuDataTest, BookmarkSubmenuEdits) {
         ce::UINT inserted = 0;
         for (int slot : slots) {
             const std::u16string title = u"Track " + std::u16string(1, static_cast<char16_t>(u'0' + slot));
-            ce::InsertMenu(bookmarks, inserted++, ce::MF_BYPOSITION | ce::MF_STRING, 20000 + slot, title.c_str());
+            ce::InsertMenu(bookmarks, inserted++, ce::MF_BYPOSITION | ce::MF_STRING, kCommandBookmarkFirst + slot,
+                           title.c_str());
         }
         if (inserted > 0) {
             ce::InsertMenu(bookmarks, inserted, ce::MF_BYPOSITION | ce::MF_SEPARATOR, 0, nullptr);
@@ -89,7 +94,7 @@ TEST_F(MenuDataTest, BookmarkSubmenuEdits) {
     EXPECT_EQ(ce::GetMenuState(bookmarks, 3, ce::MF_BYPOSITION), ce::MF_SEPARATOR);
     EXPECT_EQ(ce::GetMenuItemID(bookmarks, 4), 40141u);
     rebuild({});
-    ASSERT_EQ(ce::GetMenuItemCount(bookmarks), 1) << "40141 alone, without a separator";
+    ASSERT_EQ(ce::GetMenuItemCount(bookmarks), 1) << "the manager alone, without a separator";
     EXPECT_EQ(ce::GetMenuItemID(bookmarks, 0), 40141u);
     ce::DestroyMenu(bar);
 }
@@ -122,7 +127,7 @@ TEST_F(MenuDataTest, InsertRemoveAndDeleteKeepSubMenusStraight) {
     const ce::HMENU other = ce::CreatePopupMenu();
     ce::AppendMenu(menu, ce::MF_POPUP, reinterpret_cast<ce::UINT_PTR>(other), u"Other");
     EXPECT_TRUE(ce::DestroyMenu(other));
-    EXPECT_EQ(ce::GetSubMenu(menu, 2), nullptr);
+    EXPECT_EQ(ce::GetSubMenu(menu, kPopupOneSelected), nullptr);
     EXPECT_TRUE(ce::DestroyMenu(menu));
 }
 

@@ -247,7 +247,7 @@ TEST_F(PopupMenuTest, QuitEndsTheLoopAndIsPassedOn) {
 }
 
 TEST_F(PopupMenuTest, AHotKeyClosesTheMenuAndStillReachesItsWindow) {
-    Script({[&] { ce::PostMessage(owner_, ce::WM_HOTKEY, 193, 0); }});
+    Script({[&] { ce::PostMessage(owner_, ce::WM_HOTKEY, ce::VK_APP1, 0); }});
     EXPECT_EQ(Track(0), 1);
     std::vector<ce::UINT> order;
     for (const uitest::Received& entry : uitest::received) {

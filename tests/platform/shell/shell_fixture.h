@@ -7,6 +7,7 @@
 #include "platform/gfx/gdi.h"
 #include "platform/host/headless_host.h"
 #include "platform/shell/shell.h"
+#include "resources/built_in_resources.h"
 #include "tests/platform/ui/recording_window.h"
 
 namespace shelltest {
@@ -20,6 +21,7 @@ class ShellTest : public uitest::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        RegisterBuiltInResources();  // the title-bar OK's text
         ASSERT_TRUE(host_.Start({kWidth, kHeight, 96, 1}));
         ASSERT_TRUE(ce::StartShell(&host_));
         Settle();

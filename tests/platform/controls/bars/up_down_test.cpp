@@ -13,6 +13,8 @@
 #include "platform/controls/static_control.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "resources/built_in_resources.h"
+#include "resources/control_ids.h"
+#include "resources/dialog_ids.h"
 #include "tests/platform/controls/bars/bar_test.h"
 
 namespace {
@@ -257,19 +259,19 @@ TEST_F(UpDown, HoldingAnArrowRepeatsAndAcceleratesByTimer) {
 // wrote stays.
 ce::INT_PTR DecoderPage(ce::HWND page, ce::UINT message, ce::WPARAM, ce::LPARAM lParam) {
     if (message == ce::WM_INITDIALOG) {
-        ce::SetDlgItemInt(page, 1049, 200, false);
+        ce::SetDlgItemInt(page, kControlDecoderBufferLength, 200, false);
         return 1;
     }
     if (message != ce::WM_NOTIFY) {
         return 0;
     }
     const auto* change = reinterpret_cast<const ce::NMUPDOWN*>(lParam);
-    if (change->hdr.code != ce::UDN_DELTAPOS || change->hdr.idFrom != 1001) {
+    if (change->hdr.code != ce::UDN_DELTAPOS || change->hdr.idFrom != kControlDecoderBufferLengthUpDown) {
         return 0;
     }
-    const int value = static_cast<int>(ce::GetDlgItemInt(page, 1049, nullptr, false));
+    const int value = static_cast<int>(ce::GetDlgItemInt(page, kControlDecoderBufferLength, nullptr, false));
     const int next = change->iDelta < 0 ? (value >= 4950 ? 5000 : value + 50) : std::max(20, value - 50);
-    ce::SetDlgItemInt(page, 1049, static_cast<ce::UINT>(next), false);
+    ce::SetDlgItemInt(page, kControlDecoderBufferLength, static_cast<ce::UINT>(next), false);
     return 0;
 }
 
@@ -280,11 +282,11 @@ TEST_F(UpDown, ThePageOfTheTemplateWritesItsEditItself) {
     }();
     ASSERT_TRUE(registered);
     uitest::handler = nullptr;
-    const ce::HWND page = ce::CreateDialogParam(nullptr, 176, parent_, DecoderPage, 0);
+    const ce::HWND page = ce::CreateDialogParam(nullptr, kPageDecoder, parent_, DecoderPage, 0);
     ASSERT_NE(page, nullptr);
     ce::ShowWindow(page, ce::SW_SHOW);
-    const ce::HWND edit = ce::GetDlgItem(page, 1049);
-    const ce::HWND upDown = ce::GetDlgItem(page, 1001);
+    const ce::HWND edit = ce::GetDlgItem(page, kControlDecoderBufferLength);
+    const ce::HWND upDown = ce::GetDlgItem(page, kControlDecoderBufferLengthUpDown);
     EXPECT_EQ(reinterpret_cast<ce::HWND>(ce::SendMessage(upDown, ce::UDM_GETBUDDY, 0, 0)), edit);
     ce::RECT editRect;
     ce::RECT upDownRect;

@@ -17,6 +17,7 @@
 #include "platform/shell/work_area.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
+#include "resources/built_in_resources.h"
 #include "tests/platform/base/temporary_folder.h"
 #include "tests/platform/controls/bars/bar_test.h"
 
@@ -81,6 +82,7 @@ class FileDialogTest : public bartest::BarTest {
 protected:
     void SetUp() override {
         BarTest::SetUp();
+        RegisterBuiltInResources();  // the dialog's texts
         ASSERT_TRUE(folder_.Valid());
         owner_ = MakeParent();
         ASSERT_TRUE(ce::CreateFolder(folder_.Child(u"sub")));
