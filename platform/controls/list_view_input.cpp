@@ -6,7 +6,7 @@
 
 #include "platform/controls/list_view_control.h"
 #include "platform/controls/list_view_focus.h"
-#include "platform/ui/hold_gesture.h"
+#include "platform/shell/hold_gesture.h"
 
 namespace ce {
 

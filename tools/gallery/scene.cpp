@@ -16,11 +16,11 @@
 #include "platform/controls/up_down.h"
 #include "platform/gfx/gdi.h"
 #include "platform/res/resources.h"
+#include "platform/shell/hold_gesture.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/shell/notify_icon.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
-#include "platform/ui/hold_gesture.h"
 #include "tools/gallery/showcase.h"
 #include "tools/gallery/state_output.h"
 
