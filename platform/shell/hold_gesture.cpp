@@ -14,7 +14,7 @@
 #include "platform/ui/paint.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/timers.h"
-#include "platform/ui/window_data.h"
+#include "platform/ui/window.h"
 
 namespace ce {
 namespace {
