@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -374,6 +374,6 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterButtonClass() { return RegisterControlClass(kButtonClass, ControlProcedure<ButtonControl>, 0); }
+bool RegisterButtonClass() { return RegisterWindowObjectClass<ButtonControl>(kButtonClass); }
 
 }  // namespace ce

@@ -7,9 +7,9 @@
 #include "platform/base/dpi.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/combo_box.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_box.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -26,7 +26,7 @@ WNDPROC editClassProcedure = nullptr;
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    ComboBox* combo = ControlOf<ComboBox>(GetParent(edit));
+    ComboBox* combo = WindowObject<ComboBox>(GetParent(edit));
     if (combo == nullptr) {
         return CallWindowProc(editClassProcedure, edit, message, wParam, lParam);
     }
@@ -50,7 +50,7 @@ bool ComboBox::Create(const CREATESTRUCT& create) {
     list_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kListBoxClass.data(), u"",
                            WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0, window_, nullptr,
                            create.instance, nullptr);
-    listBox_ = list_ != nullptr ? ControlOf<ListBox>(list_) : nullptr;
+    listBox_ = list_ != nullptr ? WindowObject<ListBox>(list_) : nullptr;
     if (listBox_ == nullptr) {
         return false;
     }
@@ -553,7 +553,7 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool RegisterComboBoxClass() {
     return RegisterListBoxClass() &&
-           RegisterControlClass(kComboBoxClass, ControlProcedure<ComboBox>, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+           RegisterWindowObjectClass<ComboBox>(kComboBoxClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

@@ -7,12 +7,12 @@
 
 #include "platform/base/dpi.h"
 #include "platform/base/wide_string.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_text.h"
 #include "platform/controls/scroll_bar_part.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -891,6 +891,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterEditClass() { return RegisterControlClass(kEditClass, ControlProcedure<EditControl>, CS_DBLCLKS); }
+bool RegisterEditClass() { return RegisterWindowObjectClass<EditControl>(kEditClass, CS_DBLCLKS); }
 
 }  // namespace ce

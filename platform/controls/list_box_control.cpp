@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/list_box.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -641,7 +641,7 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool RegisterListBoxClass() {
-    return RegisterControlClass(kListBoxClass, ControlProcedure<ListBox>, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    return RegisterWindowObjectClass<ListBox>(kListBoxClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_class.h"
 #include "platform/controls/list_view_control.h"
 #include "platform/controls/list_view_focus.h"
 #include "platform/controls/list_view_scroll.h"
 #include "platform/res/styles.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -17,7 +17,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-bool RegisterListViewClass() { return RegisterControlClass(kListViewClass, ControlProcedure<ListView>, CS_DBLCLKS); }
+bool RegisterListViewClass() { return RegisterWindowObjectClass<ListView>(kListViewClass, CS_DBLCLKS); }
 
 ListView::ListView(HWND window, const CREATESTRUCT& create)
     : window_(window),

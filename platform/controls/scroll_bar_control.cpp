@@ -1,7 +1,7 @@
 // The "ScrollBar" window class: unpacks the SBM_* messages and pointer input for its part.
 #include "platform/controls/scroll_bar_control.h"
 
-#include "platform/controls/control_class.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -122,8 +122,7 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool RegisterScrollBarClass() {
-    return RegisterControlClass(kScrollBarClass, ControlProcedure<ScrollBarControl>,
-                                CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    return RegisterWindowObjectClass<ScrollBarControl>(kScrollBarClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

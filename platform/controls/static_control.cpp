@@ -4,9 +4,9 @@
 #include <map>
 #include <utility>
 
-#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
 #include "platform/res/resources.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -141,6 +141,6 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterStaticClass() { return RegisterControlClass(kStaticClass, ControlProcedure<StaticControl>, 0); }
+bool RegisterStaticClass() { return RegisterWindowObjectClass<StaticControl>(kStaticClass); }
 
 }  // namespace ce

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -412,6 +412,8 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterTabControlClass() { return RegisterControlClass(kTabControlClass, ControlProcedure<TabControl>); }
+bool RegisterTabControlClass() {
+    return RegisterWindowObjectClass<TabControl>(kTabControlClass, CS_HREDRAW | CS_VREDRAW);
+}
 
 }  // namespace ce

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -490,6 +490,6 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterTrackbarClass() { return RegisterControlClass(kTrackbarClass, ControlProcedure<Trackbar>); }
+bool RegisterTrackbarClass() { return RegisterWindowObjectClass<Trackbar>(kTrackbarClass, CS_HREDRAW | CS_VREDRAW); }
 
 }  // namespace ce

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "platform/controls/control_class.h"
 #include "platform/controls/list_view_focus.h"
 #include "platform/controls/list_view_scroll.h"
 #include "platform/controls/tree_view_control.h"
 #include "platform/res/styles.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -17,7 +17,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-bool RegisterTreeViewClass() { return RegisterControlClass(kTreeViewClass, ControlProcedure<TreeView>, CS_DBLCLKS); }
+bool RegisterTreeViewClass() { return RegisterWindowObjectClass<TreeView>(kTreeViewClass, CS_DBLCLKS); }
 
 TreeView::TreeView(HWND window, const CREATESTRUCT&) : window_(window) { Measure(); }
 

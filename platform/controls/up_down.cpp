@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/base/clock.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -143,7 +143,7 @@ LRESULT BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
         case WM_KEYDOWN:
             if (hook.upDown != nullptr && (wParam == VK_UP || wParam == VK_DOWN)) {
-                ControlOf<UpDown>(hook.upDown)->Step(wParam == VK_UP);
+                WindowObject<UpDown>(hook.upDown)->Step(wParam == VK_UP);
                 return 0;
             }
             break;
@@ -154,7 +154,7 @@ LRESULT BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_NCDESTROY:
             if (hook.upDown != nullptr) {
-                ControlOf<UpDown>(hook.upDown)->ForgetBuddy();
+                WindowObject<UpDown>(hook.upDown)->ForgetBuddy();
             }
             Hooks().erase(window);
             break;
@@ -465,6 +465,6 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool RegisterUpDownClass() { return RegisterControlClass(kUpDownClass, ControlProcedure<UpDown>); }
+bool RegisterUpDownClass() { return RegisterWindowObjectClass<UpDown>(kUpDownClass, CS_HREDRAW | CS_VREDRAW); }
 
 }  // namespace ce
