@@ -35,7 +35,7 @@ LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : window_(window), style_(create.style) {}
+ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
 
 ComboBox::~ComboBox() {
     if (listBox_ != nullptr) {
@@ -393,29 +393,6 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             return Create(*reinterpret_cast<const CREATESTRUCT*>(lParam)) ? 0 : -1;
-        case WM_SIZE: {
-            // A height other than the field's is the height of the field and the open list.
-            const int height = GET_Y_LPARAM(lParam);
-            if (height != FieldHeight()) {
-                droppedHeight_ = height;
-                SetWindowPos(window_, nullptr, 0, 0, GET_X_LPARAM(lParam), FieldHeight(),
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-                return 0;
-            }
-            Layout();
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ENABLE:
-            if (HasEdit()) {
-                EnableWindow(edit_, wParam != 0);
-            }
-            InvalidateRect(window_, nullptr, false);
-            return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
         case WM_SETFOCUS:
@@ -548,7 +525,24 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return DefWindowProc(window_, message, wParam, lParam);
+    return Control::Handle(message, wParam, lParam);
+}
+
+void ComboBox::Resized(int width, int height) {
+    // A height other than the field's is the height of the field and the open list.
+    if (height != FieldHeight()) {
+        droppedHeight_ = height;
+        SetWindowPos(window_, nullptr, 0, 0, width, FieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    Layout();
+}
+
+void ComboBox::Enabled(bool enabled) {
+    if (HasEdit()) {
+        EnableWindow(edit_, enabled);
+    }
+    InvalidateWhole();
 }
 
 bool RegisterComboBoxClass() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/header_control.h"
 #include "platform/controls/list_view.h"
@@ -14,7 +15,7 @@
 
 namespace ce {
 
-class ListView {
+class ListView final : public Control {
 public:
     ListView(HWND window, const CREATESTRUCT& create);
     ~ListView();
@@ -59,7 +60,8 @@ private:
     void Invalidate(const RECT* rect);
     void InvalidateRow(int row);
     void InvalidateFrom(int row);
-    void Paint();
+    void Paint() override;
+    void Resized(int width, int height) override;
     void PaintRow(HDC dc, const Layout& layout, int row);
     void DrawRowContent(HDC dc, int row, const RECT& bounds, UINT state);
     bool SelectionShown() const;
@@ -100,7 +102,7 @@ private:
     void MouseUp(POINT point);
     void RightDown(POINT point);
     void RightUp(POINT point);
-    void CaptureLost();
+    void PressEnded() override;
     void KeyDown(int key);
     void MoveFocus(int row, bool shift, bool control);
     void NotifyActivate(UINT code, int row, POINT point);
@@ -109,7 +111,6 @@ private:
 
     enum class Press { kNone, kRow, kHeader };
 
-    HWND window_;
     ListRows rows_;
     HeaderPart header_;
     ScrollBarPart bar_{true};

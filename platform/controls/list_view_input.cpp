@@ -156,7 +156,7 @@ void ListView::RightUp(POINT point) {
     NotifyActivate(NM_RCLICK, HitTest(point, &flags), point);
 }
 
-void ListView::CaptureLost() {
+void ListView::PressEnded() {
     if (press_ == Press::kHeader) {
         const RECT header = ComputeLayout().header;
         Invalidate(&header);

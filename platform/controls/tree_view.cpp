@@ -19,7 +19,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 bool RegisterTreeViewClass() { return RegisterWindowObjectClass<TreeView>(kTreeViewClass, CS_DBLCLKS); }
 
-TreeView::TreeView(HWND window, const CREATESTRUCT&) : window_(window) { Measure(); }
+TreeView::TreeView(HWND window, const CREATESTRUCT&) : Control(window) { Measure(); }
 
 std::uint32_t TreeView::Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
 
@@ -135,14 +135,6 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Relayout(nullptr);
             }
             return 0;
-        case WM_SIZE:
-            Relayout(nullptr);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
         case WM_VSCROLL:
             ScrollTo(ScrollCodeTarget(bar_, LOWORD(wParam), top_, PerPage()));
             return 0;
@@ -164,12 +156,6 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             MouseUp(PointOf(lParam));
             return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
-                pressed_ = false;
-                bar_.Cancel(window_);
-            }
-            return 0;
         case WM_KEYDOWN:
             KeyDown(static_cast<int>(wParam));
             return 0;
@@ -182,8 +168,13 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
+}
+
+void TreeView::PressEnded() {
+    pressed_ = false;
+    bar_.Cancel(window_);
 }
 
 }  // namespace ce

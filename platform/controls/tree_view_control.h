@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/scroll_bar_part.h"
 #include "platform/controls/tree_view.h"
@@ -12,7 +13,7 @@
 
 namespace ce {
 
-class TreeView {
+class TreeView final : public Control {
 public:
     TreeView(HWND window, const CREATESTRUCT& create);
     TreeView(const TreeView&) = delete;
@@ -65,7 +66,9 @@ private:
     void ScrollTo(int top);
     void Invalidate(const RECT* rect);
     void InvalidateItem(const TreeItem* item);
-    void Paint();
+    void Paint() override;
+    void Resized(int /*width*/, int /*height*/) override { Relayout(nullptr); }
+    void PressEnded() override;
     void PaintRow(HDC dc, const Layout& layout, TreeItem* item);
     void DrawLines(HDC dc, const TreeItem* item, const RECT& row);
 
@@ -74,7 +77,6 @@ private:
     void MouseUp(POINT point);
     void KeyDown(int key);
 
-    HWND window_;
     TreeItems items_;
     ScrollBarPart bar_{true};
     ControlFont font_;
