@@ -20,7 +20,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 bool RegisterListViewClass() { return RegisterWindowObjectClass<ListView>(kListViewClass, CS_DBLCLKS); }
 
 ListView::ListView(HWND window, const CREATESTRUCT& create)
-    : Control(window),
+    : ScrolledRows(window),
       rows_((create.style & LVS_OWNERDATA) != 0),
       background_(GetSysColor(COLOR_WINDOW)),
       text_(GetSysColor(COLOR_WINDOWTEXT)),

@@ -6,16 +6,16 @@
 
 #include <cstdint>
 
-#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/header_control.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/list_view_rows.h"
 #include "platform/controls/scroll_bar_part.h"
+#include "platform/controls/scrolled_rows.h"
 
 namespace ce {
 
-class ListView final : public Control {
+class ListView final : public ScrolledRows {
 public:
     ListView(HWND window, const CREATESTRUCT& create);
     ~ListView();
@@ -46,20 +46,19 @@ private:
     // Geometry and scrolling.
     Layout ComputeLayout() const;
     void Measure();
-    int PerPage() const;
     RECT RowBounds(int row) const;
     RowParts Parts(const RECT& bounds) const;
     bool ItemRect(int row, int part, RECT* rect) const;
     int HitTest(POINT point, UINT* flags) const;
-    void UpdateScrollBar();
-    void ScrollTo(int top);
     void EnsureVisible(int row);
     void Scroll(int code);
 
     // Painting. Nothing is invalidated while redrawing is switched off.
-    void Invalidate(const RECT* rect);
     void InvalidateRow(int row);
     void InvalidateFrom(int row);
+    int RowCount() override { return rows_.Count(); }
+    RECT RowsArea() const override { return ComputeLayout().rows; }
+    RECT BarArea() const override { return ComputeLayout().bar; }
     void Paint() override;
     void Resized(int width, int height) override;
     void PaintRow(HDC dc, const Layout& layout, int row);
@@ -113,7 +112,6 @@ private:
 
     ListRows rows_;
     HeaderPart header_;
-    ScrollBarPart bar_{true};
     ControlFont font_;
     std::uint32_t extendedStyle_ = 0;
     HIMAGELIST images_[3] = {nullptr, nullptr, nullptr};  // by LVSIL_ kind
@@ -121,12 +119,9 @@ private:
     COLORREF text_;
     COLORREF textBackground_;
     HBRUSH backgroundBrush_ = nullptr;
-    int rowHeight_ = 1;
     int headerHeight_ = 0;
     int checkSize_ = 0;
-    int top_ = 0;
     int anchor_ = -1;  // where a Shift range starts
-    bool redraw_ = true;
 
     Press press_ = Press::kNone;
     int pressRow_ = -1;

@@ -19,7 +19,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 bool RegisterTreeViewClass() { return RegisterWindowObjectClass<TreeView>(kTreeViewClass, CS_DBLCLKS); }
 
-TreeView::TreeView(HWND window, const CREATESTRUCT&) : Control(window) { Measure(); }
+TreeView::TreeView(HWND window, const CREATESTRUCT&) : ScrolledRows(window) { Measure(); }
 
 std::uint32_t TreeView::Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
 
