@@ -19,16 +19,13 @@
 #include "cli/json_line.h"
 #include "platform/base/wide_format.h"
 #include "platform/base/wide_string.h"
+#include "platform/host/screen_options.h"
 
 namespace {
 
 constexpr int kExitDone = 0;
 constexpr int kExitNotKept = 1;
 constexpr int kExitUsage = 2;
-
-// The player's default screen, which places the default window position.
-constexpr int kDefaultScreenWidth = 480;
-constexpr int kDefaultScreenHeight = 640;
 
 struct Content {
     std::int32_t number = 0;
@@ -64,15 +61,12 @@ struct Screen {
     int height;
 };
 
-// The player's screen size, from TAVORIN_SCREEN ("WxH") as the player reads it.
+// The player's screen size, from TAVORIN_SCREEN with the player's own parser (its defaults when
+// a screen variable is malformed).
 Screen PlayerScreen() {
-    const char* variable = std::getenv("TAVORIN_SCREEN");
-    Screen screen = {};
-    if (variable != nullptr && std::sscanf(variable, "%dx%d", &screen.width, &screen.height) == 2 && screen.width > 0 &&
-        screen.height > 0) {
-        return screen;
-    }
-    return {kDefaultScreenWidth, kDefaultScreenHeight};
+    const ce::ScreenOptions options =
+        ce::ParseScreenOptions({}, [](const char* name) -> const char* { return std::getenv(name); }).options;
+    return {options.width, options.height};
 }
 
 using EngineHandle = std::unique_ptr<PlayerEngine, decltype(&mapDestroy)>;

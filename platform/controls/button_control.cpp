@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -55,9 +56,9 @@ void UncheckGroupOf(HWND button) {
     }
 }
 
-class ButtonControl {
+class ButtonControl final : public Control {
 public:
-    ButtonControl(HWND window, const CREATESTRUCT&) : window_(window) {}
+    ButtonControl(HWND window, const CREATESTRUCT&) : Control(window) {}
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -70,7 +71,8 @@ private:
     void Click();
     void Release(bool click);
 
-    void Paint();
+    void Paint() override;
+    void PressEnded() override;
     // The label placed in area by format, vertically centred; returns where it went.
     RECT DrawLabel(HDC dc, const RECT& area, UINT format) const;
     void PaintPush(HDC dc, const RECT& client);
@@ -78,7 +80,6 @@ private:
     void PaintGroup(HDC dc, const RECT& client);
     LRESULT DialogCode() const;
 
-    HWND window_;
     ControlFont font_;
     WPARAM check_ = BST_UNCHECKED;
     bool pushed_ = false;
@@ -275,11 +276,6 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     const bool group = GetKind() == Kind::kGroup;
     switch (message) {
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_NCHITTEST:
             return group ? HTTRANSPARENT : HTCLIENT;
         case WM_GETDLGCODE:
@@ -310,12 +306,6 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Release(PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
             }
             return 0;
-        case WM_CAPTURECHANGED:
-            if (tracking_) {
-                tracking_ = false;
-                SetPushed(false);
-            }
-            return 0;
         case WM_KEYDOWN:
             // Bit 30: a repeat of a key already down.
             if (wParam == VK_SPACE && !group && (lParam & (1 << 30)) == 0) {
@@ -337,9 +327,6 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (tracking_ || spaceDown_) {
                 Release(false);
             }
-            InvalidateRect(window_, nullptr, false);
-            return 0;
-        case WM_ENABLE:
             InvalidateRect(window_, nullptr, false);
             return 0;
         case WM_SETTEXT:
@@ -368,12 +355,19 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
+    }
+}
+
+void ButtonControl::PressEnded() {
+    if (tracking_) {
+        tracking_ = false;
+        SetPushed(false);
     }
 }
 
 }  // namespace
 
-bool RegisterButtonClass() { return RegisterControlClass(kButtonClass, ControlProcedure<ButtonControl>, 0); }
+bool RegisterButtonClass() { return RegisterWindowObjectClass<ButtonControl>(kButtonClass); }
 
 }  // namespace ce

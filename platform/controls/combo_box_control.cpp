@@ -7,9 +7,9 @@
 #include "platform/base/dpi.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/combo_box.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_box.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -26,7 +26,7 @@ WNDPROC editClassProcedure = nullptr;
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    ComboBox* combo = ControlOf<ComboBox>(GetParent(edit));
+    ComboBox* combo = WindowObject<ComboBox>(GetParent(edit));
     if (combo == nullptr) {
         return CallWindowProc(editClassProcedure, edit, message, wParam, lParam);
     }
@@ -35,7 +35,7 @@ LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : window_(window), style_(create.style) {}
+ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
 
 ComboBox::~ComboBox() {
     if (listBox_ != nullptr) {
@@ -50,7 +50,7 @@ bool ComboBox::Create(const CREATESTRUCT& create) {
     list_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kListBoxClass.data(), u"",
                            WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0, window_, nullptr,
                            create.instance, nullptr);
-    listBox_ = list_ != nullptr ? ControlOf<ListBox>(list_) : nullptr;
+    listBox_ = list_ != nullptr ? WindowObject<ListBox>(list_) : nullptr;
     if (listBox_ == nullptr) {
         return false;
     }
@@ -393,29 +393,6 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             return Create(*reinterpret_cast<const CREATESTRUCT*>(lParam)) ? 0 : -1;
-        case WM_SIZE: {
-            // A height other than the field's is the height of the field and the open list.
-            const int height = GET_Y_LPARAM(lParam);
-            if (height != FieldHeight()) {
-                droppedHeight_ = height;
-                SetWindowPos(window_, nullptr, 0, 0, GET_X_LPARAM(lParam), FieldHeight(),
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-                return 0;
-            }
-            Layout();
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ENABLE:
-            if (HasEdit()) {
-                EnableWindow(edit_, wParam != 0);
-            }
-            InvalidateRect(window_, nullptr, false);
-            return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
         case WM_SETFOCUS:
@@ -548,12 +525,29 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return DefWindowProc(window_, message, wParam, lParam);
+    return Control::Handle(message, wParam, lParam);
+}
+
+void ComboBox::Resized(int width, int height) {
+    // A height other than the field's is the height of the field and the open list.
+    if (height != FieldHeight()) {
+        droppedHeight_ = height;
+        SetWindowPos(window_, nullptr, 0, 0, width, FieldHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    Layout();
+}
+
+void ComboBox::Enabled(bool enabled) {
+    if (HasEdit()) {
+        EnableWindow(edit_, enabled);
+    }
+    InvalidateWhole();
 }
 
 bool RegisterComboBoxClass() {
     return RegisterListBoxClass() &&
-           RegisterControlClass(kComboBoxClass, ControlProcedure<ComboBox>, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+           RegisterWindowObjectClass<ComboBox>(kComboBoxClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

@@ -2,12 +2,13 @@
 // and the pop-up list box it drops down.
 #pragma once
 
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/list_box_control.h"
 
 namespace ce {
 
-class ComboBox final : public ListBoxDropDownHost {
+class ComboBox final : public Control, public ListBoxDropDownHost {
 public:
     ComboBox(HWND window, const CREATESTRUCT& create);
     ~ComboBox();
@@ -48,9 +49,10 @@ private:
     LRESULT SetText(const char16_t* text);
     LRESULT GetText(int capacity, char16_t* buffer) const;
     LRESULT ToList(UINT listMessage, WPARAM wParam, LPARAM lParam);
-    void Paint();
+    void Paint() override;
+    void Enabled(bool enabled) override;
+    void Resized(int width, int height) override;
 
-    HWND window_;
     std::uint32_t style_;
     HWND list_ = nullptr;
     ListBox* listBox_ = nullptr;

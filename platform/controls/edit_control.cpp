@@ -7,12 +7,13 @@
 
 #include "platform/base/dpi.h"
 #include "platform/base/wide_string.h"
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_text.h"
 #include "platform/controls/scroll_bar_part.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -51,7 +52,7 @@ void Notify(HWND window, bool cut, bool changed) {
     }
 }
 
-class EditControl {
+class EditControl final : public Control {
 public:
     EditControl(HWND window, const CREATESTRUCT& create);
     ~EditControl() { DeleteDC(measureDc_); }
@@ -90,7 +91,9 @@ private:
     void InvalidateFrom(std::size_t line);
     void RestartBlink();
 
-    void Paint();
+    void Paint() override;
+    void Resized(int width, int height) override;
+    void PressEnded() override;
     void DrawLine(HDC dc, std::size_t index, COLORREF textColour) const;
     void FocusChanged(bool focused);
     void KeyDown(int key);
@@ -117,7 +120,6 @@ private:
     void SetText(std::u16string_view text);
     LRESULT DialogCode(const MSG* message) const;
 
-    HWND window_;
     EditText model_;
     std::u16string masked_;
     std::vector<EditLine> lines_;
@@ -135,7 +137,7 @@ private:
 };
 
 EditControl::EditControl(HWND window, const CREATESTRUCT& create)
-    : window_(window), measureDc_(CreateCompatibleDC(nullptr)) {
+    : Control(window), measureDc_(CreateCompatibleDC(nullptr)) {
     passwordChar_ = (create.style & ES_PASSWORD) != 0 ? kDefaultPasswordChar : 0;
     SelectObject(measureDc_, font_.Get());
     model_.SetText(Prepared(create.name != nullptr ? std::u16string_view(create.name) : std::u16string_view()));
@@ -723,19 +725,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return fontResult;
     }
     switch (message) {
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_SIZE:
-            Relayout();
-            ScrollToCaret();
-            InvalidateRect(window_, nullptr, false);
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
         case WM_SETFOCUS:
             FocusChanged(true);
             return 0;
@@ -776,12 +765,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!(hasBar && bar_.MouseUp(window_, point)) && dragging_) {
                 dragging_ = false;
                 ReleaseCapture();
-            }
-            return 0;
-        case WM_CAPTURECHANGED:
-            dragging_ = false;
-            if (hasBar) {
-                bar_.Cancel(window_);
             }
             return 0;
         case WM_VSCROLL:
@@ -885,12 +868,25 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_GETPASSWORDCHAR:
             return passwordChar_;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
+    }
+}
+
+void EditControl::Resized(int /*width*/, int /*height*/) {
+    Relayout();
+    ScrollToCaret();
+    InvalidateWhole();
+}
+
+void EditControl::PressEnded() {
+    dragging_ = false;
+    if (!IsRectEmpty(&bar_.Rect())) {
+        bar_.Cancel(window_);
     }
 }
 
 }  // namespace
 
-bool RegisterEditClass() { return RegisterControlClass(kEditClass, ControlProcedure<EditControl>, CS_DBLCLKS); }
+bool RegisterEditClass() { return RegisterWindowObjectClass<EditControl>(kEditClass, CS_DBLCLKS); }
 
 }  // namespace ce

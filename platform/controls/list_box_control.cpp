@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
 #include "platform/controls/list_box.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -22,7 +22,7 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-ListBox::ListBox(HWND window, const CREATESTRUCT& create) : window_(window), style_(create.style) {}
+ListBox::ListBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
 
 ListBox::~ListBox() {
     if (dropDownHost_ != nullptr) {
@@ -470,8 +470,8 @@ void ListBox::Timer(UINT_PTR id) {
     SelectByUser(selection_ + dragDirection_);
 }
 
-void ListBox::CaptureLost(HWND newCapture) {
-    if (keepingCapture_ || newCapture == window_) {
+void ListBox::PressEnded() {
+    if (keepingCapture_) {
         return;
     }
     scrollBar_.Cancel(window_);
@@ -513,26 +513,6 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             UpdateItemHeight();
             Layout();
             return 0;
-        case WM_SIZE: {
-            const int border = BorderWidth(style_);
-            const int inner = GET_Y_LPARAM(lParam) - 2 * border;
-            // Without LBS_NOINTEGRALHEIGHT the list shows whole rows only.
-            if ((style_ & LBS_NOINTEGRALHEIGHT) == 0 && inner > itemHeight_ && inner % itemHeight_ != 0) {
-                SetWindowPos(window_, nullptr, 0, 0, GET_X_LPARAM(lParam), HeightForRows(inner / itemHeight_),
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-                return 0;
-            }
-            Layout();
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:
@@ -556,9 +536,6 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONUP:
             MouseUp(PointOf(lParam));
-            return 0;
-        case WM_CAPTURECHANGED:
-            CaptureLost(reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_TIMER:
             Timer(wParam);
@@ -636,12 +613,23 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_GETITEMHEIGHT:
             return itemHeight_;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
 }
 
+void ListBox::Resized(int width, int height) {
+    const int inner = height - 2 * BorderWidth(style_);
+    // Without LBS_NOINTEGRALHEIGHT the list shows whole rows only.
+    if ((style_ & LBS_NOINTEGRALHEIGHT) == 0 && inner > itemHeight_ && inner % itemHeight_ != 0) {
+        SetWindowPos(window_, nullptr, 0, 0, width, HeightForRows(inner / itemHeight_),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    Layout();
+}
+
 bool RegisterListBoxClass() {
-    return RegisterControlClass(kListBoxClass, ControlProcedure<ListBox>, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    return RegisterWindowObjectClass<ListBox>(kListBoxClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

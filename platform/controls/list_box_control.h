@@ -2,6 +2,7 @@
 // its drop-down list through this class directly.
 #pragma once
 
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/list_box_items.h"
 #include "platform/controls/scroll_bar_part.h"
@@ -24,7 +25,7 @@ protected:
     ~ListBoxDropDownHost() = default;
 };
 
-class ListBox {
+class ListBox final : public Control {
 public:
     ListBox(HWND window, const CREATESTRUCT& create);
     ~ListBox();
@@ -71,7 +72,8 @@ private:
     LRESULT GetItemRect(int index, RECT* rect) const;
     LRESULT SetItemHeight(int height);
 
-    void Paint();
+    void Paint() override;
+    void Resized(int width, int height) override;
     void PaintArea(HDC dc, const RECT& area) const;
     void PaintRow(HDC dc, int index, const RECT& row) const;
     void Scroll(int code, int thumbPosition);
@@ -79,11 +81,10 @@ private:
     void MouseMove(POINT point, bool buttonDown);
     void MouseUp(POINT point);
     void Timer(UINT_PTR id);
-    void CaptureLost(HWND newCapture);
+    void PressEnded() override;
     void Char(char16_t character);
     void FocusChanged(bool focused);
 
-    HWND window_;
     std::uint32_t style_;
     ListBoxItems items_;
     ScrollBarPart scrollBar_{true};

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_class.h"
 #include "platform/controls/list_view_control.h"
 #include "platform/controls/list_view_focus.h"
 #include "platform/controls/list_view_scroll.h"
 #include "platform/res/styles.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -17,10 +17,10 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-bool RegisterListViewClass() { return RegisterControlClass(kListViewClass, ControlProcedure<ListView>, CS_DBLCLKS); }
+bool RegisterListViewClass() { return RegisterWindowObjectClass<ListView>(kListViewClass, CS_DBLCLKS); }
 
 ListView::ListView(HWND window, const CREATESTRUCT& create)
-    : window_(window),
+    : ScrolledRows(window),
       rows_((create.style & LVS_OWNERDATA) != 0),
       background_(GetSysColor(COLOR_WINDOW)),
       text_(GetSysColor(COLOR_WINDOWTEXT)),
@@ -182,16 +182,6 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Invalidate(nullptr);
             }
             return 0;
-        case WM_SIZE:
-            UpdateScrollBar();
-            ScrollTo(top_);
-            Invalidate(nullptr);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
         case WM_VSCROLL:
             Scroll(LOWORD(wParam));
             return 0;
@@ -220,11 +210,6 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONUP:
             RightUp(PointOf(lParam));
             return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
-                CaptureLost();
-            }
-            return 0;
         case WM_KEYDOWN:
             KeyDown(static_cast<int>(wParam));
             return 0;
@@ -238,8 +223,14 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
+}
+
+void ListView::Resized(int /*width*/, int /*height*/) {
+    UpdateScrollBar();
+    ScrollTo(top_);
+    Invalidate(nullptr);
 }
 
 }  // namespace ce

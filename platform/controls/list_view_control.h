@@ -11,10 +11,11 @@
 #include "platform/controls/list_view.h"
 #include "platform/controls/list_view_rows.h"
 #include "platform/controls/scroll_bar_part.h"
+#include "platform/controls/scrolled_rows.h"
 
 namespace ce {
 
-class ListView {
+class ListView final : public ScrolledRows {
 public:
     ListView(HWND window, const CREATESTRUCT& create);
     ~ListView();
@@ -45,21 +46,21 @@ private:
     // Geometry and scrolling.
     Layout ComputeLayout() const;
     void Measure();
-    int PerPage() const;
     RECT RowBounds(int row) const;
     RowParts Parts(const RECT& bounds) const;
     bool ItemRect(int row, int part, RECT* rect) const;
     int HitTest(POINT point, UINT* flags) const;
-    void UpdateScrollBar();
-    void ScrollTo(int top);
     void EnsureVisible(int row);
     void Scroll(int code);
 
     // Painting. Nothing is invalidated while redrawing is switched off.
-    void Invalidate(const RECT* rect);
     void InvalidateRow(int row);
     void InvalidateFrom(int row);
-    void Paint();
+    int RowCount() override { return rows_.Count(); }
+    RECT RowsArea() const override { return ComputeLayout().rows; }
+    RECT BarArea() const override { return ComputeLayout().bar; }
+    void Paint() override;
+    void Resized(int width, int height) override;
     void PaintRow(HDC dc, const Layout& layout, int row);
     void DrawRowContent(HDC dc, int row, const RECT& bounds, UINT state);
     bool SelectionShown() const;
@@ -100,7 +101,7 @@ private:
     void MouseUp(POINT point);
     void RightDown(POINT point);
     void RightUp(POINT point);
-    void CaptureLost();
+    void PressEnded() override;
     void KeyDown(int key);
     void MoveFocus(int row, bool shift, bool control);
     void NotifyActivate(UINT code, int row, POINT point);
@@ -109,10 +110,8 @@ private:
 
     enum class Press { kNone, kRow, kHeader };
 
-    HWND window_;
     ListRows rows_;
     HeaderPart header_;
-    ScrollBarPart bar_{true};
     ControlFont font_;
     std::uint32_t extendedStyle_ = 0;
     HIMAGELIST images_[3] = {nullptr, nullptr, nullptr};  // by LVSIL_ kind
@@ -120,12 +119,9 @@ private:
     COLORREF text_;
     COLORREF textBackground_;
     HBRUSH backgroundBrush_ = nullptr;
-    int rowHeight_ = 1;
     int headerHeight_ = 0;
     int checkSize_ = 0;
-    int top_ = 0;
     int anchor_ = -1;  // where a Shift range starts
-    bool redraw_ = true;
 
     Press press_ = Press::kNone;
     int pressRow_ = -1;

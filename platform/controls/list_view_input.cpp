@@ -6,7 +6,7 @@
 
 #include "platform/controls/list_view_control.h"
 #include "platform/controls/list_view_focus.h"
-#include "platform/ui/hold_gesture.h"
+#include "platform/shell/hold_gesture.h"
 
 namespace ce {
 
@@ -156,7 +156,7 @@ void ListView::RightUp(POINT point) {
     NotifyActivate(NM_RCLICK, HitTest(point, &flags), point);
 }
 
-void ListView::CaptureLost() {
+void ListView::PressEnded() {
     if (press_ == Press::kHeader) {
         const RECT header = ComputeLayout().header;
         Invalidate(&header);

@@ -50,11 +50,6 @@ void ListView::Measure() {
     DeleteDC(dc);
 }
 
-int ListView::PerPage() const {
-    const Layout layout = ComputeLayout();
-    return std::max(1, static_cast<int>((layout.rows.bottom - layout.rows.top) / rowHeight_));
-}
-
 RECT ListView::RowBounds(int row) const {
     const Layout layout = ComputeLayout();
     const int top = layout.rows.top + (row - top_) * rowHeight_;
@@ -134,30 +129,6 @@ int ListView::HitTest(POINT point, UINT* flags) const {
              : point.x < parts.icon.right ? LVHT_ONITEMICON
                                           : LVHT_ONITEMLABEL;
     return row;
-}
-
-void ListView::UpdateScrollBar() {
-    switch (SetScrollRows(bar_, rows_.Count(), PerPage(), top_, [this] { return ComputeLayout().bar; })) {
-        case BarChange::kLayout:
-            Invalidate(nullptr);
-            break;
-        case BarChange::kBar:
-            Invalidate(&bar_.Rect());
-            break;
-        case BarChange::kNone:
-            break;
-    }
-}
-
-void ListView::ScrollTo(int top) {
-    top = std::clamp(top, 0, std::max(0, rows_.Count() - PerPage()));
-    if (top == top_) {
-        return;
-    }
-    top_ = top;
-    UpdateScrollBar();
-    const RECT rows = ComputeLayout().rows;
-    Invalidate(&rows);
 }
 
 void ListView::EnsureVisible(int row) {

@@ -9,12 +9,6 @@
 
 namespace ce {
 
-void ListView::Invalidate(const RECT* rect) {
-    if (redraw_) {
-        InvalidateRect(window_, rect, false);
-    }
-}
-
 void ListView::InvalidateRow(int row) {
     if (!rows_.Valid(row) || row < top_ || row > top_ + PerPage()) {
         return;

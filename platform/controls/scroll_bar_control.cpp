@@ -1,7 +1,8 @@
 // The "ScrollBar" window class: unpacks the SBM_* messages and pointer input for its part.
 #include "platform/controls/scroll_bar_control.h"
 
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -9,9 +10,9 @@ namespace {
 
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-class ScrollBarControl {
+class ScrollBarControl final : public Control {
 public:
-    ScrollBarControl(HWND window, const CREATESTRUCT& create) : window_(window), part_((create.style & SBS_VERT) != 0) {
+    ScrollBarControl(HWND window, const CREATESTRUCT& create) : Control(window), part_((create.style & SBS_VERT) != 0) {
         part_.SetNotifyTarget(create.parent, window);
     }
 
@@ -49,33 +50,24 @@ private:
         }
     }
 
-    void Paint() const {
+    void Paint() override {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window_, &paint);
         part_.Paint(dc);
         EndPaint(window_, &paint);
     }
+    void Resized(int /*width*/, int /*height*/) override {
+        RECT client;
+        GetClientRect(window_, &client);
+        part_.SetRect(client);
+    }
+    void PressEnded() override { part_.Cancel(window_); }
 
-    HWND window_;
     ScrollBarPart part_;
 };
 
 LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SIZE: {
-            RECT client;
-            GetClientRect(window_, &client);
-            part_.SetRect(client);
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ENABLE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             part_.MouseDown(window_, PointOf(lParam));
@@ -88,11 +80,6 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_TIMER:
             part_.Timer(window_, wParam);
-            return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
-                part_.Cancel(window_);
-            }
             return 0;
         case SBM_SETPOS:
             return SetPosition(static_cast<int>(wParam), lParam != 0);
@@ -115,15 +102,14 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             part_.GetInfo(reinterpret_cast<SCROLLINFO*>(lParam));
             return 1;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
 }
 
 }  // namespace
 
 bool RegisterScrollBarClass() {
-    return RegisterControlClass(kScrollBarClass, ControlProcedure<ScrollBarControl>,
-                                CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    return RegisterWindowObjectClass<ScrollBarControl>(kScrollBarClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 }  // namespace ce

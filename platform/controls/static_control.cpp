@@ -4,9 +4,10 @@
 #include <map>
 #include <utility>
 
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
 #include "platform/res/resources.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -54,17 +55,16 @@ HICON IconNamedBy(const char16_t* text) {
     return ResourceIcon(static_cast<std::uint16_t>(number), GetSystemMetrics(SM_CXICON));
 }
 
-class StaticControl {
+class StaticControl final : public Control {
 public:
     StaticControl(HWND window, const CREATESTRUCT& create)
-        : window_(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
+        : Control(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void Paint();
+    void Paint() override;
 
-    HWND window_;
     HICON icon_;
     ControlFont font_;
 };
@@ -105,11 +105,6 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE));
     switch (message) {
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_NCHITTEST:
             return (style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
         case WM_LBUTTONDOWN:
@@ -123,9 +118,6 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             result = DefWindowProc(window_, message, wParam, lParam);
             InvalidateRect(window_, nullptr, false);
             return result;
-        case WM_ENABLE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
         case STM_SETICON: {
             const HICON previous = icon_;
             icon_ = reinterpret_cast<HICON>(wParam);
@@ -135,12 +127,12 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case STM_GETICON:
             return reinterpret_cast<LRESULT>(icon_);
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterStaticClass() { return RegisterControlClass(kStaticClass, ControlProcedure<StaticControl>, 0); }
+bool RegisterStaticClass() { return RegisterWindowObjectClass<StaticControl>(kStaticClass); }
 
 }  // namespace ce

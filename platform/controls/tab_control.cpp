@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -32,9 +33,9 @@ struct Layout {
     int lastFirst;  // the largest first tab that still leaves no room unused
 };
 
-class TabControl {
+class TabControl final : public Control {
 public:
-    TabControl(HWND window, const CREATESTRUCT&) : window_(window) {}
+    TabControl(HWND window, const CREATESTRUCT&) : Control(window) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -53,9 +54,8 @@ private:
     void Delete(int index);
     bool GetItem(int index, TCITEM* item) const;
     bool SetItem(int index, const TCITEM& item);
-    void Paint();
+    void Paint() override;
 
-    HWND window_;
     ControlFont font_;
     std::vector<TabItem> items_;
     int selected_ = -1;
@@ -386,15 +386,6 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KILLFOCUS:
             InvalidateStrip();
             return 0;
-        case WM_ENABLE:
-        case WM_SIZE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
         case WM_LBUTTONDOWN:
             Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
@@ -406,12 +397,14 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterTabControlClass() { return RegisterControlClass(kTabControlClass, ControlProcedure<TabControl>); }
+bool RegisterTabControlClass() {
+    return RegisterWindowObjectClass<TabControl>(kTabControlClass, CS_HREDRAW | CS_VREDRAW);
+}
 
 }  // namespace ce

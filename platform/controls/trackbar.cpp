@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -32,9 +33,9 @@ struct Geometry {
     bool ticksAfter;
 };
 
-class Trackbar {
+class Trackbar final : public Control {
 public:
-    Trackbar(HWND window, const CREATESTRUCT&) : window_(window) {}
+    Trackbar(HWND window, const CREATESTRUCT&) : Control(window) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -54,7 +55,8 @@ private:
     RECT ThumbRect(const Geometry& geometry, int position) const;
     RECT ChannelRect(const Geometry& geometry) const;
     std::vector<int> TickPositions() const;
-    void Paint();
+    void Paint() override;
+    void PressEnded() override { EndTracking(); }
 
     void InvalidateThumb() const;
     void SetPosition(int position, bool redraw);
@@ -73,7 +75,6 @@ private:
     void KeyDown(int key);
     void KeyUp(int key);
 
-    HWND window_;
     int minimum_ = 0;
     int maximum_ = 100;
     int position_ = 0;
@@ -448,14 +449,7 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return DLGC_WANTARROWS;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-        case WM_ENABLE:
-        case WM_SIZE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
+            InvalidateWhole();
             return 0;
         case WM_LBUTTONDOWN:
             Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -465,11 +459,6 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONUP:
             EndTracking();
-            return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
-                EndTracking();
-            }
             return 0;
         case WM_TIMER:
             if (wParam == kRepeatTimer && mode_ == Mode::kPaging) {
@@ -484,12 +473,12 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             KeyUp(static_cast<int>(wParam));
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterTrackbarClass() { return RegisterControlClass(kTrackbarClass, ControlProcedure<Trackbar>); }
+bool RegisterTrackbarClass() { return RegisterWindowObjectClass<Trackbar>(kTrackbarClass, CS_HREDRAW | CS_VREDRAW); }
 
 }  // namespace ce

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "platform/controls/control_class.h"
 #include "platform/controls/list_view_focus.h"
 #include "platform/controls/list_view_scroll.h"
 #include "platform/controls/tree_view_control.h"
 #include "platform/res/styles.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -17,9 +17,9 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 }  // namespace
 
-bool RegisterTreeViewClass() { return RegisterControlClass(kTreeViewClass, ControlProcedure<TreeView>, CS_DBLCLKS); }
+bool RegisterTreeViewClass() { return RegisterWindowObjectClass<TreeView>(kTreeViewClass, CS_DBLCLKS); }
 
-TreeView::TreeView(HWND window, const CREATESTRUCT&) : window_(window) { Measure(); }
+TreeView::TreeView(HWND window, const CREATESTRUCT&) : ScrolledRows(window) { Measure(); }
 
 std::uint32_t TreeView::Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
 
@@ -135,14 +135,6 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Relayout(nullptr);
             }
             return 0;
-        case WM_SIZE:
-            Relayout(nullptr);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
         case WM_VSCROLL:
             ScrollTo(ScrollCodeTarget(bar_, LOWORD(wParam), top_, PerPage()));
             return 0;
@@ -164,12 +156,6 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             MouseUp(PointOf(lParam));
             return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
-                pressed_ = false;
-                bar_.Cancel(window_);
-            }
-            return 0;
         case WM_KEYDOWN:
             KeyDown(static_cast<int>(wParam));
             return 0;
@@ -182,8 +168,13 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
+}
+
+void TreeView::PressEnded() {
+    pressed_ = false;
+    bar_.Cancel(window_);
 }
 
 }  // namespace ce

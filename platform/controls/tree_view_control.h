@@ -7,12 +7,13 @@
 
 #include "platform/controls/control_look.h"
 #include "platform/controls/scroll_bar_part.h"
+#include "platform/controls/scrolled_rows.h"
 #include "platform/controls/tree_view.h"
 #include "platform/controls/tree_view_items.h"
 
 namespace ce {
 
-class TreeView {
+class TreeView final : public ScrolledRows {
 public:
     TreeView(HWND window, const CREATESTRUCT& create);
     TreeView(const TreeView&) = delete;
@@ -55,17 +56,18 @@ private:
     // Geometry, scrolling and painting.
     Layout ComputeLayout() const;
     void Measure();
-    int PerPage() const;
     int RowTop(int row) const;
     // dc has the font selected, for the text's width.
     ItemParts Parts(const TreeItem* item, HDC dc) const;
     TreeItem* HitTest(POINT point, UINT* flags);
     bool ItemRect(TreeItem* item, bool textOnly, RECT* rect);
-    void UpdateScrollBar();
-    void ScrollTo(int top);
-    void Invalidate(const RECT* rect);
     void InvalidateItem(const TreeItem* item);
-    void Paint();
+    int RowCount() override { return static_cast<int>(items_.Rows().size()); }
+    RECT RowsArea() const override { return ComputeLayout().rows; }
+    RECT BarArea() const override { return ComputeLayout().bar; }
+    void Paint() override;
+    void Resized(int /*width*/, int /*height*/) override { Relayout(nullptr); }
+    void PressEnded() override;
     void PaintRow(HDC dc, const Layout& layout, TreeItem* item);
     void DrawLines(HDC dc, const TreeItem* item, const RECT& row);
 
@@ -74,16 +76,11 @@ private:
     void MouseUp(POINT point);
     void KeyDown(int key);
 
-    HWND window_;
     TreeItems items_;
-    ScrollBarPart bar_{true};
     ControlFont font_;
     HIMAGELIST images_ = nullptr;
     TreeItem* caret_ = nullptr;
-    int rowHeight_ = 1;
     int indent_ = 1;
-    int top_ = 0;
-    bool redraw_ = true;
     bool pressed_ = false;
 };
 

@@ -59,11 +59,6 @@ void TreeView::Measure() {
     indent_ = std::max(ScaleX(16), width + ScaleX(3));
 }
 
-int TreeView::PerPage() const {
-    const Layout layout = ComputeLayout();
-    return std::max(1, static_cast<int>((layout.rows.bottom - layout.rows.top) / rowHeight_));
-}
-
 int TreeView::RowTop(int row) const { return ComputeLayout().rows.top + (row - top_) * rowHeight_; }
 
 TreeView::ItemParts TreeView::Parts(const TreeItem* item, HDC dc) const {
@@ -127,32 +122,6 @@ bool TreeView::ItemRect(TreeItem* item, bool textOnly, RECT* rect) {
     return true;
 }
 
-void TreeView::UpdateScrollBar() {
-    const int count = static_cast<int>(items_.Rows().size());
-    switch (SetScrollRows(bar_, count, PerPage(), top_, [this] { return ComputeLayout().bar; })) {
-        case BarChange::kLayout:
-            Invalidate(nullptr);
-            break;
-        case BarChange::kBar:
-            Invalidate(&bar_.Rect());
-            break;
-        case BarChange::kNone:
-            break;
-    }
-}
-
-void TreeView::ScrollTo(int top) {
-    const int count = static_cast<int>(items_.Rows().size());
-    top = std::clamp(top, 0, std::max(0, count - PerPage()));
-    if (top == top_) {
-        return;
-    }
-    top_ = top;
-    UpdateScrollBar();
-    const RECT rows = ComputeLayout().rows;
-    Invalidate(&rows);
-}
-
 void TreeView::Relayout(TreeItem* from) {
     items_.Changed();
     const int count = static_cast<int>(items_.Rows().size());
@@ -165,12 +134,6 @@ void TreeView::Relayout(TreeItem* from) {
     }
     if (below.top < below.bottom) {
         Invalidate(&below);
-    }
-}
-
-void TreeView::Invalidate(const RECT* rect) {
-    if (redraw_) {
-        InvalidateRect(window_, rect, false);
     }
 }
 

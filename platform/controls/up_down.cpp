@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/base/clock.h"
-#include "platform/controls/control_class.h"
+#include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 
@@ -75,9 +76,9 @@ std::u16string WindowText(HWND window) {
     return text;
 }
 
-class UpDown {
+class UpDown final : public Control {
 public:
-    UpDown(HWND window, const CREATESTRUCT&) : window_(window) {}
+    UpDown(HWND window, const CREATESTRUCT&) : Control(window) {}
     ~UpDown() { SetBuddy(nullptr); }
     UpDown(const UpDown&) = delete;
     UpDown& operator=(const UpDown&) = delete;
@@ -110,9 +111,9 @@ private:
     void Press(POINT point);
     void Track(POINT point);
     void Release();
-    void Paint();
+    void Paint() override;
+    void PressEnded() override { Release(); }
 
-    HWND window_;
     HWND buddy_ = nullptr;
     int lower_ = 100;
     int upper_ = 0;
@@ -143,7 +144,7 @@ LRESULT BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
         case WM_KEYDOWN:
             if (hook.upDown != nullptr && (wParam == VK_UP || wParam == VK_DOWN)) {
-                ControlOf<UpDown>(hook.upDown)->Step(wParam == VK_UP);
+                WindowObject<UpDown>(hook.upDown)->Step(wParam == VK_UP);
                 return 0;
             }
             break;
@@ -154,7 +155,7 @@ LRESULT BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_NCDESTROY:
             if (hook.upDown != nullptr) {
-                ControlOf<UpDown>(hook.upDown)->ForgetBuddy();
+                WindowObject<UpDown>(hook.upDown)->ForgetBuddy();
             }
             Hooks().erase(window);
             break;
@@ -427,15 +428,6 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return static_cast<LRESULT>(accelerations_.size());
         }
-        case WM_ENABLE:
-        case WM_SIZE:
-            InvalidateRect(window_, nullptr, false);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint();
-            return 0;
         case WM_LBUTTONDOWN:
             Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
@@ -444,11 +436,6 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONUP:
             Release();
-            return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
-                Release();
-            }
             return 0;
         case WM_TIMER:
             if (wParam == kRepeatTimer && pressed_ != 0) {
@@ -459,12 +446,12 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         default:
-            return DefWindowProc(window_, message, wParam, lParam);
+            return Control::Handle(message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-bool RegisterUpDownClass() { return RegisterControlClass(kUpDownClass, ControlProcedure<UpDown>); }
+bool RegisterUpDownClass() { return RegisterWindowObjectClass<UpDown>(kUpDownClass, CS_HREDRAW | CS_VREDRAW); }
 
 }  // namespace ce

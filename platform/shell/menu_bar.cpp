@@ -16,6 +16,7 @@
 #include "platform/ui/notify.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 namespace {
@@ -35,7 +36,16 @@ struct Button {
     RECT rect{0, 0, 0, 0};
 };
 
+// The bar's window keeps it (platform/ui/window_object.h); createParams is the SHMENUBARINFO,
+// whose resource SHCreateMenuBar has found.
 struct MenuBar {
+    MenuBar(HWND window, const CREATESTRUCT& create);
+    ~MenuBar();
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window;
     HWND owner = nullptr;
     HMENU menu = nullptr;
     HIMAGELIST images = nullptr;
@@ -44,8 +54,6 @@ struct MenuBar {
     int pressed = -1;  // the button under a tap in progress
     COLORREF background = 0;
 };
-
-MenuBar* BarOf(HWND window) { return reinterpret_cast<MenuBar*>(GetWindowLongPtr(window, GWLP_USERDATA)); }
 
 HFONT BarFont() { return reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
@@ -233,7 +241,7 @@ void OpenPopup(HWND window, MenuBar& bar, int index) {
     TrackMenuBarPopup(popup, TPM_LEFTALIGN | TPM_BOTTOMALIGN, corner.x, corner.y, owner, position, command);
     // The bar may have gone with its owner while the menu was open.
     if (IsWindow(window)) {
-        MenuBar& still = *BarOf(window);
+        MenuBar& still = *WindowObject<MenuBar>(window);
         InvalidateButton(window, still, still.pressed);
         still.pressed = -1;
     }
@@ -369,30 +377,9 @@ LRESULT HandleMessage(HWND window, MenuBar& bar, UINT message, WPARAM wParam, LP
                 bar.pressed = -1;
             }
             return 0;
-        case WM_DESTROY:
-            DestroyMenu(bar.menu);
-            ImageList_Destroy(bar.images);
-            return 0;
         default:
             return DefWindowProc(window, message, wParam, lParam);
     }
-}
-
-LRESULT MenuBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->createParams));
-    }
-    MenuBar* bar = BarOf(window);
-    if (bar == nullptr) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtr(window, GWLP_USERDATA, 0);
-        delete bar;
-        return 0;
-    }
-    return HandleMessage(window, *bar, message, wParam, lParam);
 }
 
 // The resource's top items as buttons: popups open their menu, commands send themselves.
@@ -414,46 +401,50 @@ void AddMenuButtons(MenuBar& bar, const MenuTemplate& resource) {
     }
 }
 
+MenuBar::MenuBar(HWND window, const CREATESTRUCT& create) : window(window) {
+    const auto& info = *static_cast<const SHMENUBARINFO*>(create.createParams);
+    owner = info.hwndParent;
+    background = (info.dwFlags & SHCMBF_COLORBK) != 0 ? info.clrBk : GetSysColor(COLOR_BTNFACE);
+    if ((info.dwFlags & SHCMBF_EMPTYBAR) == 0) {
+        const MenuTemplate& resource = *FindMenu(static_cast<std::uint16_t>(info.nToolBarId));
+        menu = LoadMenu(info.hInstRes, resource.id);
+        AddMenuButtons(*this, resource);
+    }
+}
+
+MenuBar::~MenuBar() {
+    DestroyMenu(menu);
+    ImageList_Destroy(images);
+}
+
+LRESULT MenuBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    return HandleMessage(window, *this, message, wParam, lParam);
+}
+
 }  // namespace
 
 bool SHCreateMenuBar(SHMENUBARINFO* info) {
     if (info == nullptr || !IsWindow(info->hwndParent)) {
         return false;
     }
-    static const bool registered = [] {
-        WNDCLASS barClass;
-        barClass.procedure = MenuBarProcedure;
-        barClass.className = kMenuBarClass;
-        return RegisterClass(&barClass) != 0;
-    }();
-    auto* bar = new MenuBar;
-    bar->owner = info->hwndParent;
-    bar->background = (info->dwFlags & SHCMBF_COLORBK) != 0 ? info->clrBk : GetSysColor(COLOR_BTNFACE);
-    if ((info->dwFlags & SHCMBF_EMPTYBAR) == 0) {
-        const MenuTemplate* resource = FindMenu(static_cast<std::uint16_t>(info->nToolBarId));
-        if (resource == nullptr) {
-            delete bar;
-            return false;
-        }
-        bar->menu = LoadMenu(info->hInstRes, resource->id);
-        AddMenuButtons(*bar, *resource);
-    }
-    const RECT place = BottomPlace();
-    const HWND window = registered
-                            ? CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuBarClass, u"", WS_POPUP, place.left,
-                                             place.top, place.right - place.left, place.bottom - place.top,
-                                             info->hwndParent, nullptr, info->hInstRes, bar)
-                            : nullptr;
-    if (window == nullptr) {
-        DestroyMenu(bar->menu);
-        delete bar;
+    if ((info->dwFlags & SHCMBF_EMPTYBAR) == 0 && FindMenu(static_cast<std::uint16_t>(info->nToolBarId)) == nullptr) {
         return false;
     }
+    const RECT place = BottomPlace();
+    const HWND window = RegisterWindowObjectClass<MenuBar>(kMenuBarClass)
+                            ? CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuBarClass, u"", WS_POPUP, place.left,
+                                             place.top, place.right - place.left, place.bottom - place.top,
+                                             info->hwndParent, nullptr, info->hInstRes, info)
+                            : nullptr;
+    if (window == nullptr) {
+        return false;
+    }
+    MenuBar& bar = *WindowObject<MenuBar>(window);
     if (info->nBmpId != 0 && info->cBmpImages > 0) {
         const TBADDBITMAP bitmap{info->hInstRes, static_cast<UINT_PTR>(info->nBmpId)};
         SendMessage(window, TB_ADDBITMAP, static_cast<WPARAM>(info->cBmpImages), reinterpret_cast<LPARAM>(&bitmap));
     }
-    Layout(window, *bar);
+    Layout(window, bar);
     if ((info->dwFlags & SHCMBF_HIDDEN) == 0) {
         ShowWindow(window, SW_SHOWNOACTIVATE);
     }

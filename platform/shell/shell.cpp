@@ -5,21 +5,22 @@
 
 #include "platform/shell/shell_internal.h"
 #include "platform/shell/task_bar.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 namespace {
 
 struct RunningShell {
     DisplayHost* host = nullptr;
-    TaskBar bar;
+    HWND bar = nullptr;
 };
 
 // Touched on the user-interface thread only.
 std::unique_ptr<RunningShell> shell;
 
 void BeforePresent(void* /*context*/) {
-    if (shell != nullptr) {
-        shell->bar.Refresh();
+    if (TaskBar* bar = RunningTaskBar()) {
+        bar->Refresh();
     }
 }
 
@@ -29,12 +30,11 @@ bool StartShell(DisplayHost* host) {
     if (shell != nullptr || host == nullptr) {
         return false;
     }
-    shell = std::make_unique<RunningShell>();
-    if (!shell->bar.Create()) {
-        shell.reset();
+    const HWND bar = TaskBar::Create();
+    if (bar == nullptr) {
         return false;
     }
-    shell->host = host;
+    shell = std::make_unique<RunningShell>(RunningShell{host, bar});
     host->SetBeforePresent(&BeforePresent, nullptr);
     ApplyDisplayPower(host);
     ApplyScreenSaver(host);
@@ -48,15 +48,16 @@ void StopShell() {
     DisplayHost* host = shell->host;
     host->SetBeforePresent(nullptr, nullptr);
     ForgetIdleHold();
+    DestroyWindow(shell->bar);
     shell.reset();
     // The host outlives the shell and must not stay blank or hold the screen saver off.
     host->SetDisplayBlank(false);
     host->SetScreenSaverAllowed(true);
 }
 
-HWND GetTaskBarWindow() { return shell != nullptr ? shell->bar.Window() : nullptr; }
+HWND GetTaskBarWindow() { return shell != nullptr ? shell->bar : nullptr; }
 
-TaskBar* RunningTaskBar() { return shell != nullptr ? &shell->bar : nullptr; }
+TaskBar* RunningTaskBar() { return shell != nullptr ? WindowObject<TaskBar>(shell->bar) : nullptr; }
 
 DisplayHost* RunningHost() { return shell != nullptr ? shell->host : nullptr; }
 

@@ -15,6 +15,7 @@
 #include "platform/shell/work_area.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 namespace {
@@ -36,53 +37,36 @@ void InvalidatePart(HWND window, const RECT& part) {
     }
 }
 
+HFONT CreateBarFont() {
+    LOGFONTW description{};
+    description.height = -ScaleY(12);
+    description.weight = FW_BOLD;
+    return CreateFontIndirect(&description);
+}
+
 }  // namespace
 
+TaskBar::TaskBar(HWND window, const CREATESTRUCT& /*create*/) : window_(window), font_(CreateBarFont()) {}
+
 TaskBar::~TaskBar() {
-    if (window_ != nullptr) {
-        DestroyWindow(window_);
-    }
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
 }
 
-bool TaskBar::Create() {
-    static const bool registered = [] {
-        WNDCLASS windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.procedure = &TaskBar::Procedure;
-        windowClass.className = kTaskBarClass;
-        return RegisterClass(&windowClass) != 0;
-    }();
-    if (!registered) {
-        return false;
+HWND TaskBar::Create() {
+    if (!RegisterWindowObjectClass<TaskBar>(kTaskBarClass, CS_DBLCLKS)) {
+        return nullptr;
     }
-    LOGFONTW description{};
-    description.height = -ScaleY(12);
-    description.weight = FW_BOLD;
-    font_ = CreateFontIndirect(&description);
     const SIZE screen = Screen::Get().Size();
-    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kTaskBarClass, u"", WS_POPUP, 0, 0, screen.cx,
-                             ShellBarHeight(), nullptr, nullptr, nullptr, this);
-    if (window_ == nullptr) {
-        return false;
+    const HWND window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kTaskBarClass, u"", WS_POPUP, 0, 0, screen.cx,
+                                       ShellBarHeight(), nullptr, nullptr, nullptr, nullptr);
+    if (window == nullptr) {
+        return nullptr;
     }
-    TickClock();
-    ShowWindow(window_, SW_SHOWNA);
-    return true;
-}
-
-LRESULT TaskBar::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(window, GWLP_USERDATA,
-                         reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCT*>(lParam)->createParams));
-    }
-    auto* bar = reinterpret_cast<TaskBar*>(GetWindowLongPtr(window, GWLP_USERDATA));
-    if (bar == nullptr || bar->window_ != window) {
-        return DefWindowProc(window, message, wParam, lParam);
-    }
-    return bar->Handle(message, wParam, lParam);
+    WindowObject<TaskBar>(window)->TickClock();
+    ShowWindow(window, SW_SHOWNA);
+    return window;
 }
 
 LRESULT TaskBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

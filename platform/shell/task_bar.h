@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gfx/gdi_types.h"
-#include "platform/ui/message_queue.h"
+#include "platform/ui/window.h"
 
 namespace ce {
 
@@ -14,15 +14,17 @@ namespace ce {
 inline constexpr UINT_PTR kClockTimer = 1;
 inline constexpr UINT_PTR kIdleHoldTimer = 2;
 
+// The bar's window keeps it (platform/ui/window_object.h).
 class TaskBar {
 public:
-    TaskBar() = default;
+    TaskBar(HWND window, const CREATESTRUCT& create);
     ~TaskBar();
     TaskBar(const TaskBar&) = delete;
     TaskBar& operator=(const TaskBar&) = delete;
 
-    // Makes and shows the window (without taking the activation).
-    bool Create();
+    // Makes and shows the bar's window (without taking the activation); null when it cannot.
+    static HWND Create();
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     HWND Window() const { return window_; }
 
     // Re-reads the active window's title and whether it has the OK, and paints what changed at
@@ -41,8 +43,6 @@ private:
     };
     enum Part : unsigned { kTitle = 1, kIcons = 2, kClock = 4, kOk = 8 };
 
-    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     Layout Arrange() const;
     // Invalidates the parts named and every part that moved since before.
     void Changed(const Layout& before, unsigned parts);
@@ -55,8 +55,8 @@ private:
     HWND OkTarget() const;
     void FitScreen();
 
-    HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    HWND window_;
+    HFONT font_;
     std::u16string title_;
     std::u16string clock_;
     bool ok_ = false;

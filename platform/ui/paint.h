@@ -39,4 +39,8 @@ HDC GetDC(HWND window);
 HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
+// Marks the screen area for repainting in every drawn window under it and fills the part no
+// window covers with the desktop colour (what was drawn over everything there goes).
+void ExposeScreenArea(const RECT& area);
+
 }  // namespace ce

@@ -121,6 +121,8 @@ bool ShowWindow(HWND window, int command);
 // True when the window and all its parents have WS_VISIBLE.
 bool IsWindowVisible(HWND window);
 bool IsIconic(HWND window);
+// A window of this thread made by CreateWindowEx (not a message window).
+bool IsTreeWindow(HWND window);
 
 // Sends WM_ENABLE on a change; returns whether the window was disabled before. Disabling blocks
 // mouse and key input only, never posted or sent messages.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ui/message_ring.h"
+#include "platform/ui/paint.h"
 #include "platform/ui/window.h"
 
 namespace ce {
@@ -157,8 +158,6 @@ void PlaceInZOrder(HWND window, HWND insertAfter);
 // True when owner owns window directly or through other owned windows.
 bool IsOwnedBy(HWND window, HWND owner);
 ThreadId UserInterfaceThread();
-// A window of this thread made by CreateWindowEx (not a message window).
-bool IsTreeWindow(HWND window);
 // The top-level window a window belongs to: itself, or its outermost parent.
 inline HWND TopLevelOf(HWND window) {
     while (window->parent != nullptr) {
@@ -183,9 +182,6 @@ HRGN ScreenShape(HWND window);
 bool ShapeContains(HWND window, POINT point);
 // The screen pixels the window's client area may draw (screen coordinates; caller deletes).
 HRGN VisibleRegion(HWND window);
-// Marks the screen area for repainting in every drawn window under it and fills the part no
-// window covers with the desktop colour.
-void ExposeScreenArea(const RECT& area);
 // The whole window and its drawn descendants get repainted.
 void InvalidateTree(HWND window);
 // Adds a client-coordinate region to a drawn window's update area.

@@ -33,16 +33,17 @@ int RunGallery(const gallery::GalleryOptions& options) {
     }
     gallery::EnableStateOutput(options.state);
     int exitCode = 1;
-    {
-        gallery::Scene scene;
-        if (scene.Create(options.screenshotOnExit)) {
-            if (!options.screenshot.empty()) {
-                gallery::RunScreenshot(scene.Window(), scene.MenuBar(), options.screenshot);
-            }
-            exitCode = host->Run();
-        } else {
-            std::fputs("tavorin-gallery: cannot make the scene\n", stderr);
+    if (gallery::Scene* scene = gallery::Scene::Create(options.screenshotOnExit)) {
+        const ce::HWND window = scene->Window();
+        if (!options.screenshot.empty()) {
+            gallery::RunScreenshot(window, scene->MenuBar(), options.screenshot);
         }
+        exitCode = host->Run();
+        if (ce::IsWindow(window)) {
+            ce::DestroyWindow(window);
+        }
+    } else {
+        std::fputs("tavorin-gallery: cannot make the scene\n", stderr);
     }
     ce::StopShell();
     host->Stop();

@@ -16,11 +16,12 @@
 #include "platform/controls/up_down.h"
 #include "platform/gfx/gdi.h"
 #include "platform/res/resources.h"
+#include "platform/shell/hold_gesture.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/shell/notify_icon.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
-#include "platform/ui/hold_gesture.h"
+#include "platform/ui/window_object.h"
 #include "resources/icon_ids.h"
 #include "resources/menu_ids.h"
 #include "tools/gallery/showcase.h"
@@ -130,38 +131,37 @@ std::u16string WindowText(ce::HWND window) {
 
 }  // namespace
 
+Scene::Scene(ce::HWND window, const ce::CREATESTRUCT& create)
+    : window_(window), screenshotOnExit_(*static_cast<const std::string*>(create.createParams)) {}
+
 Scene::~Scene() {
-    if (ce::IsWindow(window_)) {
-        ce::DestroyWindow(window_);
-    }
     if (icon_ != nullptr) {
         ce::DestroyIcon(icon_);
     }
 }
 
-bool Scene::Create(const std::string& screenshotOnExit) {
-    screenshotOnExit_ = screenshotOnExit;
-    static const bool registered = [] {
-        ce::WNDCLASS windowClass;
-        windowClass.style = ce::CS_DBLCLKS;
-        windowClass.procedure = &Scene::Procedure;
-        windowClass.windowExtra = sizeof(Scene*);
-        windowClass.background = ce::GetSysColorBrush(ce::COLOR_WINDOW);
-        windowClass.className = kClassName;
-        return ce::RegisterClass(&windowClass) != 0;
-    }();
-    if (!registered) {
-        return false;
+Scene* Scene::Create(std::string screenshotOnExit) {
+    if (!ce::RegisterWindowObjectClass<Scene>(kClassName, ce::CS_DBLCLKS, ce::GetSysColorBrush(ce::COLOR_WINDOW))) {
+        return nullptr;
     }
     // Between the task bar and the menu bar, each ScaleY(26) high.
     const int bar = ce::ScaleY(26);
     const int width = ce::GetSystemMetrics(ce::SM_CXSCREEN);
     const int height = ce::GetSystemMetrics(ce::SM_CYSCREEN);
-    window_ = ce::CreateWindowEx(0, kClassName, u"Галерея", ce::WS_VISIBLE, 0, bar, width, height - 2 * bar, nullptr,
-                                 nullptr, nullptr, this);
-    if (window_ == nullptr) {
-        return false;
+    const ce::HWND window = ce::CreateWindowEx(0, kClassName, u"Галерея", ce::WS_VISIBLE, 0, bar, width,
+                                               height - 2 * bar, nullptr, nullptr, nullptr, &screenshotOnExit);
+    if (window == nullptr) {
+        return nullptr;
     }
+    Scene* scene = ce::WindowObject<Scene>(window);
+    if (!scene->AddBars()) {
+        ce::DestroyWindow(window);
+        return nullptr;
+    }
+    return scene;
+}
+
+bool Scene::AddBars() {
     ce::SHMENUBARINFO bar_info{};
     bar_info.cbSize = sizeof(bar_info);
     bar_info.hwndParent = window_;
@@ -185,19 +185,6 @@ bool Scene::Create(const std::string& screenshotOnExit) {
     ce::SetForegroundWindow(window_);
     ce::SetFocus(edit_);
     return true;
-}
-
-ce::LRESULT Scene::Procedure(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
-    if (message == ce::WM_CREATE) {
-        auto* scene = static_cast<Scene*>(reinterpret_cast<const ce::CREATESTRUCT*>(lParam)->createParams);
-        ce::SetWindowLongPtr(window, 0, reinterpret_cast<ce::LONG_PTR>(scene));
-        scene->window_ = window;
-    }
-    auto* scene = reinterpret_cast<Scene*>(ce::GetWindowLongPtr(window, 0));
-    if (scene == nullptr) {
-        return ce::DefWindowProc(window, message, wParam, lParam);
-    }
-    return scene->Handle(message, wParam, lParam);
 }
 
 ce::LRESULT Scene::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {

@@ -10,22 +10,26 @@
 
 namespace gallery {
 
+// The scene's window keeps it (platform/ui/window_object.h).
 class Scene {
 public:
-    Scene() = default;
+    // createParams: where the screen goes when the window is closed (a std::string; empty:
+    // nowhere).
+    Scene(ce::HWND window, const ce::CREATESTRUCT& create);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // Makes the window, its controls, the menu bar and the icon; false when one could not be
-    // made. screenshotOnExit: where the screen goes when the window is closed (empty: nowhere).
-    bool Create(const std::string& screenshotOnExit);
+    // Makes the window, its controls, the menu bar and the icon; null when one could not be
+    // made. The scene goes with its window.
+    static Scene* Create(std::string screenshotOnExit);
+    ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
     ce::HWND Window() const { return window_; }
     ce::HWND MenuBar() const { return menuBar_; }
 
 private:
-    static ce::LRESULT Procedure(ce::HWND window, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
-    ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
+    // The menu bar and the notification icon, once the window stands.
+    bool AddBars();
     void CreateControls();
     void FillViews();
     void Layout();
@@ -36,7 +40,7 @@ private:
     void Scrolled(ce::HWND control);
     void Close();
 
-    ce::HWND window_ = nullptr;
+    ce::HWND window_;
     ce::HWND menuBar_ = nullptr;
     ce::HICON icon_ = nullptr;
     std::string screenshotOnExit_;

@@ -5,9 +5,9 @@
 
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
-#include "platform/controls/message_box.h"
-#include "platform/controls/property_sheet.h"
 #include "platform/controls/up_down.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/dialogs/property_sheet.h"
 #include "platform/gfx/gdi.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/activation.h"

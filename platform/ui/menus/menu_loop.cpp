@@ -2,7 +2,6 @@
 // screen, the stylus and key handling, and the nested message loop that keeps everything else
 // flowing while a menu is open.
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "platform/ui/input.h"
@@ -78,7 +77,7 @@ private:
     UINT flags_;
     bool tracked_;
     UINT buttonCommand_;
-    std::vector<std::unique_ptr<MenuPanel>> levels_;
+    std::vector<OpenPanel> levels_;
     bool done_ = false;
     UINT chosen_ = 0;
     // The release of the press that opened the menu must not choose the item under it.
@@ -89,12 +88,11 @@ private:
 MenuLoop* activeLoop = nullptr;
 
 bool MenuLoop::Intact() const {
-    if (!IsWindow(owner_) || levels_.empty() || GetCapture() != levels_.front()->Window()) {
+    if (!IsWindow(owner_) || levels_.empty() || GetCapture() != levels_.front().Window()) {
         return false;
     }
-    return std::all_of(levels_.begin(), levels_.end(), [](const std::unique_ptr<MenuPanel>& level) {
-        return IsWindow(level->Window()) && IsMenu(level->Menu());
-    });
+    return std::all_of(levels_.begin(), levels_.end(),
+                       [](const OpenPanel& level) { return IsWindow(level.Window()) && IsMenu(level->Menu()); });
 }
 
 template <typename Place>
@@ -105,11 +103,11 @@ bool MenuLoop::OpenLevel(HMENU menu, int position, UINT buttonCommand, Place pla
     if (!IsWindow(owner_) || !IsMenu(menu) || menu->items.empty()) {
         return false;
     }
-    auto panel = std::make_unique<MenuPanel>();
-    if (!panel->Open(menu, owner_, place(MenuPanel::Measure(menu)))) {
+    const HWND panel = MenuPanel::Open(menu, owner_, place(MenuPanel::Measure(menu)));
+    if (panel == nullptr) {
         return false;
     }
-    levels_.push_back(std::move(panel));
+    levels_.emplace_back(panel);
     return true;
 }
 
@@ -251,7 +249,7 @@ void MenuLoop::HandlePointer(const MSG& message) {
 }
 
 void MenuLoop::Close() {
-    if (!levels_.empty() && GetCapture() == levels_.front()->Window()) {
+    if (!levels_.empty() && GetCapture() == levels_.front().Window()) {
         ReleaseCapture();
     }
     levels_.clear();
@@ -262,7 +260,7 @@ int MenuLoop::Run(HMENU popup, POINT point, int position) {
     const bool opened =
         OpenLevel(popup, position, buttonCommand_, [&](SIZE size) { return PlaceAtPoint(size, point, flags_); });
     if (opened) {
-        SetCapture(levels_.front()->Window());
+        SetCapture(levels_.front().Window());
     }
     bool quit = false;
     int exitCode = 0;
@@ -285,9 +283,8 @@ int MenuLoop::Run(HMENU popup, POINT point, int position) {
                 HandleKey(message.wParam);
             }
         } else if (IsPointerMessage(message.message) &&
-                   std::any_of(levels_.begin(), levels_.end(), [&](const std::unique_ptr<MenuPanel>& level) {
-                       return level->Window() == message.hwnd;
-                   })) {
+                   std::any_of(levels_.begin(), levels_.end(),
+                               [&](const OpenPanel& level) { return level.Window() == message.hwnd; })) {
             HandlePointer(message);
         } else {
             DispatchMessage(&message);

@@ -10,6 +10,7 @@
 #include "platform/gfx/gdi.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window_object.h"
 
 namespace ce {
 namespace {
@@ -125,59 +126,50 @@ SIZE MenuPanel::Measure(HMENU menu) {
     return SIZE{std::min(width, screen.cx), std::min(height, screen.cy)};
 }
 
-bool MenuPanel::Open(HMENU menu, HWND owner, const RECT& screenRect) {
-    static const bool registered = [] {
-        WNDCLASS panelClass;
-        panelClass.procedure = &MenuPanel::Procedure;
-        panelClass.className = kPanelClass;
-        return RegisterClass(&panelClass) != 0;
-    }();
-    if (!registered) {
-        return false;
+MenuPanel::MenuPanel(HWND window, const CREATESTRUCT& create)
+    : window_(window), metrics_(CurrentMetrics()), menu_(static_cast<HMENU>(create.createParams)) {}
+
+HWND MenuPanel::Open(HMENU menu, HWND owner, const RECT& screenRect) {
+    if (!RegisterWindowObjectClass<MenuPanel>(kPanelClass)) {
+        return nullptr;
     }
-    metrics_ = CurrentMetrics();
-    menu_ = menu;
     // A child cannot own a top-level window; its top-level window does.
     HWND topLevel = owner;
     while ((GetWindowLongPtr(topLevel, GWL_STYLE) & WS_CHILD) != 0 && GetParent(topLevel) != nullptr) {
         topLevel = GetParent(topLevel);
     }
-    window_ = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPanelClass, u"", WS_POPUP, screenRect.left,
-                             screenRect.top, screenRect.right - screenRect.left, screenRect.bottom - screenRect.top,
-                             topLevel, nullptr, nullptr, this);
-    if (window_ == nullptr) {
-        return false;
+    const HWND window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPanelClass, u"", WS_POPUP, screenRect.left,
+                                       screenRect.top, screenRect.right - screenRect.left,
+                                       screenRect.bottom - screenRect.top, topLevel, nullptr, nullptr, menu);
+    if (window != nullptr) {
+        ShowWindow(window, SW_SHOWNOACTIVATE);
     }
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
-    return true;
+    return window;
 }
 
-MenuPanel::~MenuPanel() {
-    if (IsWindow(window_)) {
-        DestroyWindow(window_);
-    }
-}
-
-LRESULT MenuPanel::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->createParams));
-    }
-    const auto* panel = reinterpret_cast<const MenuPanel*>(GetWindowLongPtr(window, GWLP_USERDATA));
+LRESULT MenuPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // painting covers every pixel
         case WM_PAINT: {
             PAINTSTRUCT paint;
-            const HDC dc = BeginPaint(window, &paint);
-            panel->Paint(dc);
-            EndPaint(window, &paint);
+            const HDC dc = BeginPaint(window_, &paint);
+            Paint(dc);
+            EndPaint(window_, &paint);
             return 0;
         }
         default:
-            return DefWindowProc(window, message, wParam, lParam);
+            return DefWindowProc(window_, message, wParam, lParam);
     }
 }
+
+OpenPanel::~OpenPanel() {
+    if (IsWindow(window_)) {
+        DestroyWindow(window_);
+    }
+}
+
+MenuPanel* OpenPanel::Get() const { return WindowObject<MenuPanel>(window_); }
 
 RECT MenuPanel::ScreenRect() const {
     RECT rect{0, 0, 0, 0};

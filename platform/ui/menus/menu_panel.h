@@ -3,6 +3,8 @@
 // selection is; the panel only shows it. Internal to platform/ui/menus.
 #pragma once
 
+#include <utility>
+
 #include "platform/ui/menus/menu_data.h"
 
 namespace ce {
@@ -12,15 +14,19 @@ inline constexpr int kMenuHitNone = -1;
 inline constexpr int kMenuHitScrollUp = -2;
 inline constexpr int kMenuHitScrollDown = -3;
 
+// The panel's window keeps it (platform/ui/window_object.h).
 class MenuPanel {
 public:
+    // createParams is the menu shown.
+    MenuPanel(HWND window, const CREATESTRUCT& create);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
     // The panel's natural size for the menu, bounded by the screen.
     static SIZE Measure(HMENU menu);
 
     // Creates the top-most window over screenRect, owned by owner's top-level window, and shows
-    // it without activating anything. False when the window cannot be made.
-    bool Open(HMENU menu, HWND owner, const RECT& screenRect);
-    ~MenuPanel();
+    // it without activating anything. Null when the window cannot be made.
+    static HWND Open(HMENU menu, HWND owner, const RECT& screenRect);
 
     HWND Window() const { return window_; }
     HMENU Menu() const { return menu_; }
@@ -40,7 +46,6 @@ public:
     RECT ItemScreenRect(int index) const;
 
 private:
-    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC dc) const;
     void PaintItem(HDC dc, int index) const;
     RECT ItemRect(int index) const;  // client coordinates; empty when out of view
@@ -62,11 +67,31 @@ private:
     static Metrics CurrentMetrics();
     int ItemHeight(int index) const;
 
-    Metrics metrics_{};
-    HMENU menu_ = nullptr;
-    HWND window_ = nullptr;
+    HWND window_;
+    Metrics metrics_;
+    HMENU menu_;
     int selected_ = kMenuHitNone;
     int first_ = 0;  // the first item in view
+};
+
+// An open level's panel window, destroyed with this.
+class OpenPanel {
+public:
+    explicit OpenPanel(HWND window) : window_(window) {}
+    ~OpenPanel();
+    OpenPanel(OpenPanel&& other) noexcept : window_(std::exchange(other.window_, nullptr)) {}
+    OpenPanel& operator=(OpenPanel&&) = delete;
+    OpenPanel(const OpenPanel&) = delete;
+    OpenPanel& operator=(const OpenPanel&) = delete;
+
+    HWND Window() const { return window_; }
+    // The panel while its window lives, else null.
+    MenuPanel* Get() const;
+    MenuPanel* operator->() const { return Get(); }
+    MenuPanel& operator*() const { return *Get(); }
+
+private:
+    HWND window_;
 };
 
 }  // namespace ce

@@ -56,6 +56,8 @@ TEST(ScreenOptions, Table) {
         {"trailing junk", {}, {"--dpi", "96dpi"}, {480, 640, 192, 1}, {}, false},
         {"value missing at the end", {}, {"--dpi"}, {480, 640, 192, 1}, {}, false},
         {"bad variable", {{"TAVORIN_ZOOM", "big"}}, {"b"}, {480, 640, 192, 1}, {"b"}, false},
+        // tavorin-cli reads the screen from the environment alone.
+        {"junk after the default screen", {{"TAVORIN_SCREEN", "480x640junk"}}, {}, {480, 640, 192, 1}, {}, false},
         {"huge screen", {}, {"--screen", "100000x10"}, {480, 640, 192, 1}, {}, false},
     };
     for (const Case& testCase : cases) {

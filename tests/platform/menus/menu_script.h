@@ -9,6 +9,7 @@
 #include "platform/base/dpi.h"
 #include "platform/ui/menus/menu_panel.h"
 #include "platform/ui/menus/popup_menu.h"
+#include "platform/ui/window_object.h"
 #include "resources/built_in_resources.h"
 #include "tests/platform/ui/recording_window.h"
 
@@ -31,9 +32,7 @@ inline void RunStep(ce::HWND window, ce::UINT, ce::UINT_PTR id, std::uint32_t) {
 // The frontmost top-level window: the deepest open menu level while a menu is open.
 inline ce::HWND FrontWindow(ce::HWND any) { return ce::GetWindow(any, ce::GW_HWNDFIRST); }
 
-inline const ce::MenuPanel& PanelOf(ce::HWND window) {
-    return *reinterpret_cast<const ce::MenuPanel*>(ce::GetWindowLongPtr(window, ce::GWLP_USERDATA));
-}
+inline const ce::MenuPanel& PanelOf(ce::HWND window) { return *ce::WindowObject<ce::MenuPanel>(window); }
 
 inline ce::POINT Centre(const ce::RECT& rect) {
     return ce::POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};

@@ -1,7 +1,7 @@
 // Tap-and-hold: the gesture after the hold time with its notification, no gesture after an early
 // release, a move away or a quit, the right button as an immediate hold, and the pixels under
 // the ring of dots given back. These run in real time (up to the half-second hold each).
-#include "platform/ui/hold_gesture.h"
+#include "platform/shell/hold_gesture.h"
 
 #include <functional>
 #include <map>

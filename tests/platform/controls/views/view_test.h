@@ -12,7 +12,7 @@
 
 #include "platform/controls/list_view.h"
 #include "platform/controls/tree_view.h"
-#include "platform/ui/hold_gesture.h"
+#include "platform/shell/hold_gesture.h"
 #include "tests/platform/ui/recording_window.h"
 
 namespace viewtest {

@@ -1,6 +1,6 @@
 // The message box, driven from a timer inside its modal loop: the answer of each button by tap and
 // of Enter and Escape, the owner disabled while it runs, the default caption, and its layout.
-#include "platform/controls/message_box.h"
+#include "platform/dialogs/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The save dialog driven inside its modal loop: a typed name with the default extension, walking
 // into a subfolder and back, cancelling, the overwrite question, a folder that must exist, a name
 // too long for the caller's buffer, the types switching the listed files, and bad records.
-#include "platform/controls/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 
 #include <cstdlib>
 #include <optional>
 
-#include "tests/platform/controls/dialogs/file_dialog_test.h"
+#include "tests/platform/dialogs/file_dialog_test.h"
 
 namespace {
 

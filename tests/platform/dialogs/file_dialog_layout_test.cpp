@@ -9,7 +9,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/work_area.h"
-#include "tests/platform/controls/dialogs/file_dialog_test.h"
+#include "tests/platform/dialogs/file_dialog_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The save dialog's window: its template, the layout that follows its size, the folder list that
 // follows the folder and the type, and what OK does with the typed name.
-#include "platform/controls/file_dialog_window.h"
+#include "platform/dialogs/file_dialog_window.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +11,13 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_look.h"
 #include "platform/controls/edit_control.h"
-#include "platform/controls/file_dialog.h"
-#include "platform/controls/file_dialog_folder.h"
-#include "platform/controls/file_dialog_icons.h"
-#include "platform/controls/file_dialog_name.h"
 #include "platform/controls/list_view.h"
-#include "platform/controls/message_box.h"
 #include "platform/controls/static_control.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/dialogs/file_dialog_folder.h"
+#include "platform/dialogs/file_dialog_icons.h"
+#include "platform/dialogs/file_dialog_name.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/res/host_strings.h"
 #include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"

@@ -1,14 +1,14 @@
 // GetSaveFileName: the caller's record checked and read, the dialog run, the chosen path written
 // back, and the thread's reason for a failure.
-#include "platform/controls/file_dialog.h"
+#include "platform/dialogs/file_dialog.h"
 
 #include <algorithm>
 
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/common_controls.h"
-#include "platform/controls/file_dialog_folder.h"
-#include "platform/controls/file_dialog_window.h"
+#include "platform/dialogs/file_dialog_folder.h"
+#include "platform/dialogs/file_dialog_window.h"
 #include "platform/res/host_strings.h"
 #include "platform/res/resources.h"
 

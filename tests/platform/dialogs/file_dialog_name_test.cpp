@@ -1,12 +1,12 @@
 // The save dialog's model: the filter read into types, the typed name turned into a path, the
 // checks on that path, and the folder rows.
-#include "platform/controls/file_dialog_name.h"
+#include "platform/dialogs/file_dialog_name.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/controls/file_dialog_folder.h"
-#include "platform/controls/file_dialog_types.h"
-#include "tests/platform/controls/dialogs/file_dialog_test.h"
+#include "platform/dialogs/file_dialog_folder.h"
+#include "platform/dialogs/file_dialog_types.h"
+#include "tests/platform/dialogs/file_dialog_test.h"
 
 namespace {
 

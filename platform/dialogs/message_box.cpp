@@ -1,6 +1,6 @@
 // The message box: its buttons from the type, the template built in memory, the layout measured
 // from the text, the drawing of title, icon and text, and the answers to the buttons and keys.
-#include "platform/controls/message_box.h"
+#include "platform/dialogs/message_box.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The property sheet, driven from a timer inside its modal loop: pages made on first display only,
 // the order of the page notifications on switching, OK and Cancel, a page that refuses to be left,
 // the version callback that puts the tabs at the bottom, the size that follows the sheet, failures.
-#include "platform/controls/property_sheet.h"
+#include "platform/dialogs/property_sheet.h"
 
 #include <gtest/gtest.h>
 

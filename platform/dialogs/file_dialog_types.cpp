@@ -1,11 +1,11 @@
 // Reading the filter's pairs and matching names against a type's patterns.
-#include "platform/controls/file_dialog_types.h"
+#include "platform/dialogs/file_dialog_types.h"
 
 #include <algorithm>
 
 #include "platform/base/find_files.h"
 #include "platform/base/wide_string.h"
-#include "platform/controls/file_dialog_text.h"
+#include "platform/dialogs/file_dialog_text.h"
 #include "platform/res/host_strings.h"
 #include "platform/res/resources.h"
 

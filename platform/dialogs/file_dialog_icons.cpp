@@ -1,5 +1,5 @@
 // A folder and a page, drawn with flat fills so that they stay sharp at every dpi.
-#include "platform/controls/file_dialog_icons.h"
+#include "platform/dialogs/file_dialog_icons.h"
 
 #include "platform/base/dpi.h"
 #include "platform/gfx/gdi.h"

@@ -1,5 +1,5 @@
 // Listing a folder for the save dialog and the path arithmetic it walks folders with.
-#include "platform/controls/file_dialog_folder.h"
+#include "platform/dialogs/file_dialog_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "platform/base/find_files.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
-#include "platform/controls/file_dialog_text.h"
+#include "platform/dialogs/file_dialog_text.h"
 
 namespace ce {
 

@@ -1,13 +1,13 @@
 // Turning the typed name into the path to save, and the checks the path must pass.
-#include "platform/controls/file_dialog_name.h"
+#include "platform/dialogs/file_dialog_name.h"
 
 #include <climits>
 
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
-#include "platform/controls/file_dialog_folder.h"
-#include "platform/controls/file_dialog_text.h"
+#include "platform/dialogs/file_dialog_folder.h"
+#include "platform/dialogs/file_dialog_text.h"
 
 namespace ce {
 

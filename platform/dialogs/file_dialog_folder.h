@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls/file_dialog_types.h"
+#include "platform/dialogs/file_dialog_types.h"
 
 namespace ce {
 

@@ -1,11 +1,20 @@
-// Registering a control class once, shared by every control.
-#include "platform/controls/control_class.h"
+// Finding a window's object and registering the classes that keep one.
+#include "platform/ui/window_object.h"
 
 #include <string>
 
+#include "platform/ui/window_data.h"
+
 namespace ce {
 
-bool RegisterControlClass(std::u16string_view name, WNDPROC procedure, UINT style, HBRUSH background) {
+void* WindowObjectWord(HWND window, WNDPROC procedure) {
+    if (!IsTreeWindow(window) || window->windowClass->info.procedure != procedure) {
+        return nullptr;
+    }
+    return reinterpret_cast<void*>(GetWindowLongPtr(window, 0));
+}
+
+bool RegisterWindowObjectClass(std::u16string_view name, WNDPROC procedure, UINT style, HBRUSH background) {
     const std::u16string className(name);
     WNDCLASS windowClass;
     if (GetClassInfo(nullptr, className.c_str(), &windowClass)) {

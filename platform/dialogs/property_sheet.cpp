@@ -1,6 +1,6 @@
 // The property sheet's run: the sheet dialog with its tab control, pages made on first display,
 // the page notifications, OK and Cancel, and the layout that follows the sheet's size.
-#include "platform/controls/property_sheet.h"
+#include "platform/dialogs/property_sheet.h"
 
 #include <string>
 #include <vector>

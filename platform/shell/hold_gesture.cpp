@@ -1,6 +1,6 @@
 // The tap-and-hold wait: a loop on a timer of its own that looks at the thread's pointer
 // messages without taking them, and the ring of red dots drawn over everything meanwhile.
-#include "platform/ui/hold_gesture.h"
+#include "platform/shell/hold_gesture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "platform/ui/paint.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/timers.h"
-#include "platform/ui/window_data.h"
+#include "platform/ui/window.h"
 
 namespace ce {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/file_dialog_types.h"
+#include "platform/dialogs/file_dialog_types.h"
 #include "platform/ui/dialogs/dialog.h"
 
 namespace ce {

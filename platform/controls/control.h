@@ -1,0 +1,38 @@
+// The base of every control: what all their windows answer alike, in one place. A control's
+// Handle unpacks the messages it answers itself and passes the others to Control::Handle, which
+// answers these and sends the rest to DefWindowProc:
+// - WM_ERASEBKGND: nothing to erase, Paint covers the client area;
+// - WM_PAINT: Paint();
+// - WM_ENABLE: Enabled(enabled), WM_SIZE: Resized(width, height); both repaint the whole
+//   control unless overridden;
+// - WM_CAPTURECHANGED to another window: PressEnded(), the end of a press (a drag, a held
+//   arrow) that now will not see its release; WM_CANCELMODE releases the capture the control
+//   holds, which ends the press the same way.
+// The window keeps the control (platform/ui/window_object.h).
+#pragma once
+
+#include "platform/ui/ui.h"
+
+namespace ce {
+
+class Control {
+public:
+    explicit Control(HWND window) : window_(window) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+protected:
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Draws the control between BeginPaint and EndPaint, which it calls itself.
+    virtual void Paint() = 0;
+    virtual void Enabled(bool enabled);
+    virtual void Resized(int width, int height);
+    virtual void PressEnded() {}
+    void InvalidateWhole() const { InvalidateRect(window_, nullptr, false); }
+
+    HWND window_;
+};
+
+}  // namespace ce
