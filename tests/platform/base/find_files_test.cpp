@@ -9,7 +9,7 @@
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {

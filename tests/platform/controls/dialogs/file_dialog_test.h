@@ -17,7 +17,7 @@
 #include "platform/shell/work_area.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/platform/controls/bars/bar_test.h"
 
 namespace filedialogtest {
