@@ -50,6 +50,12 @@ std::u16string_view FolderOf(std::u16string_view path) {
     return path.substr(0, separator == 0 ? 1 : separator);
 }
 
+std::u16string_view ExtensionOf(std::u16string_view path) {
+    const std::u16string_view name = FileNameOf(path);
+    const std::size_t dot = name.rfind(u'.');
+    return dot == std::u16string_view::npos || dot == 0 ? std::u16string_view() : name.substr(dot + 1);
+}
+
 std::u16string AbsolutePath(std::u16string_view path) {
     if (!path.empty() && path.front() == kPathSeparator) return std::u16string(path);
     std::vector<char> buffer(PATH_MAX);

@@ -23,6 +23,10 @@ std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 std::u16string_view FileNameOf(std::u16string_view path);
 std::u16string_view FolderOf(std::u16string_view path);
 
+// The part of the file name after its last '.', without the dot; "" when there is none. A name
+// that starts with its only dot (".hidden") has no extension.
+std::u16string_view ExtensionOf(std::u16string_view path);
+
 // Absolute form of a path relative to the current folder; an absolute path is returned as it is.
 std::u16string AbsolutePath(std::u16string_view path);
 

@@ -46,6 +46,19 @@ TEST(Path, SplitsNameAndFolder) {
     }
 }
 
+TEST(Path, ExtensionIsAfterTheLastDotOfTheName) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"/music/song.mp3", u"mp3"},
+        {u"song.live.MP3", u"MP3"},
+        {u"/music.d/song", u""},
+        {u"/music/.hidden", u""},
+        {u".hidden.m3u8", u"m3u8"},
+        {u"song.", u""},
+        {u"", u""},
+    };
+    for (const auto& [path, extension] : cases) EXPECT_EQ(ExtensionOf(path), extension) << NativePath(path);
+}
+
 TEST(Path, MakesRelativePathsAbsolute) {
     char buffer[4096];
     ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
