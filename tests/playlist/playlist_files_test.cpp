@@ -1,6 +1,4 @@
 // Playlist files: recognising them, reading M3U and PLS lines, writing M3U safely, round trips.
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "playlist/playlist_files.h"
 #include "playlist_test_support.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -188,16 +187,12 @@ TEST_F(PlaylistWriteTest, FailedWriteKeepsTheOldFile) {
     for (int index = 0; index < 50; ++index)
         ASSERT_TRUE(playlist.AddFile(folder.Write(ce::FromUtf8(std::to_string(index) + ".mp3"))));
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved64 = SavePlaylist(playlist, list);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(saved64);
+    bool saved = true;
+    {
+        const ce::testing::FileSizeLimit limit(64);
+        saved = SavePlaylist(playlist, list);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(folder.Read(u"list.m3u"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ce::NativePath(folder.Path())), {}), 51);
 
