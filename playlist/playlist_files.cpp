@@ -60,7 +60,9 @@ std::string M3uText(Playlist& playlist, std::u16string_view base, unsigned codeP
         const int seconds = entry->streamInfo.durationMs != 0 ? entry->streamInfo.durationMs / 1000 : -1;
         if (path.starts_with(base)) path.remove_prefix(base.size());
         text += "#EXTINF:" + std::to_string(seconds) + "," + ce::WideToMultiByte(codePage, OneLine(name)) + "\n";
-        text += ce::WideToMultiByte(codePage, path) + "\n";
+        // A name that is no valid text has no form in any code page: its own bytes are written,
+        // which the readers take as a native name.
+        text += (ce::HasEscapedBytes(path) ? ce::NativePath(path) : ce::WideToMultiByte(codePage, path)) + "\n";
     }
     return text;
 }
@@ -71,13 +73,13 @@ bool IsPlaylistFile(std::u16string_view path) { return KindOf(path) != PlaylistK
 
 bool IsUtf8PlaylistName(std::u16string_view path) { return ce::WideToLower(ce::ExtensionOf(path)) == u"m3u8"; }
 
-bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
+bool LoadPlaylist(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
     WaitCursor wait(playlist.Host());
     switch (KindOf(path)) {
         case PlaylistKind::M3u:
-            return ReadM3u(playlist, path);
+            return ReadM3u(playlist, path, skippedLongPaths);
         case PlaylistKind::Pls:
-            return ReadPls(playlist, path);
+            return ReadPls(playlist, path, skippedLongPaths);
         case PlaylistKind::None:
             break;
     }

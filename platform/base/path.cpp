@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -11,9 +12,13 @@
 
 namespace ce {
 
-std::string NativePath(std::u16string_view path) { return ToUtf8(path); }
+std::string NativePath(std::u16string_view path) { return ToUtf8(path, Utf8Invalid::Escape); }
 
-std::u16string WidePath(std::string_view nativePath) { return FromUtf8(nativePath); }
+std::u16string WidePath(std::string_view nativePath) { return FromUtf8(nativePath, Utf8Invalid::Escape); }
+
+bool HasEscapedBytes(std::u16string_view path) {
+    return std::any_of(path.begin(), path.end(), [](char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; });
+}
 
 std::u16string ModulePath() {
     std::vector<char> buffer(PATH_MAX);

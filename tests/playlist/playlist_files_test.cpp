@@ -119,6 +119,52 @@ TEST(PlaylistFilesTest, ReadsPlsKeys) {
     });
 }
 
+TEST(PlaylistFilesTest, EntriesTooLongForARecordAreReported) {
+    for (const auto& [name, content] : {std::pair(u"list.m3u", ce::ToUtf8(kLongRelative) + "\na.mp3\n"),
+                                        std::pair(u"list.pls", "[playlist]\nFile1=" + ce::ToUtf8(kLongRelative) +
+                                                                   "\nFile2=a.mp3\nFile3=missing.mp3\n")}) {
+        SCOPED_TRACE(ce::ToUtf8(name));
+        ScratchFolder folder;
+        folder.Write(kLongRelative);
+        folder.Write(u"a.mp3");
+        Playlist playlist(TestEngine());
+        std::vector<std::u16string> skipped;
+        EXPECT_TRUE(LoadPlaylist(playlist, folder.Write(name, content), &skipped));
+        EXPECT_EQ(EntryPaths(playlist, folder.Path()), std::vector<std::u16string>{u"a.mp3"});
+        // A PLS line holds 259 bytes, so its path arrives cut.
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_TRUE(folder.Path(kLongRelative).starts_with(skipped[0]));
+        EXPECT_GE(skipped[0].size(), ce::kMaxPath);
+    }
+}
+
+// A name that is not UTF-8 (here Latin-1) is a file like any other: opened, found by a scan,
+// saved in either kind of playlist as its own bytes and found again, also from a PLS.
+TEST(PlaylistFilesTest, NamesThatAreNotUtf8SurviveEveryStep) {
+    const std::string nativeName = "caf\xE9.mp3";
+    const std::u16string name = ce::WidePath(nativeName);
+    ScratchFolder folder;
+    const std::u16string path = folder.Write(name);
+    ASSERT_TRUE(std::filesystem::exists(ce::NativePath(folder.Path()) + "/" + nativeName));
+    ce::File file;
+    EXPECT_TRUE(file.OpenRead(path));
+
+    Playlist scanned(TestEngine());
+    scanned.AddFolder(folder.Path());
+    ASSERT_EQ(EntryPaths(scanned), std::vector<std::u16string>{path});
+    for (const char16_t* listName : {u"list.m3u", u"list.m3u8"}) {
+        SCOPED_TRACE(ce::ToUtf8(listName));
+        ASSERT_TRUE(SavePlaylist(scanned, folder.Path(listName)));
+        EXPECT_NE(folder.Read(listName).find("\n" + nativeName + "\n"), std::string::npos);
+        Playlist read(TestEngine());
+        ASSERT_TRUE(LoadPlaylist(read, folder.Path(listName)));
+        EXPECT_EQ(EntryPaths(read), std::vector<std::u16string>{path});
+    }
+    Playlist fromPls(TestEngine());
+    ASSERT_TRUE(LoadPlaylist(fromPls, folder.Write(u"list.pls", "[playlist]\r\nFile1=" + nativeName + "\r\n")));
+    EXPECT_EQ(EntryPaths(fromPls), std::vector<std::u16string>{path});
+}
+
 TEST(PlaylistFilesTest, UnreadableFilesAddNothing) {
     ScratchFolder folder;
     Playlist playlist(TestEngine());
