@@ -14,18 +14,6 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool ReadWholeFile(std::u16string_view path, std::string& content) {
-    ce::File file;
-    if (!file.OpenRead(path)) return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        std::uint32_t done = 0;
-        if (!file.Read(buffer, sizeof buffer, done)) return false;
-        if (done == 0) return true;
-        content.append(buffer, done);
-    }
-}
-
 // Line feeds are split off already; files made on Windows also end their lines with a CR.
 std::string_view TrimLine(std::string_view line) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
@@ -77,7 +65,7 @@ bool AddRelative(Playlist& playlist, std::u16string_view folder, std::u16string_
 
 bool ReadM3u(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
     std::string content;
-    if (!ReadWholeFile(path, content)) return false;
+    if (!ce::ReadWholeFile(path, content)) return false;
     std::string_view text = content;
     unsigned codePage = IsUtf8PlaylistName(path) ? ce::kCodePageUtf8 : ce::kCodePageAnsi;
     if (text.starts_with(kUtf8ByteOrderMark)) {

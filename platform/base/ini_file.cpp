@@ -18,18 +18,6 @@ constexpr std::size_t kPieceLength = 259;
 constexpr std::size_t kMaxValueLength = 260;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool ReadWholeFile(std::u16string_view path, std::string& content) {
-    File file;
-    if (!file.OpenRead(path)) return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        std::uint32_t done = 0;
-        if (!file.Read(buffer, sizeof buffer, done)) return false;
-        if (done == 0) return true;
-        content.append(buffer, done);
-    }
-}
-
 // The next piece of text: up to and including a line feed, or kPieceLength bytes, whichever
 // comes first, cut at a zero byte as a C string would be (it may become empty).
 std::string_view NextPiece(std::string_view& text) {
