@@ -7,10 +7,9 @@ std::u16string LyricsPathFor(const LyricsSettings& settings, std::u16string_view
                               ? settings.lyricsFolder + std::u16string(ce::FileNameOf(trackPath))
                               : std::u16string(trackPath);
     // Only a full stop inside the file name starts an extension: "/A/B.C/Song" keeps its folder.
-    const std::size_t separator = name.rfind(ce::kPathSeparator);
-    const std::size_t nameStart = separator == std::u16string::npos ? 0 : separator + 1;
-    const std::size_t dot = name.rfind(u'.');
-    if (dot != std::u16string::npos && dot >= nameStart) name.resize(dot);
+    const std::u16string_view extension = ce::ExtensionOf(name);
+    // "Song." has an empty extension and still loses its full stop.
+    if (!extension.empty() || name.ends_with(u'.')) name.resize(name.size() - extension.size() - 1);
     return name + u".lrc";
 }
 

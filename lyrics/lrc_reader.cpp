@@ -45,7 +45,7 @@ bool ReadTag(std::u16string_view tag, LyricsContent& content) {
     if (seconds == -1) return false;
     const double time = seconds - content.offset;
     if (!std::isfinite(time)) return false;
-    InsertTag(content.tags, {static_cast<std::uint32_t>(content.lines.size()), time});
+    AppendTag(content.tags, {static_cast<std::uint32_t>(content.lines.size()), time});
     return true;
 }
 
@@ -74,21 +74,22 @@ void ReadLrcLine(std::u16string_view line, LyricsContent& content) {
 
 }  // namespace
 
-void InsertTag(std::vector<LyricTag>& tags, const LyricTag& tag) {
-    const auto last = tags.empty() ? tags.end() : tags.end() - 1;
-    const auto place = std::upper_bound(tags.begin(), last, tag.time,
-                                        [](double time, const LyricTag& other) { return time < other.time; });
-    tags.insert(place, tag);
+void AppendTag(std::vector<LyricTag>& tags, const LyricTag& tag) {
+    tags.insert(tags.empty() ? tags.end() : tags.end() - 1, tag);
 }
 
 void ReadLrc(const std::vector<std::u16string>& units, LyricsContent& content) {
     for (const std::u16string& unit : units) ReadLrcLine(unit, content);
+    // Sorting once keeps a file in descending order from costing a shift of the list per tag.
+    std::vector<LyricTag>& tags = content.tags;
+    std::stable_sort(tags.begin(), tags.empty() ? tags.end() : tags.end() - 1,
+                     [](const LyricTag& left, const LyricTag& right) { return left.time < right.time; });
 }
 
 void ReadPlainText(const std::vector<std::u16string>& units, LyricsContent& content) {
     for (const std::u16string& unit : units) {
         const double time = kPlainTextLineSeconds * static_cast<double>(content.lines.size());
-        InsertTag(content.tags, {static_cast<std::uint32_t>(content.lines.size()), time});
+        AppendTag(content.tags, {static_cast<std::uint32_t>(content.lines.size()), time});
         content.lines.push_back({unit.empty() ? u" " : unit, std::nullopt});
     }
 }

@@ -14,9 +14,11 @@
 // UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise codePage.
 std::vector<std::u16string> ReadTextUnits(ce::File& file, unsigned codePage);
 
+// Both append to content whose only tag is the end marker. ReadLrc leaves the tags in time order,
+// equal times in the file's order, the end marker last.
 void ReadLrc(const std::vector<std::u16string>& units, LyricsContent& content);
 // One line per unit, three seconds apart from 0.
 void ReadPlainText(const std::vector<std::u16string>& units, LyricsContent& content);
 
-// Inserts after every tag of equal or earlier time, always before the end marker.
-void InsertTag(std::vector<LyricTag>& tags, const LyricTag& tag);
+// Appends just before the end marker.
+void AppendTag(std::vector<LyricTag>& tags, const LyricTag& tag);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The three settings the document reads; the settings store keeps them with its other options.
@@ -46,7 +47,11 @@ inline constexpr std::size_t kCurrentSlot = 5;
 
 class LyricsDocument {
 public:
-    explicit LyricsDocument(const LyricsSettings& settings) : settings_(settings) {}
+    explicit LyricsDocument(LyricsSettings settings) : settings_(std::move(settings)) {}
+
+    // The next load and save follow these settings.
+    void SetSettings(LyricsSettings settings) { settings_ = std::move(settings); }
+    const LyricsSettings& Settings() const { return settings_; }
 
     // Clears, then reads the track's .lrc file, or its .txt file as plain text. True when a file
     // was read, even one without time tags; false when neither exists (then one empty line).
@@ -74,7 +79,8 @@ public:
     const LyricLine& LineAt(std::size_t index) const { return content_.lines[index]; }
 
     // Writes the given tags in their order as a UTF-16 LRC file. The old file is replaced only
-    // once the new one is complete, so a failed write keeps it. Tags with no line are skipped.
+    // once the new one is complete, so a failed write keeps it; a missing folder is not created.
+    // Tags with no line are skipped.
     bool Write(std::u16string_view path, std::span<const LyricTag> tags) const;
     // Writes the document's own tags to the lyrics file of the track.
     bool Save(std::u16string_view trackPath) const;
@@ -92,7 +98,7 @@ private:
     bool IsBeforeFirstTag(double position) const;
     LyricSlot SlotOf(std::size_t tagIndex) const;
 
-    const LyricsSettings& settings_;
+    LyricsSettings settings_;
     LyricsContent content_;
     bool loaded_ = false;
     std::u16string path_;

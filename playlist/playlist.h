@@ -39,7 +39,8 @@ public:
     // that does not fit an entry's record. The first entry of an empty list is opened.
     virtual bool AddFile(std::u16string_view path, std::u16string_view title = {});
     // Appends the playable files of a folder, sorted by path, then those of its subfolders when
-    // searchSubFolders is on. A folder reached again through a link is not searched twice.
+    // searchSubFolders is on. Only regular files are taken (never opened otherwise); a folder
+    // reached again through a link is not searched twice.
     virtual void AddFolder(std::u16string_view folder);
     virtual bool MoveUp(int index);
     virtual bool MoveDown(int index);

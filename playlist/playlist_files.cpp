@@ -3,16 +3,15 @@
 #include "playlist/playlist_files.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
+#include "platform/base/replace_file.h"
 #include "playlist/path_text.h"
 
 namespace {
@@ -20,7 +19,7 @@ namespace {
 enum class PlaylistKind { None, M3u, Pls };
 
 PlaylistKind KindOf(std::u16string_view path) {
-    const std::u16string extension = ce::WideToLower(ExtensionOf(path).substr(0, 3));
+    const std::u16string extension = ce::WideToLower(ce::ExtensionOf(path).substr(0, 3));
     if (extension == u"m3u") return PlaylistKind::M3u;
     if (extension == u"pls") return PlaylistKind::Pls;
     return PlaylistKind::None;
@@ -61,50 +60,26 @@ std::string M3uText(Playlist& playlist, std::u16string_view base, unsigned codeP
         const int seconds = entry->streamInfo.durationMs != 0 ? entry->streamInfo.durationMs / 1000 : -1;
         if (path.starts_with(base)) path.remove_prefix(base.size());
         text += "#EXTINF:" + std::to_string(seconds) + "," + ce::WideToMultiByte(codePage, OneLine(name)) + "\n";
-        text += ce::WideToMultiByte(codePage, path) + "\n";
+        // A name that is no valid text has no form in any code page: its own bytes are written,
+        // which the readers take as a native name.
+        text += (ce::HasEscapedBytes(path) ? ce::NativePath(path) : ce::WideToMultiByte(codePage, path)) + "\n";
     }
     return text;
-}
-
-// The file a save replaces: the target of a link, so that the link stays.
-std::u16string SaveTarget(std::u16string_view path) {
-    std::u16string absolute = ce::AbsolutePath(path);
-    if (char* resolved = realpath(ce::NativePath(absolute).c_str(), nullptr)) {
-        absolute = ce::WidePath(resolved);
-        std::free(resolved);
-    }
-    return absolute;
-}
-
-bool WriteReplacing(std::u16string_view target, const std::string& text) {
-    const std::u16string folder(ce::FolderOf(target));
-    if (!folder.empty() && !ce::CreateFolders(folder)) return false;
-    const std::u16string temporary =
-        ce::JoinPath(folder, u".tavorin-save-" + ce::FromUtf8(std::to_string(getpid())) + u".tmp");
-    unsigned mode = 0644;
-    if (struct stat status{}; stat(ce::NativePath(target).c_str(), &status) == 0) mode = status.st_mode & 0777;
-    ce::File file;
-    if (!file.Create(temporary, mode)) return false;
-    const bool written = file.Write(text.data(), static_cast<std::uint32_t>(text.size())) && file.Flush();
-    file.Close();
-    if (written && std::rename(ce::NativePath(temporary).c_str(), ce::NativePath(target).c_str()) == 0) return true;
-    ce::DeleteFile(temporary);
-    return false;
 }
 
 }  // namespace
 
 bool IsPlaylistFile(std::u16string_view path) { return KindOf(path) != PlaylistKind::None; }
 
-bool IsUtf8PlaylistName(std::u16string_view path) { return ce::WideToLower(ExtensionOf(path)) == u"m3u8"; }
+bool IsUtf8PlaylistName(std::u16string_view path) { return ce::WideToLower(ce::ExtensionOf(path)) == u"m3u8"; }
 
-bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
+bool LoadPlaylist(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
     WaitCursor wait(playlist.Host());
     switch (KindOf(path)) {
         case PlaylistKind::M3u:
-            return ReadM3u(playlist, path);
+            return ReadM3u(playlist, path, skippedLongPaths);
         case PlaylistKind::Pls:
-            return ReadPls(playlist, path);
+            return ReadPls(playlist, path, skippedLongPaths);
         case PlaylistKind::None:
             break;
     }
@@ -112,11 +87,14 @@ bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
 }
 
 bool WriteM3u(Playlist& playlist, std::u16string_view path) {
-    const std::u16string target = SaveTarget(path);
-    std::u16string base(ce::FolderOf(target));
+    ce::FileReplacement replacement;
+    if (!replacement.Begin(path)) return false;
+    // Relative to the file written, which is a link's target when path is a link.
+    std::u16string base(ce::FolderOf(replacement.Target()));
     if (base.empty() || base.back() != ce::kPathSeparator) base += ce::kPathSeparator;
     const unsigned codePage = IsUtf8PlaylistName(path) ? ce::kCodePageUtf8 : ce::kCodePageAnsi;
-    return WriteReplacing(target, M3uText(playlist, base, codePage));
+    const std::string text = M3uText(playlist, base, codePage);
+    return replacement.Output().Write(text.data(), static_cast<std::uint32_t>(text.size())) && replacement.Commit();
 }
 
 bool SavePlaylist(Playlist& playlist, std::u16string_view path) {

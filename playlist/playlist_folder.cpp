@@ -66,7 +66,8 @@ private:
         std::vector<std::u16string> paths;
         for (const std::u16string& extension : extensions_) {
             for (const ce::FindEntry& found : ce::FindFiles(ce::JoinPath(folder, u"*." + extension))) {
-                if (!found.isFolder) paths.push_back(ce::JoinPath(folder, found.name));
+                // A pipe or a device would block or never end when its tags are read.
+                if (found.isFile) paths.push_back(ce::JoinPath(folder, found.name));
             }
         }
         std::sort(paths.begin(), paths.end(), [](const std::u16string& first, const std::u16string& second) {

@@ -7,23 +7,12 @@
 #include "platform/base/file.h"
 #include "platform/base/ini_file.h"
 #include "platform/base/path.h"
+#include "playlist/path_text.h"
 #include "playlist/playlist_files.h"
 
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-bool ReadWholeFile(std::u16string_view path, std::string& content) {
-    ce::File file;
-    if (!file.OpenRead(path)) return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        std::uint32_t done = 0;
-        if (!file.Read(buffer, sizeof buffer, done)) return false;
-        if (done == 0) return true;
-        content.append(buffer, done);
-    }
-}
 
 // Line feeds are split off already; files made on Windows also end their lines with a CR.
 std::string_view TrimLine(std::string_view line) {
@@ -34,22 +23,49 @@ std::string_view TrimLine(std::string_view line) {
 // The folder relative entries are found in: that of the playlist's absolute path.
 std::u16string PlaylistFolder(std::u16string_view path) { return std::u16string(ce::FolderOf(ce::AbsolutePath(path))); }
 
-}  // namespace
-
-bool AddRelative(Playlist& playlist, std::u16string_view folder, std::u16string_view path, std::u16string_view title) {
-    if (Playlist::IsUrl(path) || path.starts_with(ce::kPathSeparator)) return playlist.AddFile(path, title);
+// An address or absolute path as it stands, a relative one joined to the folder (with '\' read
+// as '/' when only that form exists).
+std::u16string ResolveEntry(std::u16string_view folder, std::u16string_view path) {
+    if (Playlist::IsUrl(path) || path.starts_with(ce::kPathSeparator)) return std::u16string(path);
     std::u16string joined = ce::JoinPath(folder, path);
     if (!Playlist::IsAddable(joined) && path.find(u'\\') != std::u16string_view::npos) {
         std::u16string native(path);
         std::replace(native.begin(), native.end(), u'\\', ce::kPathSeparator);
         joined = ce::JoinPath(folder, native);
     }
-    return playlist.AddFile(joined, title);
+    return joined;
 }
 
-bool ReadM3u(Playlist& playlist, std::u16string_view path) {
+// One entry of a playlist file: its text in the file's code page, and its bytes taken as a native
+// file name, which is what WriteM3u writes for a name that is no valid text.
+struct EntryText {
+    std::u16string text;
+    std::u16string native;
+};
+
+void AddEntry(Playlist& playlist, std::u16string_view folder, const EntryText& entry, std::u16string_view title,
+              std::vector<std::u16string>* skippedLongPaths) {
+    std::u16string path = ResolveEntry(folder, entry.text);
+    if (entry.native != entry.text && !Playlist::IsAddable(path)) {
+        std::u16string nativePath = ResolveEntry(folder, entry.native);
+        if (Playlist::IsAddable(nativePath)) path = std::move(nativePath);
+    }
+    if (!FitsRecord(path)) {
+        if (skippedLongPaths != nullptr) skippedLongPaths->push_back(std::move(path));
+        return;
+    }
+    playlist.AddFile(path, title);
+}
+
+}  // namespace
+
+bool AddRelative(Playlist& playlist, std::u16string_view folder, std::u16string_view path, std::u16string_view title) {
+    return playlist.AddFile(ResolveEntry(folder, path), title);
+}
+
+bool ReadM3u(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
     std::string content;
-    if (!ReadWholeFile(path, content)) return false;
+    if (!ce::ReadWholeFile(path, content)) return false;
     std::string_view text = content;
     unsigned codePage = IsUtf8PlaylistName(path) ? ce::kCodePageUtf8 : ce::kCodePageAnsi;
     if (text.starts_with(kUtf8ByteOrderMark)) {
@@ -70,22 +86,25 @@ bool ReadM3u(Playlist& playlist, std::u16string_view path) {
             if (start != std::string_view::npos) pendingTitle = ce::MultiByteToWide(codePage, line.substr(start));
             continue;
         }
-        AddRelative(playlist, folder, ce::MultiByteToWide(codePage, line), pendingTitle);
+        AddEntry(playlist, folder, {ce::MultiByteToWide(codePage, line), ce::WidePath(line)}, pendingTitle,
+                 skippedLongPaths);
         pendingTitle.clear();
     }
     return true;
 }
 
-bool ReadPls(Playlist& playlist, std::u16string_view path) {
-    if (ce::File file; !file.OpenRead(path)) return false;
+bool ReadPls(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
+    ce::IniFile file;
+    if (!file.Load(path)) return false;
     const std::u16string folder = PlaylistFolder(path);
     for (int number = 1;; ++number) {
         const std::u16string suffix = ce::FromUtf8(std::to_string(number));
-        std::u16string entryPath;
-        if (!ce::ReadIniValue(path, u"playlist", u"File" + suffix, entryPath)) break;
+        EntryText entry;
+        if (!file.Find(u"playlist", u"File" + suffix, entry.text)) break;
+        file.FindNative(u"playlist", u"File" + suffix, entry.native);
         std::u16string title;
-        ce::ReadIniValue(path, u"playlist", u"Title" + suffix, title);
-        AddRelative(playlist, folder, entryPath, title);
+        file.Find(u"playlist", u"Title" + suffix, title);
+        AddEntry(playlist, folder, entry, title, skippedLongPaths);
     }
     return true;
 }

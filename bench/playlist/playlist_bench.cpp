@@ -1,5 +1,6 @@
 // Playlist benchmarks: adding 20,000 existing files, one by one or as a folder (goal under 2 s),
-// and reading and writing an M3U of 20,000 entries (goal under 1 s each).
+// writing an M3U of 20,000 entries (goal under 1 s), and reading an M3U or a PLS of 20,000
+// entries as tavorin-cli playlist does (goal under 300 ms each).
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -24,7 +25,11 @@ class Library {
 public:
     Library() {
         char pattern[] = "/tmp/tavorin-playlist-bench-XXXXXX";
-        folder_ = ce::WidePath(mkdtemp(pattern));
+        if (mkdtemp(pattern) == nullptr) {
+            std::perror("tavorin-playlist-bench");
+            std::exit(1);
+        }
+        folder_ = ce::WidePath(pattern);
         for (int index = 0; index < kEntryCount; ++index) {
             paths_.push_back(ce::JoinPath(folder_, u"track " + ce::FromUtf8(std::to_string(index)) + u".mp3"));
             ce::File file;
@@ -34,12 +39,14 @@ public:
     ~Library() {
         for (const std::u16string& path : paths_) ce::DeleteFile(path);
         ce::DeleteFile(ListPath());
+        ce::DeleteFile(PlsPath());
         rmdir(ce::NativePath(folder_).c_str());
     }
 
     const std::vector<std::u16string>& Paths() const { return paths_; }
     const std::u16string& Folder() const { return folder_; }
     std::u16string ListPath() const { return ce::JoinPath(folder_, u"list.m3u"); }
+    std::u16string PlsPath() const { return ce::JoinPath(folder_, u"list.pls"); }
 
 private:
     std::u16string folder_;
@@ -89,19 +96,44 @@ void WritePlaylist(benchmark::State& state) {
 }
 BENCHMARK(WritePlaylist)->Unit(benchmark::kMillisecond);
 
-void ReadPlaylist(benchmark::State& state) {
+// Entries by bare name, relative to the playlist's folder, with titles.
+void WritePls(const std::u16string& path) {
+    std::string text = "[playlist]\r\nNumberOfEntries=" + std::to_string(kEntryCount) + "\r\n";
+    for (int index = 0; index < kEntryCount; ++index) {
+        const std::string number = std::to_string(index + 1);
+        text += "File" + number + "=track " + std::to_string(index) + ".mp3\r\n";
+        text += "Title" + number + "=Track " + std::to_string(index) + "\r\nLength" + number + "=-1\r\n";
+    }
+    text += "Version=2\r\n";
+    ce::File file;
+    file.Create(path);
+    file.Write(text.data(), static_cast<std::uint32_t>(text.size()));
+}
+
+void ReadPlaylist(benchmark::State& state, const std::u16string& path) {
+    for (auto _ : state) {
+        Playlist playlist(SharedEngine());
+        LoadPlaylist(playlist, path);
+        if (playlist.Count() != kEntryCount) state.SkipWithError("entries missing");
+        benchmark::DoNotOptimize(playlist.Count());
+    }
+}
+
+void ReadM3uPlaylist(benchmark::State& state) {
     {
         Playlist playlist(SharedEngine());
         FillPlaylist(playlist);
         WriteM3u(playlist, SharedLibrary().ListPath());
     }
-    for (auto _ : state) {
-        Playlist playlist(SharedEngine());
-        ReadM3u(playlist, SharedLibrary().ListPath());
-        benchmark::DoNotOptimize(playlist.Count());
-    }
+    ReadPlaylist(state, SharedLibrary().ListPath());
 }
-BENCHMARK(ReadPlaylist)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadM3uPlaylist)->Unit(benchmark::kMillisecond);
+
+void ReadPlsPlaylist(benchmark::State& state) {
+    WritePls(SharedLibrary().PlsPath());
+    ReadPlaylist(state, SharedLibrary().PlsPath());
+}
+BENCHMARK(ReadPlsPlaylist)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

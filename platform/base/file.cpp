@@ -130,6 +130,18 @@ std::int64_t File::Size() const {
     return status.st_size;
 }
 
+bool ReadWholeFile(std::u16string_view path, std::string& content) {
+    File file;
+    if (!file.OpenRead(path)) return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        std::uint32_t done = 0;
+        if (!file.Read(buffer, sizeof buffer, done)) return false;
+        if (done == 0) return true;
+        content.append(buffer, done);
+    }
+}
+
 bool PathExists(std::u16string_view path) {
     struct stat status;
     return StatOf(path, status);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/base/last_error.h"
@@ -45,6 +46,9 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// The whole content of a regular file (OpenRead's rules); false on an open or read error.
+bool ReadWholeFile(std::u16string_view path, std::string& content);
 
 bool PathExists(std::u16string_view path);
 bool IsFolder(std::u16string_view path);

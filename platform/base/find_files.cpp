@@ -91,6 +91,7 @@ std::vector<FindEntry> FindFiles(std::u16string_view pattern) {
         if (fstatat(folderDescriptor, item->d_name, &status, 0) == 0 ||
             fstatat(folderDescriptor, item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
             entry.isFolder = S_ISDIR(status.st_mode);
+            entry.isFile = S_ISREG(status.st_mode);
             entry.isMountPoint = entry.isFolder && haveFolderStatus && status.st_dev != folderStatus.st_dev;
             entry.size = entry.isFolder ? 0 : static_cast<std::uint64_t>(status.st_size);
         }

@@ -14,6 +14,7 @@ namespace ce {
 struct FindEntry {
     std::u16string name;  // the name only, without the folder
     bool isFolder = false;  // links are followed
+    bool isFile = false;  // a regular file (links followed): not a pipe, socket or device
     bool isMountPoint = false;  // a folder on another device than its parent
     std::uint64_t size = 0;
 };

@@ -1,12 +1,13 @@
 // The profile-file reader: fgets-style line pieces, first matching section, exact keys.
 #include "platform/base/ini_file.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <string>
+#include <utility>
 
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"
+#include "platform/base/path.h"
 
 namespace ce {
 
@@ -15,43 +16,20 @@ namespace {
 // As fgets with a 260-byte buffer: a longer line comes in several pieces.
 constexpr std::size_t kPieceLength = 259;
 constexpr std::size_t kMaxValueLength = 260;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-class PieceReader {
-public:
-    explicit PieceReader(File& file) : file_(file) {}
-
-    // The next piece: up to and including a line feed, or kPieceLength bytes, whichever comes
-    // first. False at the end of the file or on a read error.
-    bool Next(std::string& piece) {
-        piece.clear();
-        while (piece.size() < kPieceLength) {
-            if (position_ == length_ && !Fill()) break;
-            char c = buffer_[position_++];
-            piece += c;
-            if (c == '\n') break;
-        }
-        if (piece.empty()) return false;
-        // The piece is taken as a C string, so a zero byte ends it (the piece may become empty).
-        piece.resize(std::strlen(piece.c_str()));
-        return true;
-    }
-
-private:
-    bool Fill() {
-        std::uint32_t done = 0;
-        if (!file_.Read(buffer_, sizeof buffer_, done) || done == 0) return false;
-        position_ = 0;
-        length_ = done;
-        return true;
-    }
-
-    File& file_;
-    char buffer_[4096];
-    std::size_t position_ = 0;
-    std::size_t length_ = 0;
-};
+// The next piece of text: up to and including a line feed, or kPieceLength bytes, whichever
+// comes first, cut at a zero byte as a C string would be (it may become empty).
+std::string_view NextPiece(std::string_view& text) {
+    std::size_t length = std::min(text.find('\n'), text.size() - 1) + 1;
+    length = std::min(length, kPieceLength);
+    std::string_view piece = text.substr(0, length);
+    text.remove_prefix(length);
+    return piece.substr(0, std::min(piece.find('\0'), piece.size()));
+}
 
 void TrimValue(std::u16string& value) {
+    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
     if (!value.empty() && value.back() == u'\n') value.pop_back();
     // Files made on Windows end their lines with CR LF.
     if (!value.empty() && value.back() == u'\r') value.pop_back();
@@ -60,41 +38,64 @@ void TrimValue(std::u16string& value) {
 
 }  // namespace
 
-bool ReadIniValue(std::u16string_view file, std::u16string_view section, std::u16string_view key,
-                  std::u16string& value) {
-    value.clear();
-    File input;
-    if (!input.OpenRead(file)) return false;
+bool IniFile::Load(std::u16string_view path) {
+    sections_.clear();
+    std::string content;
+    if (!ReadWholeFile(path, content)) return false;
+    std::string_view text = content;
     // Current tools start UTF-8 files with a byte-order mark; without skipping it the first
     // section header would never match.
-    char mark[3];
-    std::uint32_t markBytes = 0;
-    const bool utf8 = input.Read(mark, sizeof mark, markBytes) && markBytes == sizeof mark &&
-                      std::string_view(mark, sizeof mark) == "\xEF\xBB\xBF";
-    if (!utf8 && input.Seek(0, SeekMethod::Begin) != 0) return false;
-    const unsigned codePage = utf8 ? kCodePageUtf8 : kCodePageAnsi;
-    const std::string sectionText = WideToMultiByte(codePage, section);
-    const std::string keyText = WideToMultiByte(codePage, key);
-    PieceReader reader(input);
-    std::string piece;
-    bool inSection = false;
-    while (reader.Next(piece)) {
+    const bool utf8 = text.starts_with(kUtf8ByteOrderMark);
+    if (utf8) text.remove_prefix(kUtf8ByteOrderMark.size());
+    codePage_ = utf8 ? kCodePageUtf8 : kCodePageAnsi;
+    // The section the pieces belong to; null outside a section or in a later one of a name seen
+    // before, whose keys a lookup never reaches.
+    Values* values = nullptr;
+    while (!text.empty()) {
+        const std::string_view piece = NextPiece(text);
         if (piece.empty()) continue;
-        if (!inSection) {
-            std::size_t close = piece.find(']');
-            inSection =
-                piece.front() == '[' && close != std::string::npos && piece.compare(1, close - 1, sectionText) == 0;
+        if (piece.front() == '[') {
+            const std::size_t close = piece.find(']');
+            const auto [section, added] = close == std::string_view::npos
+                                              ? std::pair(sections_.end(), false)
+                                              : sections_.try_emplace(std::string(piece.substr(1, close - 1)));
+            values = added ? &section->second : nullptr;
             continue;
         }
-        if (piece.front() == '[') return false;
-        if (piece.front() == ';') continue;
-        std::size_t equals = piece.find('=');
-        if (equals == std::string::npos || piece.compare(0, equals, keyText) != 0) continue;
-        value = MultiByteToWide(codePage, std::string_view(piece).substr(equals + 1));
-        if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
-        TrimValue(value);
-        return true;
+        if (values == nullptr || piece.front() == ';') continue;
+        const std::size_t equals = piece.find('=');
+        if (equals == std::string_view::npos) continue;
+        values->try_emplace(std::string(piece.substr(0, equals)), piece.substr(equals + 1));
     }
+    return true;
+}
+
+const std::string* IniFile::FindBytes(std::u16string_view section, std::u16string_view key) const {
+    const auto found = sections_.find(WideToMultiByte(codePage_, section));
+    if (found == sections_.end()) return nullptr;
+    const auto value = found->second.find(WideToMultiByte(codePage_, key));
+    return value == found->second.end() ? nullptr : &value->second;
+}
+
+bool IniFile::Find(std::u16string_view section, std::u16string_view key, std::u16string& value) const {
+    const std::string* bytes = FindBytes(section, key);
+    value = bytes != nullptr ? MultiByteToWide(codePage_, *bytes) : std::u16string();
+    TrimValue(value);
+    return bytes != nullptr;
+}
+
+bool IniFile::FindNative(std::u16string_view section, std::u16string_view key, std::u16string& value) const {
+    const std::string* bytes = FindBytes(section, key);
+    value = bytes != nullptr ? WidePath(*bytes) : std::u16string();
+    TrimValue(value);
+    return bytes != nullptr;
+}
+
+bool ReadIniValue(std::u16string_view file, std::u16string_view section, std::u16string_view key,
+                  std::u16string& value) {
+    IniFile ini;
+    if (ini.Load(file)) return ini.Find(section, key, value);
+    value.clear();
     return false;
 }
 

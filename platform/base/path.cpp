@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -11,9 +12,13 @@
 
 namespace ce {
 
-std::string NativePath(std::u16string_view path) { return ToUtf8(path); }
+std::string NativePath(std::u16string_view path) { return ToUtf8(path, Utf8Invalid::Escape); }
 
-std::u16string WidePath(std::string_view nativePath) { return FromUtf8(nativePath); }
+std::u16string WidePath(std::string_view nativePath) { return FromUtf8(nativePath, Utf8Invalid::Escape); }
+
+bool HasEscapedBytes(std::u16string_view path) {
+    return std::any_of(path.begin(), path.end(), [](char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; });
+}
 
 std::u16string ModulePath() {
     std::vector<char> buffer(PATH_MAX);
@@ -48,6 +53,12 @@ std::u16string_view FolderOf(std::u16string_view path) {
     if (separator == std::u16string_view::npos) return {};
     // A name in the root keeps the root as its folder, so the result is still a path.
     return path.substr(0, separator == 0 ? 1 : separator);
+}
+
+std::u16string_view ExtensionOf(std::u16string_view path) {
+    const std::u16string_view name = FileNameOf(path);
+    const std::size_t dot = name.rfind(u'.');
+    return dot == std::u16string_view::npos || dot == 0 ? std::u16string_view() : name.substr(dot + 1);
 }
 
 std::u16string AbsolutePath(std::u16string_view path) {

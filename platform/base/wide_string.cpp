@@ -30,8 +30,13 @@ void AppendUtf16(std::u16string& out, char32_t code) {
     }
 }
 
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t kFirstEscape = 0xDC80;
+constexpr char32_t kLastEscape = 0xDCFF;
+
 // Decodes one UTF-8 sequence at text[index], advancing index. Overlong forms, surrogates and
-// values past U+10FFFF are invalid; an invalid lead or cut sequence consumes one byte.
+// values past U+10FFFF are invalid; an invalid lead or cut sequence consumes one byte and gives
+// kInvalid.
 char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
     const auto lead = static_cast<unsigned char>(text[index++]);
     if (lead < 0x80) return lead;
@@ -45,16 +50,16 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         extra = 3, code = lead & 0x07, minimum = 0x10000;
     } else {
-        return kReplacement;
+        return kInvalid;
     }
     std::size_t next = index;
     for (std::size_t i = 0; i < extra; ++i, ++next) {
-        if (next >= text.size()) return kReplacement;
+        if (next >= text.size()) return kInvalid;
         const auto byte = static_cast<unsigned char>(text[next]);
-        if ((byte & 0xC0) != 0x80) return kReplacement;
+        if ((byte & 0xC0) != 0x80) return kInvalid;
         code = (code << 6) | (byte & 0x3F);
     }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kReplacement;
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kInvalid;
     index = next;
     return code;
 }
@@ -105,13 +110,16 @@ bool CopyWideExact(char16_t* destination, std::size_t capacity, std::u16string_v
     return true;
 }
 
-std::string ToUtf8(std::u16string_view text) {
+std::string ToUtf8(std::u16string_view text, Utf8Invalid invalid) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (invalid == Utf8Invalid::Escape && code >= kFirstEscape && code <= kLastEscape) {
+            out += static_cast<char>(code & 0xFF);
+            continue;
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = kReplacement;
         }
@@ -120,11 +128,18 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::u16string FromUtf8(std::string_view text) {
+std::u16string FromUtf8(std::string_view text, Utf8Invalid invalid) {
     std::u16string out;
     out.reserve(text.size());
     std::size_t index = 0;
-    while (index < text.size()) AppendUtf16(out, DecodeUtf8(text, index));
+    while (index < text.size()) {
+        const std::size_t start = index;
+        char32_t code = DecodeUtf8(text, index);
+        if (code == kInvalid) {
+            code = invalid == Utf8Invalid::Escape ? 0xDC00 | static_cast<unsigned char>(text[start]) : kReplacement;
+        }
+        AppendUtf16(out, code);
+    }
     return out;
 }
 

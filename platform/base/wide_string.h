@@ -38,9 +38,15 @@ std::u16string_view WideView(const char16_t (&array)[N]) {
 // Appends one code point (up to U+10FFFF) as UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
 
-// UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; unpaired surrogates become U+FFFD.
-std::string ToUtf8(std::u16string_view text);
-std::u16string FromUtf8(std::string_view text);
+// What UTF-8 <-> UTF-16 conversion does with what has no form on the other side. Replace: each
+// byte that is not part of valid UTF-8, and each unpaired surrogate, becomes U+FFFD. Escape (for
+// byte strings such as file names, without loss): such a byte 0x80..0xFF becomes the lone low
+// surrogate U+DC80..U+DCFF and converts back to the same byte; other unpaired surrogates still
+// become U+FFFD.
+enum class Utf8Invalid { Replace, Escape };
+
+std::string ToUtf8(std::u16string_view text, Utf8Invalid invalid = Utf8Invalid::Replace);
+std::u16string FromUtf8(std::string_view text, Utf8Invalid invalid = Utf8Invalid::Replace);
 
 // Lower-casing independent of the C locale: ASCII, Latin-1, Latin Extended-A, Greek and
 // Cyrillic (including Ё/Ѐ-Џ). Other characters are returned unchanged.

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/base/file.h"
 #include "platform/base/path.h"
+#include "platform/base/replace_file.h"
 
 namespace ce {
 
@@ -31,24 +31,6 @@ std::string HomeFolder() {
     if (!home.empty()) return home;
     const passwd* entry = getpwuid(getuid());
     return entry && entry->pw_dir ? entry->pw_dir : "/";
-}
-
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool SyncFolder(const std::string& folder) {
-    int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    bool synced = fsync(descriptor) == 0;
-    close(descriptor);
-    return synced;
 }
 
 // The store's own folder is private; folders above it are made as platform/base makes them.
@@ -110,23 +92,7 @@ bool MoveRegistryFileAside(std::u16string_view path) {
 }
 
 bool WriteRegistryFile(std::u16string_view path, std::string_view text) {
-    std::u16string_view folder = FolderOf(path);
-    if (!EnsureFolder(folder)) return false;
-    std::string native = NativePath(path);
-    // The process id keeps a second instance's save from writing into the same temporary file.
-    std::string temporary = native + ".tmp-" + std::to_string(getpid());
-    unlink(temporary.c_str());
-    int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor < 0) return false;
-    bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;
-    written = close(descriptor) == 0 && written;
-    if (!written || rename(temporary.c_str(), native.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    // The rename is durable only once the folder is; the new file is in place either way.
-    SyncFolder(folder.empty() ? std::string(".") : NativePath(folder));
-    return true;
+    return EnsureFolder(FolderOf(path)) && ReplaceFile(path, text, 0600);
 }
 
 }  // namespace ce

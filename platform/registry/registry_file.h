@@ -20,9 +20,8 @@ RegistryFileRead ReadRegistryFile(std::u16string_view path, std::string& text);
 // Renames the file to <path>.damaged-N with the first N not in use. False when it could not.
 bool MoveRegistryFileAside(std::u16string_view path);
 
-// Replaces the file with text: a temporary file beside it (mode 0600) is written and synced,
-// renamed over the file, and the folder synced. A missing folder is created (0700). On failure
-// the old file is untouched and the temporary file removed.
+// Replaces the file with text (ReplaceFile, mode 0600 for a new file). A missing folder is
+// created (0700). On failure the old file is untouched.
 bool WriteRegistryFile(std::u16string_view path, std::string_view text);
 
 }  // namespace ce

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/json_field.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine_test {
 

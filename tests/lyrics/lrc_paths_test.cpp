@@ -25,6 +25,8 @@ TEST(LyricsPathForTest, NamesTheLrcFileBesideOrInTheFolder) {
         {1, u"/Lyrics/", u"Song.mp3", u"/Lyrics/Song.lrc"},  // a bare name is the file name
         {0, u"", u"Song", u"Song.lrc"},
         {1, u"/Lyrics", u"/Music/Song.mp3", u"/LyricsSong.lrc"},  // joined as stored, as designed
+        {0, u"", u"/Music/.hidden", u"/Music/.hidden.lrc"},  // a leading dot starts no extension
+        {0, u"", u"/Music/Song.", u"/Music/Song.lrc"},
     };
     for (const auto& testCase : cases) {
         LyricsSettings settings;

@@ -44,6 +44,14 @@ TEST_F(LrcReaderTest, ReadsTagsAndLines) {
          u"[00:05.00]One\n[00:01.00]Zero\n[00:05.00]Two\n",
          {{1, 1}, {5, 0}, {5, 2}},
          {{u"One", {}}, {u"Zero", {}}, {u"Two", {}}}},
+        {"descending times",
+         u"[00:03.00]C\n[00:02.00]B\n[00:02.00][00:01.00]D\n",
+         {{1, 2}, {2, 1}, {2, 2}, {3, 0}},
+         {{u"C", {}}, {u"B", {}}, {u"D", {}}}},
+        {"a time past the end marker's stays before it",
+         u"[100000000000000000000000000000000:00]Late\n[00:01.00]A\n",
+         {{1, 1}, {1e32 * 60.0, 0}},
+         {{u"Late", {}}, {u"A", {}}}},
         {"untagged lines skipped", u"\n\nplain words\n[00:03.00]X\n", {{3, 0}}, {{u"X", {}}}},
         {"unclosed tag is text", u"[00:01.00\n[00:02.00]Y", {{2, 0}}, {{u"Y", {}}}},
         {"long line splits", u"[00:01.00]" + longText + u"\n", {{1, 0}}, {{std::u16string(2037, u'a'), {}}}},
@@ -59,13 +67,13 @@ TEST_F(LrcReaderTest, ReadsTagsAndLines) {
 }
 
 TEST_F(LrcReaderTest, ReadsTheEightBitCodePage) {
-    settings_.lyricsEncode = 1251;
+    UseSettings(1251);
     LoadLrc("[00:01.00]\xCF\xF0\xE8\xE2\xE5\xF2\r\n");
     EXPECT_EQ(LinesOf(document_), (Lines{{u"Привет", {}}}));
 }
 
 TEST_F(LrcReaderTest, ReadsUtf8WithMarkWhateverTheCodePage) {
-    settings_.lyricsEncode = 1251;
+    UseSettings(1251);
     LoadLrc("\xEF\xBB\xBF[00:01.00]Привет\n[00:02.00]Two\n");
     EXPECT_EQ(TagsOf(document_), (Tags{{1, 0}, {2, 1}}));
     EXPECT_EQ(LinesOf(document_), (Lines{{u"Привет", {}}, {u"Two", {}}}));
@@ -83,7 +91,7 @@ TEST_F(LrcReaderTest, UnreadableTextIsLoadedButEmpty) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        settings_.lyricsEncode = testCase.codePage;
+        UseSettings(testCase.codePage);
         LoadLrc(testCase.bytes);
         EXPECT_TRUE(document_.IsLoaded());
         EXPECT_EQ(document_.TagCount(), 0u);
@@ -109,7 +117,7 @@ TEST_F(LrcReaderTest, LoadReplacesTheEarlierLyrics) {
 }
 
 TEST_F(LrcReaderTest, PlainTextAdvancesEveryThreeSeconds) {
-    settings_.lyricsEncode = 1252;
+    UseSettings(1252);
     const struct {
         const char* name;
         std::string file;
@@ -140,8 +148,7 @@ TEST_F(LrcReaderTest, PrefersTheLrcFile) {
 
 TEST_F(LrcReaderTest, ReadsFromTheLyricsFolder) {
     ASSERT_TRUE(ce::CreateFolder(Beside(u"Lyrics.d")));
-    settings_.useFolder = 1;
-    settings_.lyricsFolder = Beside(u"Lyrics.d") + u"/";
+    UseSettings(0, Beside(u"Lyrics.d") + u"/");
     WriteBytes(Beside(u"Lyrics.d/Song.lrc"), Utf16Bytes(u"[00:02.00]From the folder\n", true));
     ASSERT_TRUE(document_.Load(Beside(u"Album/Song.mp3")));
     EXPECT_EQ(LinesOf(document_), (Lines{{u"From the folder", {}}}));

@@ -1,11 +1,17 @@
 // Locating the current line and the 11-slot window, shifting, re-timing and writing lyrics.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/base/file.h"
 #include "tests/lyrics/lyrics_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -15,6 +21,7 @@ using lyrics_test::ReadBytes;
 using lyrics_test::Tags;
 using lyrics_test::TagsOf;
 using lyrics_test::Utf16Bytes;
+using lyrics_test::WriteBytes;
 
 // Twelve lines L0 to L11 at 10, 20, ... 120 s.
 std::string TwelveLines() {
@@ -163,12 +170,45 @@ TEST_F(LyricsDocumentTest, WrittenLyricsReadBackTheSame) {
 TEST_F(LyricsDocumentTest, FailedWriteKeepsTheOldFile) {
     const std::string original = Utf16Bytes(u"[00:03.00]Keep me\n", true);
     LoadLrc(original);
-    // The temporary file cannot be created where a folder of its name stands.
-    ASSERT_TRUE(ce::CreateFolder(Beside(u"Song.lrc.tmp")));
-    EXPECT_FALSE(document_.Save(Track()));
+    document_.ShiftTimes(60.0);
+    bool saved = true;
+    {
+        const ce::testing::FileSizeLimit limit(8);
+        saved = document_.Save(Track());
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(Beside(u"Song.lrc")), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Native()), {}), 1);
     EXPECT_FALSE(document_.Save(Beside(u"Missing/Song.mp3")));
     EXPECT_FALSE(ce::PathExists(Beside(u"Missing")));
+}
+
+// Each save has a temporary file of its own: what an earlier or a parallel save left cannot
+// stand in its way.
+TEST_F(LyricsDocumentTest, StaleTemporariesAndParallelSavesDoNotBreakASave) {
+    LoadLrc(TwelveLines());
+    ASSERT_TRUE(ce::CreateFolder(Beside(u"Song.lrc.tmp")));
+    WriteBytes(Beside(u".Song.lrc.tmp"), "stale");
+    ASSERT_EQ(chmod(folder_.File(".Song.lrc.tmp").c_str(), 0444), 0);
+    ASSERT_TRUE(document_.Save(Track()));
+    EXPECT_EQ(ReadBytes(Beside(u"Song.lrc")), TwelveLines());
+
+    LyricsDocument other{LyricsSettings{}};
+    ASSERT_TRUE(other.Load(Track()));
+    other.ShiftTimes(1.0);
+    std::vector<int> saved(2, 0);
+    std::thread first([&] {
+        for (int round = 0; round < 200; ++round) saved[0] += document_.Save(Track()) ? 1 : 0;
+    });
+    std::thread second([&] {
+        for (int round = 0; round < 200; ++round) saved[1] += other.Save(Track()) ? 1 : 0;
+    });
+    first.join();
+    second.join();
+    EXPECT_EQ(saved, (std::vector<int>{200, 200}));
+    ASSERT_TRUE(other.Load(Track()));
+    EXPECT_EQ(other.TagCount(), 12u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Native()), {}), 3);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "lyrics/lyrics_document.h"
 #include "platform/base/path.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lyrics_test {
 
@@ -69,9 +69,17 @@ protected:
         ASSERT_TRUE(document_.Load(Track()));
     }
 
+    // The next load reads 8-bit files in codePage, and from lyricsFolder when one is given.
+    void UseSettings(unsigned codePage, std::u16string lyricsFolder = {}) {
+        LyricsSettings settings;
+        settings.lyricsEncode = codePage;
+        settings.useFolder = lyricsFolder.empty() ? 0 : 1;
+        settings.lyricsFolder = std::move(lyricsFolder);
+        document_.SetSettings(settings);
+    }
+
     ce::testing::TemporaryFolder folder_;
-    LyricsSettings settings_;
-    LyricsDocument document_{settings_};
+    LyricsDocument document_{LyricsSettings{}};
 };
 
 }  // namespace lyrics_test

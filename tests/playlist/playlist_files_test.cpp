@@ -1,6 +1,4 @@
 // Playlist files: recognising them, reading M3U and PLS lines, writing M3U safely, round trips.
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "playlist/playlist_files.h"
 #include "playlist_test_support.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -120,6 +119,52 @@ TEST(PlaylistFilesTest, ReadsPlsKeys) {
     });
 }
 
+TEST(PlaylistFilesTest, EntriesTooLongForARecordAreReported) {
+    for (const auto& [name, content] : {std::pair(u"list.m3u", ce::ToUtf8(kLongRelative) + "\na.mp3\n"),
+                                        std::pair(u"list.pls", "[playlist]\nFile1=" + ce::ToUtf8(kLongRelative) +
+                                                                   "\nFile2=a.mp3\nFile3=missing.mp3\n")}) {
+        SCOPED_TRACE(ce::ToUtf8(name));
+        ScratchFolder folder;
+        folder.Write(kLongRelative);
+        folder.Write(u"a.mp3");
+        Playlist playlist(TestEngine());
+        std::vector<std::u16string> skipped;
+        EXPECT_TRUE(LoadPlaylist(playlist, folder.Write(name, content), &skipped));
+        EXPECT_EQ(EntryPaths(playlist, folder.Path()), std::vector<std::u16string>{u"a.mp3"});
+        // A PLS line holds 259 bytes, so its path arrives cut.
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_TRUE(folder.Path(kLongRelative).starts_with(skipped[0]));
+        EXPECT_GE(skipped[0].size(), ce::kMaxPath);
+    }
+}
+
+// A name that is not UTF-8 (here Latin-1) is a file like any other: opened, found by a scan,
+// saved in either kind of playlist as its own bytes and found again, also from a PLS.
+TEST(PlaylistFilesTest, NamesThatAreNotUtf8SurviveEveryStep) {
+    const std::string nativeName = "caf\xE9.mp3";
+    const std::u16string name = ce::WidePath(nativeName);
+    ScratchFolder folder;
+    const std::u16string path = folder.Write(name);
+    ASSERT_TRUE(std::filesystem::exists(ce::NativePath(folder.Path()) + "/" + nativeName));
+    ce::File file;
+    EXPECT_TRUE(file.OpenRead(path));
+
+    Playlist scanned(TestEngine());
+    scanned.AddFolder(folder.Path());
+    ASSERT_EQ(EntryPaths(scanned), std::vector<std::u16string>{path});
+    for (const char16_t* listName : {u"list.m3u", u"list.m3u8"}) {
+        SCOPED_TRACE(ce::ToUtf8(listName));
+        ASSERT_TRUE(SavePlaylist(scanned, folder.Path(listName)));
+        EXPECT_NE(folder.Read(listName).find("\n" + nativeName + "\n"), std::string::npos);
+        Playlist read(TestEngine());
+        ASSERT_TRUE(LoadPlaylist(read, folder.Path(listName)));
+        EXPECT_EQ(EntryPaths(read), std::vector<std::u16string>{path});
+    }
+    Playlist fromPls(TestEngine());
+    ASSERT_TRUE(LoadPlaylist(fromPls, folder.Write(u"list.pls", "[playlist]\r\nFile1=" + nativeName + "\r\n")));
+    EXPECT_EQ(EntryPaths(fromPls), std::vector<std::u16string>{path});
+}
+
 TEST(PlaylistFilesTest, UnreadableFilesAddNothing) {
     ScratchFolder folder;
     Playlist playlist(TestEngine());
@@ -188,16 +233,12 @@ TEST_F(PlaylistWriteTest, FailedWriteKeepsTheOldFile) {
     for (int index = 0; index < 50; ++index)
         ASSERT_TRUE(playlist.AddFile(folder.Write(ce::FromUtf8(std::to_string(index) + ".mp3"))));
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved64 = SavePlaylist(playlist, list);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(saved64);
+    bool saved = true;
+    {
+        const ce::testing::FileSizeLimit limit(64);
+        saved = SavePlaylist(playlist, list);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(folder.Read(u"list.m3u"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ce::NativePath(folder.Path())), {}), 51);
 

@@ -1,5 +1,6 @@
 // Playlist: adding with the duplicate rules, refusals, keeping the current entry through moves
 // and deletes, display names, and folder scans.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -231,6 +232,14 @@ TEST_F(PlaylistTest, FolderScanTakesPluginFileTypes) {
     EXPECT_EQ(EntryPaths(playlist, folder.Path()), (std::vector<std::u16string>{u"a.mp3", u"b.tone", u"C.TONE"}));
 }
 #endif
+
+TEST_F(PlaylistTest, FolderScanSkipsWhatIsNotARegularFile) {
+    folder.Write(u"top/a.mp3");
+    ASSERT_EQ(mkfifo(ce::NativePath(folder.Path(u"top/pipe.mp3")).c_str(), 0600), 0);
+    std::filesystem::create_symlink("missing.mp3", ce::NativePath(folder.Path(u"top/broken.mp3")));
+    playlist.AddFolder(folder.Path(u"top"));
+    EXPECT_EQ(EntryPaths(playlist, folder.Path()), (std::vector<std::u16string>{u"top/a.mp3"}));
+}
 
 TEST_F(PlaylistTest, FolderScanVisitsEachFolderOnceThroughLinkLoops) {
     folder.Write(u"top/a.mp3");

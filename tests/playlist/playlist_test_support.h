@@ -15,6 +15,7 @@
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
 #include "playlist/playlist.h"
+#include "tests/support/temporary_folder.h"
 
 inline PlayerEngine* TestEngine() {
     static PlayerEngine* engine = [] {
@@ -27,21 +28,13 @@ inline PlayerEngine* TestEngine() {
     return engine;
 }
 
-// A fresh folder per test, removed with everything in it (links are removed, not followed).
+// A fresh folder per test with small files written into it.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        char pattern[] = "/tmp/tavorin-playlist-test-XXXXXX";
-        root_ = mkdtemp(pattern);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(root_, ignored);
-    }
+    ScratchFolder() { EXPECT_TRUE(root_.Valid()); }
 
     std::u16string Path(std::u16string_view relative = {}) const {
-        return relative.empty() ? ce::WidePath(root_.string()) : ce::JoinPath(ce::WidePath(root_.string()), relative);
+        return relative.empty() ? root_.Path() : root_.Child(relative);
     }
     // Writes a file (and its folders) and returns its path.
     std::u16string Write(std::u16string_view relative, std::string_view content = "") const {
@@ -56,7 +49,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    ce::testing::TemporaryFolder root_;
 };
 
 // Paths of the playlist's entries, relative to folder when they lie in it.

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
 #include "tests/tools/gallery_session.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/json_field.h"
 #include "tests/tools/gallery_session.h"
 

@@ -16,7 +16,7 @@
 #include "engine/file_source.h"
 #include "engine/wave_decoder.h"
 #include "platform/base/path.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace wave_test {
 

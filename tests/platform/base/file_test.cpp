@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/base/last_error.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {
@@ -63,6 +63,7 @@ TEST_F(FindFilesTest, ReportsFoldersAndSizes) {
         EXPECT_NE(entry.name, u"..");
         const bool folder = entry.name == u"Albums" || entry.name == u"linked";
         EXPECT_EQ(entry.isFolder, folder) << ToUtf8(entry.name);
+        EXPECT_EQ(entry.isFile, !folder) << ToUtf8(entry.name);
         EXPECT_EQ(entry.size, folder ? 0u : 5u) << ToUtf8(entry.name);
         EXPECT_FALSE(entry.isMountPoint);
     }

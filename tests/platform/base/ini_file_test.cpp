@@ -2,13 +2,12 @@
 #include "platform/base/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/base/path.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {
@@ -34,11 +33,10 @@ const std::string kProfile =
     kLongLine + "Last=no line end";
 
 TEST(IniFileTest, FindsValuesAsTheProfileReaderDid) {
-    char pattern[] = "/tmp/tavorin-ini-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
-    const std::filesystem::path file = folder / "skin.ini";
-    std::ofstream(file, std::ios::binary) << kProfile;
-    const std::u16string path = WidePath(file.string());
+    testing::TemporaryFolder folder;
+    ASSERT_TRUE(folder.Valid());
+    std::ofstream(folder.File("skin.ini"), std::ios::binary) << kProfile;
+    const std::u16string path = folder.Child(u"skin.ini");
 
     struct Case {
         const char16_t* section;
@@ -73,22 +71,19 @@ TEST(IniFileTest, FindsValuesAsTheProfileReaderDid) {
     }
 
     std::u16string value = u"stale";
-    EXPECT_FALSE(ReadIniValue(WidePath((folder / "missing.ini").string()), u"Skin", u"Title", value));
+    EXPECT_FALSE(ReadIniValue(folder.Child(u"missing.ini"), u"Skin", u"Title", value));
     EXPECT_EQ(value, u"");
-    std::filesystem::remove_all(folder);
 }
 
 // Current tools write UTF-8 files with a byte-order mark before the first section header.
 TEST(IniFileTest, SkipsAUtf8ByteOrderMarkAndReadsUtf8) {
-    char pattern[] = "/tmp/tavorin-ini-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
-    const std::filesystem::path file = folder / "list.pls";
-    std::ofstream(file, std::ios::binary)
+    testing::TemporaryFolder folder;
+    ASSERT_TRUE(folder.Valid());
+    std::ofstream(folder.File("list.pls"), std::ios::binary)
         << "\xEF\xBB\xBF[playlist]\r\nFile1=/m/\xD0\x9F\xD0\xB5\xD1\x81\xD0\xBD\xD1\x8F.mp3\r\n";
     std::u16string value;
-    EXPECT_TRUE(ReadIniValue(WidePath(file.string()), u"playlist", u"File1", value));
+    EXPECT_TRUE(ReadIniValue(folder.Child(u"list.pls"), u"playlist", u"File1", value));
     EXPECT_EQ(value, u"/m/\u041f\u0435\u0441\u043d\u044f.mp3");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {

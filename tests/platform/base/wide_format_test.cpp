@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "platform/base/wide_string.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {

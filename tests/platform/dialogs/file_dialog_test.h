@@ -18,7 +18,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "resources/built_in_resources.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/platform/controls/bars/bar_test.h"
 
 namespace filedialogtest {

@@ -2,8 +2,6 @@
 #include "platform/registry/registry.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,6 +15,8 @@
 #include <vector>
 
 #include "platform/base/path.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ce {
 namespace {
@@ -40,16 +40,13 @@ void WriteText(const fs::path& path, std::string_view text) {
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tavorin-registry-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        ASSERT_TRUE(temporary_.Valid());
+        folder_ = temporary_.Native();
         file_ = folder_ / "registry.txt";
         Reopen();
     }
 
-    void TearDown() override {
-        RegistryReopen(WidePath((folder_ / "unused.txt").string()));
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { RegistryReopen(WidePath((folder_ / "unused.txt").string())); }
 
     void Reopen() { RegistryReopen(WidePath(file_.string())); }
 
@@ -68,6 +65,7 @@ protected:
         return text;
     }
 
+    testing::TemporaryFolder temporary_;
     fs::path folder_;
     fs::path file_;
 };
@@ -285,18 +283,13 @@ TEST_F(RegistryTest, FailedSaveLeavesTheOldFileWholeAndKeepsTheChanges) {
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     const std::string before = ReadText(file_);
 
-    // A file size limit makes the write fail part way, as a full disk would, even for root.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = before.size() + 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    key = Create();
-    ASSERT_EQ(RegSetString(key, u"SkinFile", std::u16string(500, u's')), ERROR_SUCCESS);
-    long closed = RegCloseKey(key);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    long closed = ERROR_SUCCESS;
+    {
+        const testing::FileSizeLimit limit(before.size() + 100);
+        key = Create();
+        ASSERT_EQ(RegSetString(key, u"SkinFile", std::u16string(500, u's')), ERROR_SUCCESS);
+        closed = RegCloseKey(key);
+    }
 
     EXPECT_EQ(closed, ERROR_ACCESS_DENIED);
     EXPECT_EQ(ReadText(file_), before);

@@ -6,7 +6,7 @@
 #include "platform/shell/display_power.h"
 #include "platform/shell/power_requirement.h"
 #include "platform/shell/power_status.h"
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/platform/shell/shell_fixture.h"
 
 namespace {

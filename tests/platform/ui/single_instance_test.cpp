@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/base/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/platform/ui/recording_window.h"
 
 namespace {

@@ -1,9 +1,13 @@
-// A fresh folder under the system's temporary folder for one test, removed with its contents.
+// A fresh folder under the system's temporary folder for one test, removed with its contents
+// (links are removed, not followed).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,12 +19,19 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         const char* root = std::getenv("TMPDIR");
-        std::string pattern = std::string(root != nullptr && *root != 0 ? root : "/tmp") + "/tavorin-base-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) native_ = pattern;
+        std::string pattern = std::string(root != nullptr && *root != 0 ? root : "/tmp") + "/tavorin-test-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            native_ = pattern;
+        } else {
+            ADD_FAILURE() << "no temporary folder from " << pattern << ": " << std::strerror(errno);
+        }
     }
     ~TemporaryFolder() {
+        if (native_.empty()) return;
         std::error_code ignored;
-        if (!native_.empty()) std::filesystem::remove_all(native_, ignored);
+        // A test may have taken away its own write permission.
+        std::filesystem::permissions(native_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(native_, ignored);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
