@@ -10,7 +10,6 @@
 #include <string>
 
 #include "tests/cli/run_cli.h"
-#include "tests/platform/base/temporary_folder.h"
 #include "tests/support/json_field.h"
 
 namespace {
@@ -20,15 +19,12 @@ using clitest::ReadFile;
 using clitest::RunCli;
 using testsupport::FieldText;
 
-class DecodeOutputTest : public ::testing::Test {
+class DecodeOutputTest : public clitest::SongFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.Valid());
-        clitest::WriteWave(Path("song.wav"));
+        SongFolderTest::SetUp();
         song_ = ReadFile(Path("song.wav"));
     }
-
-    std::string Path(const std::string& name) const { return folder_.File(name); }
 
     std::set<std::string> Names() const {
         std::set<std::string> names;
@@ -37,7 +33,6 @@ protected:
         return names;
     }
 
-    ce::testing::TemporaryFolder folder_;
     std::string song_;
 };
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "tests/cli/run_cli.h"
-#include "tests/platform/base/temporary_folder.h"
 #include "tests/support/json_field.h"
 
 namespace {
@@ -19,11 +18,10 @@ using clitest::Quoted;
 using clitest::RunCli;
 using testsupport::FieldText;
 
-class CliFailureTest : public ::testing::Test {
+class CliFailureTest : public clitest::SongFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.Valid());
-        clitest::WriteWave(Path("song.wav"));
+        SongFolderTest::SetUp();
         std::ofstream(Path("junk.mp3")) << "not a sound file\n";
         ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
         ASSERT_EQ(mkfifo(Path("piped.lrc").c_str(), 0644), 0);
@@ -38,9 +36,6 @@ protected:
         clitest::WriteWave(longPath_);
     }
 
-    std::string Path(const std::string& name) const { return folder_.File(name); }
-
-    ce::testing::TemporaryFolder folder_;
     std::string longPath_;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "tests/cli/run_cli.h"
-#include "tests/platform/base/temporary_folder.h"
 
 namespace {
 
@@ -48,14 +47,13 @@ TEST(CliOptionValuesTest, ValuesOutsideTheirRangeAreUsageErrors) {
     }
 }
 
-TEST(CliOptionValuesTest, TheBoundsAreTaken) {
-    ce::testing::TemporaryFolder folder;
-    ASSERT_TRUE(folder.Valid());
-    clitest::WriteWave(folder.File("song.wav"));
+using CliOptionBoundsTest = clitest::SongFolderTest;
+
+TEST_F(CliOptionBoundsTest, TheBoundsAreTaken) {
     const clitest::CliRun run = RunCli(
         "decode --eq 0,63,0,63,0,63,0,63,0,63,0 --reverb 2000,100 --echo 0,0 --surround 100 "
         "--chorus 0 --bass 20 --seek 0 " +
-        Quoted(folder.File("song.wav")) + " -o " + Quoted(folder.File("out.wav")));
+        Quoted(Path("song.wav")) + " -o " + Quoted(Path("out.wav")));
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.errors, "");
 }

@@ -6,29 +6,28 @@
 #include <string>
 
 #include "tests/cli/run_cli.h"
-#include "tests/platform/base/temporary_folder.h"
 
 namespace {
 
 using clitest::Quoted;
 using clitest::RunCli;
 
-TEST(CliPlaylistTest, AnEntryTooLongIsReportedWhereItStood) {
-    ce::testing::TemporaryFolder folder;
-    ASSERT_TRUE(folder.Valid());
+using CliPlaylistTest = clitest::SongFolderTest;
+
+TEST_F(CliPlaylistTest, AnEntryTooLongIsReportedWhereItStood) {
     const std::string longName(255, 'l');
     for (const std::string& name : {std::string("one.wav"), longName, std::string("two.wav")})
-        clitest::WriteWave(folder.File(name));
-    std::ofstream(folder.File("list.m3u")) << "#EXTM3U\none.wav\n#EXTINF:1,Long\n" << longName << "\ntwo.wav\n";
+        clitest::WriteWave(Path(name));
+    std::ofstream(Path("list.m3u")) << "#EXTM3U\none.wav\n#EXTINF:1,Long\n" << longName << "\ntwo.wav\n";
 
-    const clitest::CliRun run = RunCli("playlist " + Quoted(folder.File("list.m3u")));
+    const clitest::CliRun run = RunCli("playlist " + Quoted(Path("list.m3u")));
     EXPECT_EQ(run.exitStatus, 1);
-    const std::string longPath = folder.File(longName);
+    const std::string longPath = Path(longName);
     ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_EQ(run.lines[0], R"({"path":")" + folder.File("one.wav") + R"(","title":null})");
+    EXPECT_EQ(run.lines[0], R"({"path":")" + Path("one.wav") + R"(","title":null})");
     EXPECT_EQ(run.lines[1],
               R"({"path":")" + longPath + R"(","title":"Long","error":"path of 260 characters or more"})");
-    EXPECT_EQ(run.lines[2], R"({"path":")" + folder.File("two.wav") + R"(","title":null})");
+    EXPECT_EQ(run.lines[2], R"({"path":")" + Path("two.wav") + R"(","title":null})");
     EXPECT_EQ(run.errors, "tavorin-cli: " + longPath + ": path of 260 characters or more\n");
 }
 

@@ -1,6 +1,7 @@
 // Running the built tavorin-cli from a test through the shell, and the small files the tests give it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/platform/base/temporary_folder.h"
 
 namespace clitest {
 
@@ -76,5 +79,18 @@ inline void WriteWave(const std::string& path, std::uint32_t frames = 800) {
     for (std::uint32_t frame = 0; frame < frames; ++frame) word((frame * 97) & 0x3FFF, 2);
     std::ofstream(path, std::ios::binary) << bytes.str();
 }
+
+// A fresh folder for each test, holding song.wav.
+class SongFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.Valid());
+        WriteWave(Path("song.wav"));
+    }
+
+    std::string Path(const std::string& name) const { return folder_.File(name); }
+
+    ce::testing::TemporaryFolder folder_;
+};
 
 }  // namespace clitest
