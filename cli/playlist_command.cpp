@@ -1,5 +1,5 @@
 // tavorin-cli playlist: reads playlist files into one playlist, appending, as the player does
-// when it opens them, and prints its entries, with the entries it had to leave out in their place.
+// when it opens them, and prints its entries, with those it left out in their place.
 #include "cli/playlist_command.h"
 
 #include <cerrno>
@@ -22,16 +22,19 @@ struct SkippedEntry {
     int position;  // the index the entry would have had
     std::u16string path;
     std::u16string title;
+    unsigned reason;
 };
 
-// Keeps the entries the playlist refuses for their length, which the player drops silently.
+// Keeps the entries the player would drop silently for their length, and refuses pipes and
+// devices before their tags are read: the read would wait for a writer.
 class ReportingPlaylist final : public Playlist {
 public:
     using Playlist::Playlist;
 
     bool AddFile(std::u16string_view path, std::u16string_view title) override {
-        if (Playlist::AddFile(path, title)) return true;
-        if (IsPathTooLong(path)) skipped_.push_back({Count(), std::u16string(path), std::u16string(title)});
+        const unsigned reason = IsUrl(path) ? 0 : ReadableFileReason(path);
+        if (reason != ENAMETOOLONG && reason != ce::kErrorNotRegularFile) return Playlist::AddFile(path, title);
+        skipped_.push_back({Count(), std::u16string(path), std::u16string(title), reason});
         return false;
     }
 
@@ -83,7 +86,7 @@ ExitStatus RunPlaylistCommand(int argc, char** argv) {
             for (; skipped < playlist.Skipped().size() && playlist.Skipped()[skipped].position == index; ++skipped) {
                 const SkippedEntry& entry = playlist.Skipped()[skipped];
                 JsonLine line = EntryLine(entry.path, entry.title);
-                ReportFailure(&line, DisplayText(entry.path), ReasonText(ENAMETOOLONG));
+                ReportFailure(&line, DisplayText(entry.path), ReasonText(entry.reason));
                 line.Print();
                 failed = true;
             }

@@ -4,7 +4,7 @@
 #include "cli/exit_status.h"
 
 // argc and argv are the arguments after the subcommand's name. Prints one JSON line per entry,
-// {"path", "title"} with title null when the file gave none; an entry left out for its length
-// adds its "error", and a file that cannot be read gives {"playlist", "error"}. Failed when a file
-// or an entry was left out (after printing the rest).
+// {"path", "title"} with title null when the file gave none; an entry left out for its length or
+// for being a pipe or device adds its "error", and a file that cannot be read gives {"playlist", "error"}. Failed when
+// a file or an entry was left out (after printing the rest).
 ExitStatus RunPlaylistCommand(int argc, char** argv);
