@@ -1,15 +1,25 @@
 // tavorin-cli decode: plays a file through the whole engine (decode thread, effects, output
 // blocks) into the capture driver, which writes a WAV file as fast as the CPU allows, and prints
 // what was written.
-#include <cstdio>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/failure.h"
 #include "cli/json_line.h"
+#include "cli/open_track.h"
+#include "cli/option_values.h"
 #include "engine/map_api.h"
 #include "platform/audio/wave_out.h"
+#include "platform/base/path.h"
+#include "platform/base/replace_file.h"
 
 namespace {
 
@@ -23,37 +33,21 @@ struct DecodeArguments {
     const char* output = nullptr;
 };
 
-// Exactly count comma-separated integers.
-bool ParseIntegerList(const char* text, std::int32_t* values, int count) {
-    std::string list(text);
-    std::size_t start = 0;
-    for (int index = 0; index < count; ++index) {
-        const std::size_t comma = list.find(',', start);
-        const bool last = index == count - 1;
-        if (last != (comma == std::string::npos)) return false;
-        const std::string item = list.substr(start, last ? std::string::npos : comma - start);
-        if (!ParseInteger(item.c_str(), &values[index])) return false;
-        start = comma + 1;
-    }
-    return true;
-}
+constexpr ValueRange kEqualizerRange = {0, 63};
+constexpr ValueRange kDelayRange = {0, 2000};
+constexpr ValueRange kRateRange = {0, 100};
+constexpr ValueRange kBassRange = {0, 20};
+constexpr ValueRange kSeekRange = {0, INT32_MAX};
 
 // "PREAMP,B0,...,B9": eleven values.
 bool ParseEqualizer(const char* text, MapEqualizer* equalizer) {
+    ValueRange ranges[11];
+    std::fill(std::begin(ranges), std::end(ranges), kEqualizerRange);
     std::int32_t values[11];
-    if (!ParseIntegerList(text, values, 11)) return false;
+    if (!ParseValues(text, ranges, values)) return false;
     equalizer->enabled = 1;
     equalizer->preamp = values[0];
     for (int band = 0; band < 10; ++band) equalizer->band[band] = values[band + 1];
-    return true;
-}
-
-// "DELAY,RATE" for the delay effects, "RATE" for surround and chorus.
-bool ParseEffect(const char* text, std::int32_t kind, MapEffect* effect) {
-    const bool hasDelay = kind == MAP_REVERB || kind == MAP_ECHO;
-    std::int32_t values[2] = {};
-    if (!ParseIntegerList(text, values, hasDelay ? 2 : 1)) return false;
-    *effect = {1, hasDelay ? values[0] : 0, hasDelay ? values[1] : values[0]};
     return true;
 }
 
@@ -64,6 +58,27 @@ struct EffectOption {
 constexpr EffectOption kEffectOptions[] = {
     {"--reverb", MAP_REVERB}, {"--echo", MAP_ECHO}, {"--surround", MAP_SURROUND}, {"--chorus", MAP_CHORUS3D}};
 
+bool HasDelay(std::int32_t kind) { return kind == MAP_REVERB || kind == MAP_ECHO; }
+
+// "DELAY,RATE" for the delay effects, "RATE" for surround and chorus.
+bool ParseEffect(const char* text, std::int32_t kind, MapEffect* effect) {
+    constexpr ValueRange kDelayAndRate[] = {kDelayRange, kRateRange};
+    std::int32_t values[2] = {};
+    if (HasDelay(kind)) {
+        if (!ParseValues(text, kDelayAndRate, values)) return false;
+        *effect = {1, values[0], values[1]};
+    } else {
+        if (!ParseValues(text, std::span(&kRateRange, 1), values)) return false;
+        *effect = {1, 0, values[0]};
+    }
+    return true;
+}
+
+std::string EffectExpected(std::int32_t kind) {
+    if (!HasDelay(kind)) return "RATE: " + RangeText(kRateRange);
+    return "DELAY,RATE: delay " + RangeText(kDelayRange) + " ms, rate " + RangeText(kRateRange);
+}
+
 const EffectOption* FindEffectOption(const char* argument) {
     for (const EffectOption& option : kEffectOptions) {
         if (std::strcmp(argument, option.name) == 0) return &option;
@@ -71,17 +86,27 @@ const EffectOption* FindEffectOption(const char* argument) {
     return nullptr;
 }
 
+bool Refuse(const char* option, const std::string& expected) {
+    OptionError(option, expected);
+    return false;
+}
+
+// False after the usage error is told: a value out of its range by its option, anything else by
+// the usage text.
 bool ParseArguments(int count, char** arguments, DecodeArguments* parsed) {
     for (int index = 0; index < count; ++index) {
         const char* argument = arguments[index];
         const bool hasValue = index + 1 < count;
         const EffectOption* effect = FindEffectOption(argument);
         if (std::strcmp(argument, "--eq") == 0 && hasValue) {
-            if (!ParseEqualizer(arguments[++index], &parsed->equalizer)) return false;
+            if (!ParseEqualizer(arguments[++index], &parsed->equalizer))
+                return Refuse(argument, "PREAMP,B0,...,B9: eleven values " + RangeText(kEqualizerRange));
         } else if (effect != nullptr && hasValue) {
-            if (!ParseEffect(arguments[++index], effect->kind, &parsed->effects[effect->kind])) return false;
+            if (!ParseEffect(arguments[++index], effect->kind, &parsed->effects[effect->kind]))
+                return Refuse(argument, EffectExpected(effect->kind));
         } else if (std::strcmp(argument, "--bass") == 0 && hasValue) {
-            if (!ParseInteger(arguments[++index], &parsed->bassBoost)) return false;
+            if (!ParseValues(arguments[++index], std::span(&kBassRange, 1), &parsed->bassBoost))
+                return Refuse(argument, "LEVEL: " + RangeText(kBassRange));
         } else if (std::strcmp(argument, "--scan-completely") == 0) {
             parsed->options.scanCompletely = 1;
         } else if (std::strcmp(argument, "--suppress-zero") == 0) {
@@ -89,16 +114,20 @@ bool ParseArguments(int count, char** arguments, DecodeArguments* parsed) {
         } else if (std::strcmp(argument, "--fade") == 0) {
             parsed->options.fade = 1;
         } else if (std::strcmp(argument, "--seek") == 0 && hasValue) {
-            if (!ParseInteger(arguments[++index], &parsed->seekMs) || parsed->seekMs < 0) return false;
+            if (!ParseValues(arguments[++index], std::span(&kSeekRange, 1), &parsed->seekMs))
+                return Refuse(argument, "MS: " + RangeText(kSeekRange));
         } else if (std::strcmp(argument, "-o") == 0 && hasValue) {
             parsed->output = arguments[++index];
         } else if (argument[0] != '-' && parsed->path == nullptr) {
             parsed->path = argument;
         } else {
+            PrintUsage();
             return false;
         }
     }
-    return parsed->path != nullptr && parsed->output != nullptr;
+    if (parsed->path != nullptr && parsed->output != nullptr) return true;
+    PrintUsage();
+    return false;
 }
 
 std::uint32_t ReadLittle(const unsigned char* bytes, int size) {
@@ -149,15 +178,30 @@ bool WaitForEnd(ce::HWND window) {
     return true;
 }
 
-}  // namespace
+struct Failure {
+    std::u16string path;  // the input or the output
+    std::string reason;
+};
 
-int RunDecode(int count, char** arguments) {
-    DecodeArguments parsed;
-    if (!ParseArguments(count, arguments, &parsed)) return PrintUsage();
-    if (!ce::waveOutSelectDriver(std::string("capture:") + parsed.output)) return kExitFailed;
-    // A file left from an earlier run must not count as this run's output.
-    std::remove(parsed.output);
+// The input must be readable, and the output a regular file or none, and never the input itself:
+// the decode would read what it overwrites.
+std::optional<Failure> CheckPaths(const std::u16string& input, const std::u16string& output) {
+    if (const unsigned reason = ReadableFileReason(input); reason != 0) return Failure{input, ReasonText(reason)};
+    if (output.empty()) return Failure{output, ReasonText(ENOENT)};
+    struct stat outputStatus {};
+    if (stat(ce::NativePath(output).c_str(), &outputStatus) != 0) return std::nullopt;
+    if (S_ISDIR(outputStatus.st_mode)) return Failure{output, ReasonText(EISDIR)};
+    if (!S_ISREG(outputStatus.st_mode)) return Failure{output, ReasonText(ce::kErrorNotRegularFile)};
+    struct stat inputStatus {};
+    if (stat(ce::NativePath(input).c_str(), &inputStatus) == 0 && inputStatus.st_dev == outputStatus.st_dev &&
+        inputStatus.st_ino == outputStatus.st_ino) {
+        return Failure{output, "the output is the input file"};
+    }
+    return std::nullopt;
+}
 
+// Plays input through the engine into the capture driver; info receives the stream's format.
+std::optional<Failure> Decode(const DecodeArguments& parsed, const std::u16string& input, MapStreamInfo* info) {
     PlayerEngine* engine = mapCreate();
     ce::HWND window = ce::CreateMessageWindow(nullptr);
     mapSetNotifyWindow(engine, window);
@@ -166,24 +210,50 @@ int RunDecode(int count, char** arguments) {
     for (std::int32_t kind = MAP_REVERB; kind <= MAP_CHORUS3D; ++kind)
         mapSetEffect(engine, kind, &parsed.effects[kind]);
     mapSetBassBoost(engine, parsed.bassBoost);
-    const std::u16string path = ArgumentPath(parsed.path);
-    bool failed = !mapOpen(engine, path.c_str());
-    MapStreamInfo info = {};
-    mapGetStreamInfo(engine, &info);
-    if (!failed && parsed.seekMs >= 0) failed = !mapSeek(engine, parsed.seekMs);
-    if (!failed) failed = !mapPlay(engine) || WaitForEnd(window);
+    std::optional<Failure> failure;
+    unsigned reason = 0;
+    if (!OpenTrack(engine, input, &reason)) failure = Failure{input, ReasonText(reason)};
+    mapGetStreamInfo(engine, info);
+    if (!failure && parsed.seekMs >= 0 && !mapSeek(engine, parsed.seekMs)) {
+        failure = Failure{input, "cannot seek to " + std::to_string(parsed.seekMs) + " ms"};
+    }
+    if (!failure && (!mapPlay(engine) || WaitForEnd(window)))
+        failure = Failure{input, "the decode stopped on an error"};
     mapSetNotifyWindow(engine, nullptr);
     // The capture file is complete once the device is closed.
     mapDestroy(engine);
     ce::DestroyWindow(window);
+    return failure;
+}
 
-    const Captured captured = ReadCaptured(parsed.output);
+}  // namespace
+
+ExitStatus RunDecode(int count, char** arguments) {
+    DecodeArguments parsed;
+    if (!ParseArguments(count, arguments, &parsed)) return ExitStatus::kUsage;
+    const std::u16string input = ArgumentPath(parsed.path);
+    const std::u16string output = ArgumentPath(parsed.output);
+    std::optional<Failure> failure = CheckPaths(input, output);
+    // The output is written beside its place and put there only once the decode succeeded.
+    ce::FileReplacement replacement;
+    if (!failure && !replacement.Begin(output)) failure = Failure{output, ReasonText(ce::GetLastError())};
+    MapStreamInfo info = {};
+    if (!failure) {
+        replacement.Output().Close();
+        if (!ce::waveOutSelectDriver("capture:" + ce::NativePath(replacement.TemporaryPath())))
+            failure = Failure{output, "the capture output cannot be chosen"};
+    }
+    if (!failure) failure = Decode(parsed, input, &info);
+    const Captured captured = failure ? Captured{} : ReadCaptured(ce::NativePath(replacement.TemporaryPath()).c_str());
+    if (!failure && !replacement.Commit()) failure = Failure{output, ReasonText(ce::GetLastError())};
+
     JsonLine line;
     line.Add("frames", captured.frames)
         .Add("sampleRate", info.sampleRate)
         .Add("channels", info.channels)
         .Add("bits", captured.bits)
-        .Add("failed", failed);
+        .Add("failed", failure.has_value());
+    if (failure) ReportFailure(&line, DisplayText(failure->path), failure->reason);
     line.Print();
-    return failed ? kExitFailed : kExitOk;
+    return failure ? ExitStatus::kFailed : ExitStatus::kDone;
 }

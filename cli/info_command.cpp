@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "cli/failure.h"
 #include "cli/json_line.h"
+#include "cli/open_track.h"
 #include "engine/map_api.h"
 #include "platform/base/wide_string.h"
 
@@ -20,10 +22,11 @@ std::string TagsJson(const MapTagInfo& tags) {
     return object.Text();
 }
 
-// Every line has every field; a path that does not open reports zeros and null tags.
+// Every line has every field; a path that does not open reports zeros, null tags and its error.
 bool PrintInfo(PlayerEngine* engine, const char* argument) {
     const std::u16string path = ArgumentPath(argument);
-    const bool opened = mapOpen(engine, path.c_str()) != 0;
+    unsigned reason = 0;
+    const bool opened = OpenTrack(engine, path, &reason);
     MapStreamInfo info = {};
     mapGetStreamInfo(engine, &info);
     MapTagInfo tags = {};
@@ -44,13 +47,14 @@ bool PrintInfo(PlayerEngine* engine, const char* argument) {
     } else {
         line.AddNull("tags");
     }
+    if (!opened) ReportFailure(&line, DisplayText(path), ReasonText(reason));
     line.Print();
     return opened;
 }
 
 }  // namespace
 
-int RunInfo(int count, char** arguments) {
+ExitStatus RunInfo(int count, char** arguments) {
     MapOutputOptions options = {2, 500, 10, 0, 0, 0, 0};
     int first = 0;
     for (; first < count && arguments[first][0] == '-'; ++first) {
@@ -63,5 +67,5 @@ int RunInfo(int count, char** arguments) {
     bool allOpened = true;
     for (int index = first; index < count; ++index) allOpened = PrintInfo(engine, arguments[index]) && allOpened;
     mapDestroy(engine);
-    return allOpened ? kExitOk : kExitFailed;
+    return allOpened ? ExitStatus::kDone : ExitStatus::kFailed;
 }

@@ -3,15 +3,15 @@
 #include "cli/lyrics_command.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/failure.h"
 #include "cli/json_line.h"
+#include "cli/option_values.h"
 #include "cli/track_lyrics.h"
 
 namespace {
@@ -56,22 +56,16 @@ void PrintLookup(TrackLyrics& lyrics, double position) {
     line.Print();
 }
 
-// The whole argument as a finite number of seconds.
-bool ParseSeconds(const char* text, double* seconds) {
-    char* end = nullptr;
-    *seconds = std::strtod(text, &end);
-    return end != text && *end == 0 && std::isfinite(*seconds);
-}
-
 }  // namespace
 
-int RunLyricsCommand(int argc, char** argv) {
+ExitStatus RunLyricsCommand(int argc, char** argv) {
     const char* track = nullptr;
     std::vector<double> positions;
     for (int index = 0; index < argc; ++index) {
         if (std::strcmp(argv[index], "--at") == 0) {
             double seconds = 0;
-            if (index + 1 == argc || !ParseSeconds(argv[++index], &seconds)) return PrintUsage();
+            if (index + 1 == argc) return PrintUsage();
+            if (!ParseSeconds(argv[++index], &seconds)) return OptionError("--at", "SECONDS: 0 or more");
             positions.push_back(seconds);
         } else if (track == nullptr && argv[index][0] != '-') {
             track = argv[index];
@@ -89,11 +83,13 @@ int RunLyricsCommand(int argc, char** argv) {
     } else {
         summary.AddNull("path");
     }
+    // An unread document keeps one empty line for its end marker; it is no line of lyrics.
     summary.Add("loaded", document.IsLoaded())
         .AddRaw("offset", Number(document.Offset()))
         .AddRaw("tags", TagsJson(document))
-        .AddRaw("lines", LinesJson(document));
+        .AddRaw("lines", lyrics.WasRead() ? LinesJson(document) : "[]");
+    if (!lyrics.WasRead()) ReportFailure(&summary, track, lyrics.MissingReason());
     summary.Print();
     for (const double position : positions) PrintLookup(lyrics, position);
-    return lyrics.WasRead() ? kExitOk : kExitFailed;
+    return lyrics.WasRead() ? ExitStatus::kDone : ExitStatus::kFailed;
 }

@@ -1,8 +1,6 @@
 // tavorin-cli: the engine without the window, for scripts, tests and measurements. Every
 // subcommand writes JSON lines that outside tools parse; keep their fields stable.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "cli/commands.h"
@@ -16,7 +14,7 @@ namespace {
 
 struct Subcommand {
     const char* name;
-    int (*run)(int count, char** arguments);
+    ExitStatus (*run)(int count, char** arguments);
     const char* usage;
 };
 
@@ -33,34 +31,33 @@ constexpr Subcommand kSubcommands[] = {
 
 }  // namespace
 
-int PrintUsage() {
+ExitStatus PrintUsage() {
     const char* lead = "usage:";
     for (const Subcommand& subcommand : kSubcommands) {
         std::fprintf(stderr, "%-6s tavorin-cli %s\n", lead, subcommand.usage);
         lead = "";
     }
-    std::fputs("Equalizer values are 0 to 63: 31 is flat, lower is louder.\n", stderr);
-    return kExitUsage;
-}
-
-bool ParseInteger(const char* text, std::int32_t* value) {
-    if (text == nullptr || text[0] == 0) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != 0 || parsed < INT32_MIN || parsed > INT32_MAX) return false;
-    *value = static_cast<std::int32_t>(parsed);
-    return true;
+    std::fputs(
+        "Equalizer values are 0 to 63: 31 is flat, lower is louder. Effect delays are 0 to 2000 ms,\n"
+        "rates 0 to 100, the bass level 0 to 20.\n",
+        stderr);
+    return ExitStatus::kUsage;
 }
 
 std::u16string ArgumentPath(const char* text) { return ce::WidePath(text); }
 
 std::string DisplayText(const std::u16string& text) { return ce::ToUtf8(text); }
 
-int main(int argc, char** argv) {
+namespace {
+
+ExitStatus Run(int argc, char** argv) {
     if (argc < 2) return PrintUsage();
     for (const Subcommand& subcommand : kSubcommands) {
         if (std::strcmp(argv[1], subcommand.name) == 0) return subcommand.run(argc - 2, argv + 2);
     }
     return PrintUsage();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return static_cast<int>(Run(argc, argv)); }

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "cli/commands.h"
+#include "cli/failure.h"
 #include "cli/json_line.h"
+#include "cli/open_track.h"
 #include "cli/track_lyrics.h"
 #include "engine/map_api.h"
 #include "platform/audio/wave_out.h"
@@ -39,6 +42,14 @@ void InstallInterruptHandler() {
 void PrintState(const ce::MSG& message) {
     JsonLine line;
     line.Add("state", static_cast<std::int64_t>(message.wParam)).Add("failed", message.lParam != 0);
+    line.Print();
+}
+
+// Every run ends with this line, also one that failed before the engine started.
+void PrintStopped(const char* path, const std::optional<std::string>& failure) {
+    JsonLine line;
+    line.Add("state", static_cast<std::int64_t>(MAP_STOPPED)).Add("failed", failure.has_value());
+    if (failure) ReportFailure(&line, path, *failure);
     line.Print();
 }
 
@@ -101,7 +112,8 @@ private:
     std::optional<LyricSlot> shown_;
 };
 
-// Runs until WM_MAP_STATE 0; returns whether the run ended by a failure. lyrics may be null.
+// Runs until WM_MAP_STATE 0, which the caller prints; returns whether the run ended by a failure.
+// lyrics may be null.
 bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream, LyricsFollower* lyrics) {
     bool stationShown = false;
     bool stopping = false;
@@ -117,8 +129,8 @@ bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream, LyricsF
         while (ce::PeekMessage(&message, window, 0, 0, ce::PM_REMOVE)) {
             if (message.message == WM_MAP_STREAM_TITLE) PrintTitle(message);
             if (message.message != WM_MAP_STATE) continue;
-            PrintState(message);
             if (message.wParam == MAP_STOPPED) return message.lParam != 0;
+            PrintState(message);
             if (stream && message.wParam == MAP_PLAYING && !stationShown) {
                 stationShown = true;
                 PrintStation(engine);
@@ -136,9 +148,20 @@ bool RunUntilStopped(PlayerEngine* engine, ce::HWND window, bool stream, LyricsF
     }
 }
 
+// Opens a file or a station; the reason when it does not open.
+std::optional<std::string> OpenPath(PlayerEngine* engine, const char* path, bool stream) {
+    if (stream) {
+        if (mapOpenUrl(engine, ce::FromUtf8(path).c_str()) != 0) return std::nullopt;
+        return "not an address the player can connect to";
+    }
+    unsigned reason = 0;
+    if (OpenTrack(engine, ArgumentPath(path), &reason)) return std::nullopt;
+    return ReasonText(reason);
+}
+
 }  // namespace
 
-int RunPlay(int count, char** arguments) {
+ExitStatus RunPlay(int count, char** arguments) {
     const char* device = "sdl";
     const char* path = nullptr;
     const char* lyricsTrack = nullptr;
@@ -161,28 +184,30 @@ int RunPlay(int count, char** arguments) {
         lyrics.emplace(lyricsTrack);
         // Asked-for lyrics that are missing fail before any sound, not silently.
         if (!lyrics->WasRead()) {
-            std::fprintf(stderr, "tavorin-cli: no lyrics file for %s\n", lyricsTrack);
-            return kExitFailed;
+            PrintStopped(lyricsTrack, lyrics->MissingReason());
+            return ExitStatus::kFailed;
         }
         follower.emplace(*lyrics);
     }
-    if (!ce::waveOutSelectDriver(device)) return kExitFailed;
+    // Without a device the run would only end in a failure with no reason.
+    if (!ce::waveOutSelectDriver(device) || ce::waveOutGetNumDevs() == 0) {
+        PrintStopped(path, std::string("no sound output device (") + device + " driver)");
+        return ExitStatus::kFailed;
+    }
     InstallInterruptHandler();
 
     PlayerEngine* engine = mapCreate();
     ce::HWND window = ce::CreateMessageWindow(nullptr);
     mapSetNotifyWindow(engine, window);
     const bool stream = std::strncmp(path, "http://", 7) == 0;
-    const std::u16string widePath = stream ? ce::FromUtf8(path) : ArgumentPath(path);
-    const BOOL opened = stream ? mapOpenUrl(engine, widePath.c_str()) : mapOpen(engine, widePath.c_str());
-    bool failed = !opened || !mapPlay(engine);
-    if (failed) {
-        std::fprintf(stderr, "tavorin-cli: cannot play %s\n", path);
-    } else {
-        failed = RunUntilStopped(engine, window, stream, follower ? &*follower : nullptr);
+    std::optional<std::string> failure = OpenPath(engine, path, stream);
+    if (!failure && !mapPlay(engine)) failure = "the playback could not start";
+    if (!failure && RunUntilStopped(engine, window, stream, follower ? &*follower : nullptr)) {
+        failure = "the playback stopped on an error";
     }
     mapSetNotifyWindow(engine, nullptr);
     mapDestroy(engine);
     ce::DestroyWindow(window);
-    return failed ? kExitFailed : kExitOk;
+    PrintStopped(path, failure);
+    return failure ? ExitStatus::kFailed : ExitStatus::kDone;
 }

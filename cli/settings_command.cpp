@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr int kExitDone = 0;
-constexpr int kExitNotKept = 1;
-constexpr int kExitUsage = 2;
-
 struct Content {
     std::int32_t number = 0;
     std::u16string text;
@@ -326,26 +322,28 @@ bool ParseContent(SettingType type, const char* text, Content* content) {
     return true;
 }
 
-int Fail(int status, const std::string& message) {
+ExitStatus Fail(ExitStatus status, const std::string& message) {
     std::fprintf(stderr, "tavorin-cli settings: %s\n", message.c_str());
     return status;
 }
 
-int Usage() { return Fail(kExitUsage, "usage: tavorin-cli settings list | get NAME | set NAME VALUE | reset NAME"); }
+ExitStatus Usage() {
+    return Fail(ExitStatus::kUsage, "usage: tavorin-cli settings list | get NAME | set NAME VALUE | reset NAME");
+}
 
 // Changes one value, saves the way the player does, and reads it back from the store's file.
-int Change(const char* name, const char* text) {
+ExitStatus Change(const char* name, const char* text) {
     EngineHandle engine = CreateEngine();
     auto session = std::make_unique<Session>(engine.get(), PlayerScreen());
     std::optional<Slot> slot = session->Find(ce::FromUtf8(name));
-    if (!slot) return Fail(kExitUsage, std::string("unknown setting ") + name);
+    if (!slot) return Fail(ExitStatus::kUsage, std::string("unknown setting ") + name);
     std::optional<Content> value;
     if (text != nullptr) {
         value.emplace();
         if (!ParseContent(slot->type, text, &*value))
-            return Fail(kExitUsage, std::string("not a value of its type: ") + text);
+            return Fail(ExitStatus::kUsage, std::string("not a value of its type: ") + text);
     }
-    if (!slot->store(value)) return Fail(kExitUsage, std::string("cannot take this value: ") + name);
+    if (!slot->store(value)) return Fail(ExitStatus::kUsage, std::string("cannot take this value: ") + name);
     if (slot->inSettings) session->Save();
     // What the name holds now; a removed key binding leaves the next one in its place.
     const std::optional<Content> expected = session->Find(ce::FromUtf8(name))->current;
@@ -356,13 +354,13 @@ int Change(const char* name, const char* text) {
     slot = session->Find(ce::FromUtf8(name));
     PrintSlot(*slot);
     if (!SameContent(slot->type, slot->current, expected))
-        return Fail(kExitNotKept, "the store did not keep the value");
-    return kExitDone;
+        return Fail(ExitStatus::kFailed, "the store did not keep the value");
+    return ExitStatus::kDone;
 }
 
 }  // namespace
 
-int RunSettingsCommand(int argc, char** argv) {
+ExitStatus RunSettingsCommand(int argc, char** argv) {
     if (argc < 1) return Usage();
     const std::string_view action = argv[0];
     const int expected = action == "list" ? 1 : action == "get" || action == "reset" ? 2 : action == "set" ? 3 : 0;
@@ -372,10 +370,10 @@ int RunSettingsCommand(int argc, char** argv) {
     Session session(engine.get(), PlayerScreen());
     if (action == "list") {
         for (const std::u16string& name : session.Names()) PrintSlot(*session.Find(name));
-        return kExitDone;
+        return ExitStatus::kDone;
     }
     const std::optional<Slot> slot = session.Find(ce::FromUtf8(argv[1]));
-    if (!slot) return Fail(kExitUsage, std::string("unknown setting ") + argv[1]);
+    if (!slot) return Fail(ExitStatus::kUsage, std::string("unknown setting ") + argv[1]);
     PrintSlot(*slot);
-    return kExitDone;
+    return ExitStatus::kDone;
 }

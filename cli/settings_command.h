@@ -2,6 +2,9 @@
 // registry value names, through the same settings classes the player uses.
 #pragma once
 
+#include "cli/exit_status.h"
+
 // arguments are those after "settings": list | get NAME | set NAME VALUE | reset NAME.
-// Exit status 0 done, 1 the store did not keep the change, 2 unknown name, wrong type or usage.
-int RunSettingsCommand(int argc, char** argv);
+// Failed when the store did not keep the change; a usage error for an unknown name or a value not
+// of its type.
+ExitStatus RunSettingsCommand(int argc, char** argv);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "lyrics/lyrics_document.h"
 
@@ -16,6 +17,8 @@ public:
     TrackLyrics& operator=(const TrackLyrics&) = delete;
 
     bool WasRead() const { return read_; }
+    // Why nothing was read: a lyrics file that exists but cannot be read, else that there is none.
+    std::string MissingReason() const;
     LyricsDocument& Document() { return document_; }
 
     // The slot of the tag current at position seconds, or nothing when no tag covers it.
@@ -26,6 +29,7 @@ public:
 private:
     // The document keeps a reference to them, so they live as long as it does.
     const LyricsSettings settings_;
+    const std::u16string track_;
     LyricsDocument document_{settings_};
     bool read_ = false;
 };

@@ -18,7 +18,8 @@ bool Playlist::IsUrl(std::u16string_view path) { return path.starts_with(u"http:
 bool Playlist::IsAddable(std::u16string_view path) {
     if (IsUrl(path)) return true;
     struct stat status {};
-    return !path.empty() && stat(ce::NativePath(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    // Only a regular file: a pipe or a device would hold the tag read (and the player) forever.
+    return !path.empty() && stat(ce::NativePath(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool Playlist::IsDuplicate(std::u16string_view path) const {

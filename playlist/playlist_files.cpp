@@ -73,13 +73,13 @@ bool IsPlaylistFile(std::u16string_view path) { return KindOf(path) != PlaylistK
 
 bool IsUtf8PlaylistName(std::u16string_view path) { return ce::WideToLower(ce::ExtensionOf(path)) == u"m3u8"; }
 
-bool LoadPlaylist(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
+bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
     WaitCursor wait(playlist.Host());
     switch (KindOf(path)) {
         case PlaylistKind::M3u:
-            return ReadM3u(playlist, path, skippedLongPaths);
+            return ReadM3u(playlist, path);
         case PlaylistKind::Pls:
-            return ReadPls(playlist, path, skippedLongPaths);
+            return ReadPls(playlist, path);
         case PlaylistKind::None:
             break;
     }

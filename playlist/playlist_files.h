@@ -17,14 +17,13 @@ bool IsUtf8PlaylistName(std::u16string_view path);
 
 // Reads an M3U or PLS file by its extension, with the wait cursor shown. False when the path is
 // no playlist file or cannot be opened. An entry's path is its text in the file's code page, or,
-// when that names no file, its bytes as a native file name. skippedLongPaths, when given,
-// receives each entry skipped because its path (joined to the playlist's folder) does not fit
-// 260 characters; entries skipped for other reasons (missing, duplicate) are not listed.
-bool LoadPlaylist(Playlist& playlist, std::u16string_view path,
-                  std::vector<std::u16string>* skippedLongPaths = nullptr);
+// when that names no file, its bytes as a native file name. Every entry goes through
+// Playlist::AddFile, which refuses what it cannot hold (a path of 260 characters or more), so a
+// playlist that overrides it sees each refused entry in its place.
+bool LoadPlaylist(Playlist& playlist, std::u16string_view path);
 // False when the file cannot be opened.
-bool ReadM3u(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths = nullptr);
-bool ReadPls(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths = nullptr);
+bool ReadM3u(Playlist& playlist, std::u16string_view path);
+bool ReadPls(Playlist& playlist, std::u16string_view path);
 
 // Writes the whole playlist as M3U, whatever the name's extension, with paths inside the
 // playlist's folder relative to it. The old file is replaced only once the new one is complete;

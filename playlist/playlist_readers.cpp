@@ -43,16 +43,11 @@ struct EntryText {
     std::u16string native;
 };
 
-void AddEntry(Playlist& playlist, std::u16string_view folder, const EntryText& entry, std::u16string_view title,
-              std::vector<std::u16string>* skippedLongPaths) {
+void AddEntry(Playlist& playlist, std::u16string_view folder, const EntryText& entry, std::u16string_view title) {
     std::u16string path = ResolveEntry(folder, entry.text);
     if (entry.native != entry.text && !Playlist::IsAddable(path)) {
         std::u16string nativePath = ResolveEntry(folder, entry.native);
         if (Playlist::IsAddable(nativePath)) path = std::move(nativePath);
-    }
-    if (!FitsRecord(path)) {
-        if (skippedLongPaths != nullptr) skippedLongPaths->push_back(std::move(path));
-        return;
     }
     playlist.AddFile(path, title);
 }
@@ -63,7 +58,7 @@ bool AddRelative(Playlist& playlist, std::u16string_view folder, std::u16string_
     return playlist.AddFile(ResolveEntry(folder, path), title);
 }
 
-bool ReadM3u(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
+bool ReadM3u(Playlist& playlist, std::u16string_view path) {
     std::string content;
     if (!ce::ReadWholeFile(path, content)) return false;
     std::string_view text = content;
@@ -86,14 +81,13 @@ bool ReadM3u(Playlist& playlist, std::u16string_view path, std::vector<std::u16s
             if (start != std::string_view::npos) pendingTitle = ce::MultiByteToWide(codePage, line.substr(start));
             continue;
         }
-        AddEntry(playlist, folder, {ce::MultiByteToWide(codePage, line), ce::WidePath(line)}, pendingTitle,
-                 skippedLongPaths);
+        AddEntry(playlist, folder, {ce::MultiByteToWide(codePage, line), ce::WidePath(line)}, pendingTitle);
         pendingTitle.clear();
     }
     return true;
 }
 
-bool ReadPls(Playlist& playlist, std::u16string_view path, std::vector<std::u16string>* skippedLongPaths) {
+bool ReadPls(Playlist& playlist, std::u16string_view path) {
     ce::IniFile file;
     if (!file.Load(path)) return false;
     const std::u16string folder = PlaylistFolder(path);
@@ -104,7 +98,7 @@ bool ReadPls(Playlist& playlist, std::u16string_view path, std::vector<std::u16s
         file.FindNative(u"playlist", u"File" + suffix, entry.native);
         std::u16string title;
         file.Find(u"playlist", u"Title" + suffix, title);
-        AddEntry(playlist, folder, entry, title, skippedLongPaths);
+        AddEntry(playlist, folder, entry, title);
     }
     return true;
 }

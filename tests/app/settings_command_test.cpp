@@ -21,7 +21,7 @@ CommandResult RunCommand(std::vector<std::string> arguments) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     ::testing::internal::CaptureStdout();
-    const int status = RunSettingsCommand(static_cast<int>(pointers.size()), pointers.data());
+    const int status = static_cast<int>(RunSettingsCommand(static_cast<int>(pointers.size()), pointers.data()));
     return {status, ::testing::internal::GetCapturedStdout()};
 }
 

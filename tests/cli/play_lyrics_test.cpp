@@ -2,17 +2,15 @@
 // the engine's audio position measures it, on a short song generated for the test.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/cli/run_cli.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/json_field.h"
 
@@ -20,26 +18,8 @@ namespace {
 
 constexpr std::int64_t kLatenessLimitMs = 100;
 
-struct Output {
-    int exitStatus = -1;
-    std::vector<std::string> lines;
-};
-
-Output RunCli(const std::string& arguments) {
-    Output output;
-    FILE* pipe = popen((std::string("'") + TAVORIN_CLI_PATH + "' " + arguments).c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        output.lines.push_back(line);
-    }
-    const int status = pclose(pipe);
-    output.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
-
+using clitest::RunCli;
+using Output = clitest::CliRun;
 using testsupport::FieldText;
 
 struct LyricOutput {
@@ -106,7 +86,8 @@ TEST_F(PlayLyricsTest, EachLineComesSoonAfterItsTimeTag) {
 TEST_F(PlayLyricsTest, MissingLyricsFailBeforePlaying) {
     const Output output = RunCli("play --device null --lyrics '" + folder_.Native() + "/none.mp3' '" + song_ + "'");
     EXPECT_EQ(output.exitStatus, 1);
-    EXPECT_TRUE(output.lines.empty());
+    // Only the end of the run, with why: nothing was played.
+    EXPECT_EQ(output.lines, std::vector<std::string>{R"({"state":0,"failed":true,"error":"no lyrics file"})"});
 }
 
 }  // namespace

@@ -119,22 +119,33 @@ TEST(PlaylistFilesTest, ReadsPlsKeys) {
     });
 }
 
-TEST(PlaylistFilesTest, EntriesTooLongForARecordAreReported) {
-    for (const auto& [name, content] : {std::pair(u"list.m3u", ce::ToUtf8(kLongRelative) + "\na.mp3\n"),
-                                        std::pair(u"list.pls", "[playlist]\nFile1=" + ce::ToUtf8(kLongRelative) +
-                                                                   "\nFile2=a.mp3\nFile3=missing.mp3\n")}) {
+// A playlist that keeps what AddFile refused, as tavorin-cli does to report it in its place.
+class RefusalRecordingPlaylist final : public Playlist {
+public:
+    using Playlist::Playlist;
+    bool AddFile(std::u16string_view path, std::u16string_view title) override {
+        if (Playlist::AddFile(path, title)) return true;
+        refused.emplace_back(path);
+        return false;
+    }
+    std::vector<std::u16string> refused;
+};
+
+TEST(PlaylistFilesTest, EntriesTooLongForARecordReachAddFileAndAreRefused) {
+    for (const auto& [name, content] :
+         {std::pair(u"list.m3u", ce::ToUtf8(kLongRelative) + "\na.mp3\n"),
+          std::pair(u"list.pls", "[playlist]\nFile1=" + ce::ToUtf8(kLongRelative) + "\nFile2=a.mp3\n")}) {
         SCOPED_TRACE(ce::ToUtf8(name));
         ScratchFolder folder;
         folder.Write(kLongRelative);
         folder.Write(u"a.mp3");
-        Playlist playlist(TestEngine());
-        std::vector<std::u16string> skipped;
-        EXPECT_TRUE(LoadPlaylist(playlist, folder.Write(name, content), &skipped));
+        RefusalRecordingPlaylist playlist(TestEngine());
+        EXPECT_TRUE(LoadPlaylist(playlist, folder.Write(name, content)));
         EXPECT_EQ(EntryPaths(playlist, folder.Path()), std::vector<std::u16string>{u"a.mp3"});
         // A PLS line holds 259 bytes, so its path arrives cut.
-        ASSERT_EQ(skipped.size(), 1u);
-        EXPECT_TRUE(folder.Path(kLongRelative).starts_with(skipped[0]));
-        EXPECT_GE(skipped[0].size(), ce::kMaxPath);
+        ASSERT_EQ(playlist.refused.size(), 1u);
+        EXPECT_TRUE(folder.Path(kLongRelative).starts_with(playlist.refused[0]));
+        EXPECT_GE(playlist.refused[0].size(), ce::kMaxPath);
     }
 }
 

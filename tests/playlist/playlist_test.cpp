@@ -61,6 +61,10 @@ TEST_F(PlaylistTest, RefusesWhatCannotBeAnEntry) {
     EXPECT_FALSE(playlist.AddFile(longPath));
     EXPECT_FALSE(playlist.AddFile(folder.Path(u"missing.mp3")));
     EXPECT_FALSE(playlist.AddFile(folder.Path()));
+    // A pipe would hold the tag read until a writer came.
+    ASSERT_EQ(mkfifo(ce::NativePath(folder.Path(u"pipe.mp3")).c_str(), 0600), 0);
+    EXPECT_FALSE(playlist.AddFile(folder.Path(u"pipe.mp3")));
+    EXPECT_FALSE(playlist.AddFile(u"/dev/null"));
     EXPECT_FALSE(playlist.AddFile(u""));
     EXPECT_FALSE(playlist.AddFile(std::u16string(folder.Write(u"z.mp3")) + std::u16string(1, u'\0') + u"x"));
     EXPECT_FALSE(Playlist(nullptr).AddFile(folder.Write(u"y.mp3")));

@@ -1,0 +1,10 @@
+// Opening a track file named on the command line, with the reason when it cannot be opened.
+#pragma once
+
+#include <string>
+
+#include "engine/map_api.h"
+
+// Opens path in engine; on failure the engine has nothing open and reason (a ReasonText code) says
+// why: the file's own fault, found before the engine touches it, else an unknown format.
+bool OpenTrack(PlayerEngine* engine, const std::u16string& path, unsigned* reason);
