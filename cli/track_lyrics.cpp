@@ -11,7 +11,7 @@ TrackLyrics::TrackLyrics(const char* trackArgument)
 
 std::string TrackLyrics::MissingReason() const {
     // The files Load tries, in its order: the .lrc file, then the same name as .txt.
-    const std::u16string lrc = LyricsPathFor(settings_, track_);
+    const std::u16string lrc = LyricsPathFor(document_.Settings(), track_);
     const std::u16string txt = lrc.substr(0, lrc.size() - 3) + u"txt";
     for (const std::u16string& path : {lrc, txt}) {
         const unsigned reason = ReadableFileReason(path);

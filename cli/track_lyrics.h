@@ -27,9 +27,7 @@ public:
     std::size_t LineIndex(const LyricLine& line) const { return &line - &document_.LineAt(0); }
 
 private:
-    // The document keeps a reference to them, so they live as long as it does.
-    const LyricsSettings settings_;
     const std::u16string track_;
-    LyricsDocument document_{settings_};
+    LyricsDocument document_{LyricsSettings{}};
     bool read_ = false;
 };

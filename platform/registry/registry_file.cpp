@@ -56,7 +56,8 @@ std::u16string DefaultRegistryFilePath() {
 
 RegistryFileRead ReadRegistryFile(std::u16string_view path, std::string& text) {
     text.clear();
-    int descriptor = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO put in the file's place must not hold the start-up; it is refused below.
+    int descriptor = open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return errno == ENOENT ? RegistryFileRead::Missing : RegistryFileRead::Unreadable;
     }

@@ -383,12 +383,18 @@ TEST_F(RegistryTest, WellFormedHandWrittenFileLoads) {
 }
 
 TEST_F(RegistryTest, UnreadableFileIsMovedAside) {
-    fs::create_directory(file_);
-    Reopen();
-    EXPECT_TRUE(fs::is_directory(folder_ / "registry.txt.damaged-1"));
-    HKEY key = Create();
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_TRUE(fs::is_regular_file(file_));
+    // A folder, and a FIFO that a blocking open would wait on for ever.
+    for (const auto& make : {+[](const fs::path& path) { fs::create_directory(path); },
+                             +[](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}) {
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        make(file_);
+        Reopen();
+        EXPECT_TRUE(fs::exists(folder_ / "registry.txt.damaged-1"));
+        HKEY key = Create();
+        EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        EXPECT_TRUE(fs::is_regular_file(file_));
+    }
 }
 
 TEST_F(RegistryTest, FileIsPrivateAndItsFolderIsCreated) {
