@@ -12,8 +12,8 @@
 #include "app/settings/font_record.h"
 #include "engine/map_api.h"
 #include "platform/base/wide_string.h"
+#include "resources/command_ids.h"  // kBookmarkCount
 
-inline constexpr int kBookmarkCount = 8;
 // Size of the window whose default position the settings centre on the screen.
 inline constexpr int kDefaultWindowWidth = 238;
 inline constexpr int kDefaultWindowHeight = 80;
