@@ -89,11 +89,14 @@ void PlayerWindow::CommandPlayPause() {
 void PlayerWindow::CommandStop() {
     const bool stopped = mapGetState(engine_) == MAP_STOPPED;
     if (settings_->Resume != 0 && !stopped) settings_->ResumeTime = mapGetPosition(engine_);
-    if (stopped) mapReleaseDevice(engine_);  // a second stop frees the audio device
-    Stop();
+    // A second stop only frees the audio device: stopping or seeking again would lose where
+    // the track stood.
+    if (stopped) {
+        mapReleaseDevice(engine_);
+    } else {
+        Stop();
+    }
     playlist_.RestartShuffleRound();
-    // Seeking while already stopped would move to the resume time stored before, or to 0, and
-    // lose where the track stood.
     if (settings_->Resume != 0 && !stopped) {
         mapSeek(engine_, settings_->ResumeTime);
         settings_->ResumeTime = 0;

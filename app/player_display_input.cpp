@@ -21,6 +21,7 @@ void PlayerWindow::OnLButtonDown(ce::POINT point) {
         if (ce::PtInRect(&rect, point)) {
             buttons_[index].pressed = true;
             pressedButton_ = index;
+            ce::SetCapture(hwnd_);  // the release comes here wherever it happens
             RedrawButton(index);
         }
     }

@@ -106,6 +106,7 @@ ce::LRESULT PlayerWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM
             OnTimer(wParam);
             return 0;
         case ce::WM_LBUTTONDOWN:
+        case ce::WM_LBUTTONDBLCLK:  // a quick second tap is a tap too
             OnLButtonDown(point);
             return 0;
         case ce::WM_MOUSEMOVE:
