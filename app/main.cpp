@@ -1,10 +1,26 @@
-// Entry point of the player program. The player window is not built yet: until it is, this
-// program says so and points at the command-line front end, which plays files already.
-#include <cstdio>
+// Entry point of the player program: the resources, the screen options, the application.
+#include <unistd.h>
 
-int main() {
-    std::fprintf(stderr,
-                 "tavorin: the player window is not built yet; play files with "
-                 "\"tavorin-cli play PATH\" meanwhile.\n");
-    return 1;
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/player_app.h"
+#include "platform/host/screen_options.h"
+#include "resources/built_in_resources.h"
+
+int main(int argc, char** argv) {
+    RegisterBuiltInResources();
+    const ce::ParsedScreenOptions parsed =
+        ce::ParseScreenOptions(std::vector<std::string>(argv + 1, argv + argc),
+                               [](const char* name) -> const char* { return std::getenv(name); });
+    if (!parsed.valid) {
+        std::fprintf(stderr, "usage: tavorin [--screen WxH] [--dpi N] [--zoom N] [PATH...]\n");
+        return 2;
+    }
+    char folder[4096] = {};
+    const std::string workingFolder = getcwd(folder, sizeof(folder)) != nullptr ? folder : "";
+    MainApp app;
+    return app.Run(parsed.options, parsed.remaining, workingFolder);
 }

@@ -74,3 +74,6 @@ inline constexpr std::uint16_t kCodePageNameCount = 7;
 // Names of the lyrics alignments 0 (left), 1 (centre), 2 (right).
 inline constexpr std::uint16_t kStringAlignmentNameFirst = 310;
 inline constexpr std::uint16_t kAlignmentNameCount = 3;
+
+// Said in the status line by a command whose dialog the program does not have yet.
+inline constexpr std::uint16_t kStringNotAvailableYet = 320;

@@ -36,6 +36,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst, u"По левому краю"},
     {kStringAlignmentNameFirst + 1, u"По центру"},
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
+    {kStringNotAvailableYet, u"Эта функция пока недоступна"},
     // Texts of the host layer (platform/res/host_strings.h).
     {ce::kStringOk, u"ОК"},
     {ce::kStringCancel, u"Отмена"},

@@ -10,6 +10,13 @@
 
 namespace ce {
 
+namespace {
+
+// Posted to the anchor, which ignores it: it only ends the loop's wait.
+constexpr UINT kWakeMessage = WM_USER;
+
+}  // namespace
+
 HeadlessHost::~HeadlessHost() { Stop(); }
 
 bool HeadlessHost::SaveScreenshot(std::u16string_view path) const { return frame_ != nullptr && SavePng(frame_, path); }
@@ -32,7 +39,9 @@ void HeadlessHost::Type(std::u16string_view text) {
 
 bool HeadlessHost::Open(const ScreenOptions& options) {
     frame_ = CreateBitmap(options.width, options.height, 1, 32, nullptr);
-    if (frame_ == nullptr) {
+    // The watcher wakes a loop that sleeps in its message wait when a signal arrives.
+    if (frame_ == nullptr || !signals_.Install() ||
+        !watcher_.Start({signals_.ReadDescriptor()}, Anchor(), kWakeMessage)) {
         return false;
     }
     // The screen may already show what an earlier host presented.
@@ -41,10 +50,25 @@ bool HeadlessHost::Open(const ScreenOptions& options) {
 }
 
 void HeadlessHost::Close() {
+    watcher_.Stop();
+    signals_.Remove();
     if (frame_ != nullptr) {
         DeleteObject(frame_);
         frame_ = nullptr;
     }
+}
+
+bool HeadlessHost::TakeInput() {
+    if (!signals_.Take()) {
+        return false;
+    }
+    RequestClose();
+    return true;
+}
+
+std::uint32_t HeadlessHost::BeforeSleep() {
+    watcher_.Rearm();
+    return kInfinite;
 }
 
 void HeadlessHost::Present(const RECT& area) {

@@ -1,10 +1,12 @@
 // The host without a display, for tests and screenshots: it presents into a bitmap of its own
-// and takes its input from the caller.
+// and takes its input from the caller. SIGINT and SIGTERM become close requests while it runs.
 #pragma once
 
 #include <string_view>
 
 #include "platform/host/host.h"
+#include "platform/host/signal_pipe.h"
+#include "platform/host/wake_watcher.h"
 
 namespace ce {
 
@@ -28,10 +30,12 @@ private:
     bool Open(const ScreenOptions& options) override;
     void Close() override;
     void Present(const RECT& area) override;
-    bool TakeInput() override { return false; }
-    std::uint32_t BeforeSleep() override { return kInfinite; }
+    bool TakeInput() override;
+    std::uint32_t BeforeSleep() override;
 
     HBITMAP frame_ = nullptr;
+    SignalPipe signals_;
+    WakeWatcher watcher_;
     bool screenSaverAllowed_ = true;
 };
 

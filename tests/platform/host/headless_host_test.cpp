@@ -5,8 +5,11 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/base/wide_string.h"
 #include "platform/gfx/bitmap.h"
@@ -110,6 +113,26 @@ TEST_F(HeadlessHost, CloseRequestClosesTheMainWindowOnceAndEndsTheLoop) {
     EXPECT_EQ(ReceivedOf(main, ce::WM_CLOSE).size(), 1u);
     EXPECT_TRUE(ReceivedOf(dialog, ce::WM_CLOSE).empty());
     EXPECT_FALSE(ce::IsWindow(main));
+}
+
+// A signal reaches a loop that sleeps in its message wait; two signals close once.
+TEST_F(HeadlessHost, TerminateAndInterruptCloseTheMainWindowOnce) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        hosttest::received.clear();
+        Start({160, 120, 96, 1});
+        ce::HWND main = Create({0, 0, 160, 120});
+        Pump();
+        std::thread sender([signal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            kill(getpid(), signal);
+            kill(getpid(), signal);
+        });
+        EXPECT_EQ(host_.Run(), 7);
+        sender.join();
+        EXPECT_EQ(ReceivedOf(main, ce::WM_CLOSE).size(), 1u);
+        host_.Stop();
+    }
 }
 
 TEST_F(HeadlessHost, ResizeStretchesWindowsThatSpanTheScreen) {

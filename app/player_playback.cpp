@@ -1,0 +1,175 @@
+// Playback as the window drives it: opening an entry, playing, stopping, closing, and the
+// engine's notifications that end a track or report its start and its levels.
+#include "app/player_window.h"
+#include "app/sound_fallback.h"
+
+namespace {
+
+// The engine's state messages still queued after a stop: handled, they would read as the end
+// of a track.
+void DropQueuedStates(ce::HWND window) {
+    ce::MSG message;
+    while (ce::PeekMessage(&message, window, WM_MAP_STATE, WM_MAP_STATE, ce::PM_REMOVE)) {
+    }
+}
+
+}  // namespace
+
+void PlayerWindow::PassOptionsToEngine() {
+    mapSetOutputOptions(engine_, &settings_->output);
+    MapStreamingOptions streaming = settings_->streaming;
+    mapGetStreamingOptions(engine_, &streaming);
+    const MapStreamingOptions& stored = settings_->streaming;
+    streaming.bufferBlocks = stored.bufferBlocks;
+    streaming.prebufferBlocks = stored.prebufferBlocks;
+    streaming.useProxy = stored.useProxy;
+    ce::CopyWide(streaming.proxy, ce::WideView(stored.proxy));
+    mapSetStreamingOptions(engine_, &streaming);
+}
+
+void PlayerWindow::Stop() {
+    mapStop(engine_);
+    DropQueuedStates(hwnd_);
+    ce::KillTimer(hwnd_, kTimerStreaming);
+}
+
+void PlayerWindow::Close() {
+    Stop();
+    mapClose(engine_);
+    // The next open of the same entry must really open it again.
+    lastOpenSucceeded_ = false;
+}
+
+bool PlayerWindow::CurrentIsStream() {
+    const PlaylistEntry* entry = playlist_.CurrentEntry();
+    return entry != nullptr && Playlist::IsUrl(ce::WideView(entry->path));
+}
+
+void PlayerWindow::LoadLyricsOf(int index) {
+    const PlaylistEntry* entry = playlist_.Entry(index);
+    if (entry != nullptr && !Playlist::IsUrl(ce::WideView(entry->path))) lyrics_.Load(ce::WideView(entry->path));
+}
+
+bool PlayerWindow::Open(int index) {
+    PlaylistEntry* entry = playlist_.Entry(index);
+    if (entry == nullptr) return false;
+    BeginWait();
+    Stop();
+    RefreshTime();
+    RedrawState();
+    RedrawStatusLine();
+    PassOptionsToEngine();
+    if (index == playlist_.CurrentIndex() && lastOpenSucceeded_) {
+        EndWait();
+        return true;
+    }
+    // Every real open drops the previous song's lyrics, also when this one is a stream or fails.
+    lyrics_.Clear();
+    const bool url = Playlist::IsUrl(ce::WideView(entry->path));
+    const bool opened = (url ? mapOpenUrl(engine_, entry->path) : mapOpen(engine_, entry->path)) != 0;
+    if (opened) {
+        LoadLyricsOf(index);
+        playlist_.TakeEngineInfo(index);
+    }
+    volumeShown_ = false;
+    ce::KillTimer(hwnd_, kTimerVolumeShown);
+    playlist_.SetCurrentIndex(index);
+    RedrawWhole();
+    lastOpenSucceeded_ = opened;
+    EndWait();
+    return opened;
+}
+
+bool PlayerWindow::Play(int index) {
+    if (index == -1 || index == playlist_.CurrentIndex()) {
+        // There may be no current entry (an empty list, a list whose entries all failed).
+        if (playlist_.CurrentEntry() == nullptr) return false;
+        if (lyrics_.TagCount() == 0) LoadLyricsOf(playlist_.CurrentIndex());
+    } else if (!Open(index)) {
+        return false;
+    }
+    PassOptionsToEngine();
+    runReachedPlaying_ = false;
+    if (mapPlay(engine_) != 0) return true;
+    if (!Open(index == -1 ? playlist_.CurrentIndex() : index)) return false;
+    return mapPlay(engine_) != 0;
+}
+
+bool PlayerWindow::RetryOnSilentDevice() {
+    if (runReachedPlaying_ || !FallBackToSilentDevice()) return false;
+    PassOptionsToEngine();
+    return mapPlay(engine_) != 0;
+}
+
+void PlayerWindow::OnEngineState(int state, bool failure) {
+    switch (state) {
+        case MAP_STOPPED:
+            Stop();
+            if (failure && RetryOnSilentDevice()) break;
+            if (settings_->Repeat == 2) {
+                if (!failure) {
+                    Play(-1);
+                } else {
+                    const int current = playlist_.CurrentIndex();
+                    Close();
+                    Open(current);
+                }
+            } else if (const int next = playlist_.NextIndex(true, failure); next == -1) {
+                RefreshTime();
+                RedrawState();
+                RedrawStatusLine();
+                Open(playlist_.Shuffle() ? playlist_.NextIndex(true, false) : 0);
+            } else if (failure) {
+                Open(next);
+            } else {
+                Play(next);
+            }
+            RedrawState();
+            SetButtonState(0, 0);
+            SetButtonState(2, 0);
+            break;
+        case MAP_PLAYING:
+            runReachedPlaying_ = true;
+            SetButtonState(0, 1);  // the play button offers the pause while playing
+            playlist_.TakeEngineInfo(playlist_.CurrentIndex());
+            RedrawInfo();
+            RedrawTitle();
+            RedrawStatusLine();
+            RedrawState();
+            break;
+        case MAP_STARTING:
+            if (mapGetStreamingState(engine_) > STREAMING_ACCEPTED) {
+                RedrawStatusLine();
+                ce::SetTimer(hwnd_, kTimerStreaming, 250, nullptr);
+            }
+            RedrawState();
+            break;
+        default:
+            SetButtonState(0, 0);
+            RedrawState();
+            break;
+    }
+}
+
+void PlayerWindow::OnEngineLevel(int left, int right) {
+    if (settings_->DrawPeek == 0) return;
+    peakLeft_ = left;
+    peakRight_ = right;
+    RedrawPeaks();
+}
+
+void PlayerWindow::Redraw(PlaylistRedraw part) {
+    switch (part) {
+        case PlaylistRedraw::SongNumber:
+            RedrawSongNumber();
+            break;
+        case PlaylistRedraw::TimeAndStatus:
+            RefreshTime();
+            RedrawState();
+            RedrawStatusLine();
+            break;
+        case PlaylistRedraw::Window:
+            RedrawWhole();
+            break;
+    }
+}

@@ -1,0 +1,211 @@
+// The player window: owner of the engine, the settings, the panel art, the playlist and the
+// lyrics of the current entry. It turns commands, taps and engine notifications into engine
+// calls and keeps the panel in step. The panel's drawing and pointer input are in
+// player_display*.cpp; MainWindow adds the lyrics view, menus and playlist control.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/panel_art.h"
+#include "app/panel_layout.h"
+#include "app/settings/app_settings.h"
+#include "engine/map_api.h"
+#include "lyrics/lyrics_document.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_object.h"
+#include "playlist/playlist.h"
+
+// Timer ids of the window.
+enum PlayerTimer : ce::UINT_PTR {
+    kTimerPosition = 1,
+    kTimerIdleReset = 2,
+    kTimerVolumeShown = 3,
+    kTimerVolumeWatch = 4,
+    kTimerTitleScroll = 5,
+    kTimerStatusScroll = 6,
+    kTimerStreaming = 7,
+    kTimerSleep = 8,
+    kTimerNotice = 13,
+};
+
+// The tag of the command-line hand-over between two starts.
+inline constexpr std::uintptr_t kCommandLineTag = 563;
+
+class PlayerWindow : public PlaylistHost {
+public:
+    PlayerWindow(ce::HWND window, const ce::CREATESTRUCT& create);
+    ~PlayerWindow() override;
+    PlayerWindow(const PlayerWindow&) = delete;
+    PlayerWindow& operator=(const PlayerWindow&) = delete;
+
+    ce::HWND Handle() const { return hwnd_; }
+    ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
+
+    // After creation: opens the command line's paths (zero-separated list) and plays them, or
+    // reads the default playlist and resumes.
+    void Start(const std::u16string& commandLineList);
+
+    // Playback, as the commands and notifications use it.
+    bool Open(int index);
+    bool Play(int index);
+    void Pause() { mapPause(engine_); }
+    void Close();
+    void OnCommand(std::uint16_t command);
+
+    PlayerEngine* Engine() const { return engine_; }
+    AppSettings& Settings() { return *settings_; }
+    Playlist& Entries() { return playlist_; }
+    LyricsDocument& Lyrics() { return lyrics_; }
+    const PanelLayout& Layout() const { return layout_; }
+    // The text the status line shows now (a notice, or the stream's status).
+    std::u16string StatusLineText();
+    bool VolumeShown() const { return volumeShown_; }
+    int PeakLeft() const { return peakLeft_; }
+    int ButtonState(int index) const { return buttons_[index].state; }
+    bool ButtonPressed(int index) const { return buttons_[index].pressed; }
+
+    // PlaylistHost.
+    void OpenEntry(int index) override { Open(index); }
+    void StopPlayback() override { Stop(); }
+    void CloseSource() override { Close(); }
+    void Redraw(PlaylistRedraw part) override;
+    void ClearLyrics() override { lyrics_.Clear(); }
+    void BeginWait() override;
+    void EndWait() override;
+
+protected:
+    virtual std::unique_ptr<AppSettings> CreateSettings();
+    virtual std::unique_ptr<PanelArt> CreateArt();
+    virtual void OnCreate();
+    virtual void OnClose();
+    virtual void OnTimer(ce::UINT_PTR id);
+    virtual void OnEngineState(int state, bool failure);
+
+private:
+    struct ButtonPress {
+        bool pressed = false;
+        int state = 0;
+    };
+    struct ScrollState {
+        int width = 0;  // text width plus the gap; 0 before the first draw
+        int offset = 0;
+        int ticks = 0;
+    };
+
+    void OnDestroy();
+    void OnSize(int kind);
+    void OnCopyData(const ce::COPYDATASTRUCT* data);
+    void OnEngineLevel(int left, int right);
+    void Stop();
+    void PassOptionsToEngine();
+    void LoadLyricsOf(int index);
+    bool CurrentIsStream();
+    void CommandStop();
+    void CommandPrevious();
+    void CommandNext();
+    void CommandPlayPause();
+    void SetRepeat(int repeat);
+    void ToggleShuffle();
+    void ChangeVolume(bool up);
+    void ShowVolumeForAWhile();
+    void ShowNotice(std::uint16_t stringId);
+    void CheckSleepTimer();
+    void ShowOrHide();
+    bool EndModalDialog();
+    // The sound device failed at the start of a run: play on silently, once per process.
+    bool RetryOnSilentDevice();
+
+    // Drawing and redrawing (player_display.cpp).
+    void CreateResources();
+    void ReleaseResources();
+    void DrawBackground();
+    void OnPaint();
+    void DrawSongNumber(ce::HDC dc);
+    void DrawTime(ce::HDC dc);
+    void DrawSeekBar(ce::HDC dc);
+    void DrawInfo(ce::HDC dc);
+    void DrawPlayOptions(ce::HDC dc);
+    void DrawState(ce::HDC dc);
+    void DrawTitle(ce::HDC dc);
+    void DrawPeaks(ce::HDC dc);
+    void DrawStatusLine(ce::HDC dc);
+    void DrawVolumeText(ce::HDC dc);
+    void DrawVolumeSlider(ce::HDC dc);
+    void DrawScrolling(ce::HDC dc, const ce::RECT& box, const std::u16string& text, ScrollState& scroll,
+                       PlayerTimer timer, ce::COLORREF colour);
+    void DrawButtons(ce::HDC dc, const ce::RECT& update);
+    int CurrentShownSeconds();
+    void RedrawRect(const ce::RECT& rect);
+    void RedrawSongNumber() { RedrawRect(layout_.songNumber); }
+    void RefreshTime();
+    void RedrawInfo() { RedrawRect(layout_.info); }
+    void RedrawPlayOptions() { RedrawRect(layout_.playOptions); }
+    void RedrawState() { RedrawRect(layout_.state); }
+    void RedrawTitle() { RedrawRect(layout_.title); }
+    void RedrawPeaks() { RedrawRect(layout_.peaks); }
+    void RedrawStatusLine();
+    void RedrawVolume() { RedrawRect(layout_.volumeSlider); }
+    void RedrawButton(int index);
+    void RedrawWhole();
+    void ScrollStep(ScrollState& scroll, const ce::RECT& box, bool allowed);
+    void SetButtonState(int index, int state);
+
+    // Pointer input on the panel (player_display_input.cpp).
+    void OnLButtonDown(ce::POINT point);
+    void OnMouseMove(ce::POINT point, bool leftHeld);
+    void OnLButtonUp(ce::POINT point);
+    void SeekTo(int x);
+    void SetVolumeFromX(int x);
+    void RunButtonCommand(int index);
+
+    struct EngineRelease {
+        void operator()(PlayerEngine* engine) const { mapDestroy(engine); }
+    };
+
+    ce::HWND hwnd_;
+    // Declared before everything that uses the engine, so it is destroyed after them.
+    std::unique_ptr<PlayerEngine, EngineRelease> engineOwner_;
+    PlayerEngine* engine_;
+    std::unique_ptr<AppSettings> settings_;
+    std::unique_ptr<PanelArt> art_;
+    Playlist playlist_;
+    LyricsSettings lyricsSettings_;  // the document keeps a reference to it
+    LyricsDocument lyrics_;
+    PanelLayout layout_;
+    ce::HDC backgroundDc_ = nullptr;
+    ce::HBITMAP backgroundBitmap_ = nullptr;
+    ce::HDC compositionDc_ = nullptr;
+    ce::HBITMAP compositionBitmap_ = nullptr;
+    int peakLeft_ = 0;
+    int peakRight_ = 0;
+    bool volumeShown_ = false;
+    int shownSeconds_ = -1;
+    std::int32_t shownPosition_ = -1;
+    std::uint32_t lastVolume_ = 0;
+    ScrollState titleScroll_;
+    ScrollState statusScroll_;
+    int fullScreenOffset_ = 0;
+    bool lastOpenSucceeded_ = false;
+    bool runReachedPlaying_ = false;
+    bool trayIconShown_ = false;
+    std::u16string notice_;
+    ButtonPress buttons_[kPictureButtonCount];
+    int pressedButton_ = -1;
+    bool seekDragging_ = false;
+    bool volumeDragging_ = false;
+    ce::HCURSOR savedCursor_ = nullptr;
+    int waitDepth_ = 0;
+};
+
+// Registers the window class "Tavorin" with procedure and creates its window across the work
+// area; null when it cannot be made.
+ce::HWND CreatePlayerWindowWith(ce::WNDPROC procedure);
+
+// The window of class "Tavorin" whose object is a Window; the object lives as long as the window.
+template <typename Window>
+Window* CreatePlayerWindow() {
+    const ce::HWND window = CreatePlayerWindowWith(&ce::WindowObjectProcedure<Window>);
+    return window != nullptr ? ce::WindowObject<Window>(window) : nullptr;
+}

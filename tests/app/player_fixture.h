@@ -1,0 +1,108 @@
+// A player window on the headless host, with its own per-user folder, the null audio driver and
+// three generated tracks of 12 seconds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "app/main_window.h"
+#include "platform/audio/wave_out.h"
+#include "platform/host/headless_host.h"
+#include "platform/registry/registry.h"
+#include "resources/built_in_resources.h"
+#include "tests/support/temporary_folder.h"
+
+namespace playertest {
+
+inline bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+// Tracks of a few seconds, made once per process with sox and lame.
+inline const std::string& TrackFolder() {
+    static ce::testing::TemporaryFolder folder;
+    static const bool made = [] {
+        const std::string base = folder.Native() + "/";
+        const char* names[] = {"one", "two", "three"};
+        for (int index = 0; index < 3; ++index) {
+            const std::string wav = base + names[index] + ".wav";
+            Run("sox -D -n -r 44100 -c 2 -b 16 " + wav + " synth 12 sine " + std::to_string(300 + 100 * index));
+            Run("lame --quiet -b 128 --tt " + std::string(names[index]) + " " + wav + " " + base + names[index] +
+                ".mp3");
+        }
+        return true;
+    }();
+    (void)made;
+    return folder.Native();
+}
+
+inline std::string Track(const std::string& name) { return TrackFolder() + "/" + name + ".mp3"; }
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool registered = [] {
+            RegisterBuiltInResources();
+            return ce::waveOutSelectDriver("null");
+        }();
+        ASSERT_TRUE(registered);
+        ASSERT_TRUE(home_.Valid());
+        setenv("TAVORIN_HOME", home_.Native().c_str(), 1);
+        ce::RegistryReopen(ce::WidePath(home_.Native() + "/registry.txt"));
+        TrackFolder();
+        ASSERT_TRUE(host_.Start({240, 320, 96, 1}));
+    }
+
+    void TearDown() override {
+        if (window_ != nullptr && ce::IsWindow(window_->Handle())) ce::DestroyWindow(window_->Handle());
+        Pump();
+        host_.Stop();
+    }
+
+    MainWindow& Open(const std::vector<std::string>& tracks = {}) {
+        window_ = CreatePlayerWindow<MainWindow>();
+        EXPECT_NE(window_, nullptr);
+        std::u16string list;
+        for (const std::string& track : tracks) list += ce::WidePath(track) + u'\0';
+        if (!list.empty()) list += u'\0';
+        window_->Start(list);
+        Pump();
+        return *window_;
+    }
+
+    // Handles what is queued; false once WM_QUIT was taken.
+    bool Pump() {
+        int exitCode = 0;
+        return host_.RunPending(&exitCode);
+    }
+
+    // Pumps until the engine is in state, at most two seconds.
+    bool WaitForState(MapState state) {
+        for (int round = 0; round < 200; ++round) {
+            Pump();
+            if (mapGetState(window_->Engine()) == state) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    void Command(std::uint16_t command) {
+        window_->OnCommand(command);
+        Pump();
+    }
+
+    // A tap at client coordinates of the window.
+    void Tap(ce::POINT point) {
+        ce::ClientToScreen(window_->Handle(), &point);
+        host_.Tap(point);
+        Pump();
+    }
+
+    ce::testing::TemporaryFolder home_;
+    ce::HeadlessHost host_;
+    MainWindow* window_ = nullptr;
+};
+
+}  // namespace playertest
