@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 #include "engine/source_dispatch.h"
-#include "engine/stream_thread.h"
+#include "engine/stream/stream_thread.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/decode_thread.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 #include "engine/source_dispatch.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_output.h"
 #include "engine/effects/effects_chain.h"
 #include "engine/file_source.h"
 #include "engine/map_api.h"
-#include "engine/mpeg_decoder.h"
-#include "engine/stream_source.h"
-#include "engine/vorbis_file.h"
-#include "engine/wave_decoder.h"
+#include "engine/mpeg/mpeg_decoder.h"
+#include "engine/output/audio_output.h"
+#include "engine/stream/stream_source.h"
+#include "engine/vorbis/vorbis_file.h"
+#include "engine/wave/wave_decoder.h"
 #include "platform/base/dynamic_library.h"
 #include "platform/base/sync.h"
 #include "platform/base/thread.h"

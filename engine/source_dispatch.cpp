@@ -2,11 +2,11 @@
 // touch the engine's file source.
 #include "engine/source_dispatch.h"
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
-#include "engine/vorbis_file.h"
-#include "engine/wave_decoder.h"
+#include "engine/plugin/plugin_loader.h"
+#include "engine/vorbis/vorbis_file.h"
+#include "engine/wave/wave_decoder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Tags of the open track and of any file, through the source types in probe order, and the
 // ID3v1 genre names.
-#include "engine/genre_names.h"
-#include "engine/id3v1.h"
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/genre_names.h"
+#include "engine/mpeg/id3v1.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "engine/source_dispatch.h"
 #include "platform/base/wide_string.h"

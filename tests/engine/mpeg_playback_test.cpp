@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {

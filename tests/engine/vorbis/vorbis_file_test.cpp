@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/player_engine.h"
-#include "engine/vorbis_file.h"
+#include "engine/vorbis/vorbis_file.h"
 #include "engine_test_support.h"
 #include "platform/base/wide_string.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/map_api.h"
-#include "engine/vorbis_comments.h"
+#include "engine/vorbis/vorbis_comments.h"
 
 struct PlayerEngine;
 

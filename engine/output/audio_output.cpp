@@ -1,6 +1,6 @@
 // AudioOutput: the engine's block buffer over the wave-out device, in callback mode and in
 // always-open mode with its worker, and the sample utilities (fade, peaks, silence, preamp).
-#include "engine/audio_output.h"
+#include "engine/output/audio_output.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,12 @@
 // The wave file source type: opening through the chunk walk and the compression manager, the
 // decode step and loop, byte seeks and the playable check.
-#include "engine/wave_decoder.h"
+#include "engine/wave/wave_decoder.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/player_engine.h"
-#include "engine/wave_chunks.h"
+#include "engine/wave/wave_chunks.h"
 #include "platform/base/last_error.h"
 #include "platform/base/wide_string.h"
 

@@ -1,6 +1,6 @@
 // VorbisFile on Tremor's file level with stdio callbacks on the native path, and the Ogg Vorbis
 // file source: open, check, decode loop, seek, rewind, close and tags.
-#include "engine/vorbis_file.h"
+#include "engine/vorbis/vorbis_file.h"
 
 #include <tremor/ivorbisfile.h>
 

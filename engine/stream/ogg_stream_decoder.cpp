@@ -1,6 +1,6 @@
 // The Ogg stream decoder: pages out of the sync layer, packets into the header reader or the
 // synthesis, and samples straight from the synthesis output into the caller's block.
-#include "engine/ogg_stream_decoder.h"
+#include "engine/stream/ogg_stream_decoder.h"
 
 #include <tremor/ivorbiscodec.h>
 

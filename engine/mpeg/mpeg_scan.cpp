@@ -6,7 +6,7 @@
 #include <new>
 
 #include "engine/file_source.h"
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "platform/base/wide_string.h"
 

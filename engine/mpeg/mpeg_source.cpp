@@ -2,7 +2,7 @@
 // the input buffer, finding frames, decoding them into output blocks and delivering full blocks.
 #include <cstring>
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "platform/base/last_error.h"
 

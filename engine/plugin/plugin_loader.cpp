@@ -1,5 +1,5 @@
 // Finding, validating, loading and unloading decoder plug-ins, and handing them the equalizer.
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/vorbis_comments.h"
+#include "engine/vorbis/vorbis_comments.h"
 
 // One thread only (the stream thread). Decoding allocates nothing of its own; Tremor's sync
 // buffer grows only up to the largest page seen.

@@ -1,17 +1,17 @@
 // The stream run: connect, detect the content on the first bytes, prebuffer, then decode MPEG
 // audio, Ogg Vorbis or a plug-in's format from the network buffer until the stream ends, the
 // station is lost for good or a stop comes, reconnecting ICY stations that drop the connection.
-#include "engine/stream_thread.h"
+#include "engine/stream/stream_thread.h"
 
 #include <cstring>
 #include <memory>
 
 #include "engine/decode_thread.h"
 #include "engine/decoder_plugin.h"
-#include "engine/mpeg_source.h"
-#include "engine/ogg_stream_decoder.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
+#include "engine/stream/ogg_stream_decoder.h"
 #include "platform/base/clock.h"
 
 namespace {

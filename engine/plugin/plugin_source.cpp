@@ -6,7 +6,7 @@
 
 #include "engine/decoder_plugin.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 #include "platform/base/wide_string.h"
 
 namespace {
