@@ -29,6 +29,16 @@ long TellCallback(void* file) { return static_cast<long>(ftello(static_cast<std:
 // The file belongs to its FileHandle, so Tremor never closes it.
 int CloseCallback(void*) { return 0; }
 
+// A link's length comes from the granule position of its last page; one that is negative or more
+// than its bytes could carry (a packet of one byte decodes to at most half of the largest block,
+// 4,096 frames) is damaged.
+bool PlausibleLength(OggVorbis_File* decoder, int link) {
+    constexpr ogg_int64_t kMostFramesPerByte = 4096;
+    const ogg_int64_t frames = ov_pcm_total(decoder, link);
+    const ogg_int64_t bytes = ov_raw_total(decoder, link);
+    return frames >= 0 && bytes > 0 && frames / kMostFramesPerByte <= bytes;
+}
+
 constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
 
 struct FileCloser {
@@ -61,11 +71,14 @@ VorbisFile::VorbisFile(std::unique_ptr<State> state) : state_(std::move(state)) 
     for (int link = 0; link < links; ++link) {
         const vorbis_info* info = ov_info(decoder, link);
         if (info == nullptr || info->channels != first->channels || info->rate != first->rate) break;
-        const ogg_int64_t frames = ov_pcm_total(decoder, link);
-        if (frames < 0) break;
-        frameLimit_ += frames;
+        if (!PlausibleLength(decoder, link) ||
+            __builtin_add_overflow(frameLimit_, ov_pcm_total(decoder, link), &frameLimit_))
+            break;
         ++playableLinks_;
     }
+    // Tremor sums every link's length on each seek: the links that do not play count as empty,
+    // so that a damaged granule further on cannot take that sum out of range.
+    for (long link = playableLinks_; link < links; ++link) decoder->pcmlengths[link * 2 + 1] = 0;
 }
 
 VorbisFile::~VorbisFile() = default;

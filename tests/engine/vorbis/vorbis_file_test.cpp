@@ -262,6 +262,53 @@ TEST(VorbisChainedFile, EndsWhereALinkChangesFormat) {
     EXPECT_EQ(run.Drain().size(), firstSamples);
 }
 
+// The Ogg page checksum: CRC-32 with polynomial 0x04C11DB7, not reflected, over the page with its
+// checksum field zeroed.
+std::uint32_t OggPageCrc(const char* page, std::size_t length) {
+    std::uint32_t crc = 0;
+    for (std::size_t index = 0; index < length; ++index) {
+        const auto byte = static_cast<std::uint8_t>(index >= 22 && index < 26 ? 0 : page[index]);
+        crc ^= std::uint32_t{byte} << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Sets the granule position of the file's last page and mends that page's checksum.
+void PatchLastGranule(std::vector<char>& bytes, std::uint64_t granule) {
+    const std::string capture = "OggS";
+    const auto last = std::find_end(bytes.begin(), bytes.end(), capture.begin(), capture.end());
+    ASSERT_NE(last, bytes.end());
+    char* page = &*last;
+    const auto segments = static_cast<std::uint8_t>(page[26]);
+    std::size_t length = 27 + segments;
+    for (int index = 0; index < segments; ++index) length += static_cast<std::uint8_t>(page[27 + index]);
+    ASSERT_EQ(page + length, bytes.data() + bytes.size());
+    for (int index = 0; index < 8; ++index) page[6 + index] = static_cast<char>(granule >> (8 * index));
+    const std::uint32_t crc = OggPageCrc(page, length);
+    for (int index = 0; index < 4; ++index) page[22 + index] = static_cast<char>(crc >> (8 * index));
+}
+
+// A later link whose last granule is far beyond anything its bytes could carry: the sum of the
+// links' lengths would leave 64 bits. The links before it play, and seek.
+TEST(VorbisChainedFile, IgnoresALinkWithADamagedGranule) {
+    const std::string first = MakeOgg("granule-a", 2, 44100, 4, 2);
+    const std::string second = MakeOgg("granule-b", 2, 44100, 4, 1);
+    std::vector<char> bytes = ReadBytes(MakeChain("granule", first, second));
+    PatchLastGranule(bytes, 0x7FFFFFFFFFFFFF00u);
+    const std::string damaged = Folder().File("granule-damaged.ogg");
+    WriteBytes(damaged, bytes);
+    const std::vector<std::int16_t> reference = ReferenceSamples(first);
+
+    LoopRun run(damaged);
+    ASSERT_TRUE(run.Opened());
+    EXPECT_EQ(run.Engine().totalSamples * std::size_t{2}, reference.size());
+    EXPECT_EQ(run.Decode(), kDecodeEnd);
+    EXPECT_EQ(run.Drain().size(), reference.size());
+    ASSERT_EQ(run.Seek(1000), 1);
+    EXPECT_EQ(run.Engine().seekBase, 44100u);
+}
+
 TEST(VorbisOpen, RefusesWhatItCannotPlayAndLeavesNothingOpen) {
     const std::string good = MakeOgg("good", 2, 44100, 3, 1);
     const std::vector<char> bytes = ReadBytes(good);
