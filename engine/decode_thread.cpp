@@ -209,9 +209,9 @@ void DeliverBlock(PlayerEngine& engine, ce::WaveHeader* block, std::uint32_t len
                 return;
             }
             // The last 10 seconds; a track of 10 seconds or less never qualifies.
-            const std::uint32_t total = engine.totalSamples;
-            const std::uint32_t tail = 10 * sampleRate;
-            if (total > tail && engine.seekBase + engine.queuedSinceSeek >= total - tail) {
+            const std::uint64_t total = engine.totalSamples;
+            const std::uint64_t tail = 10 * std::uint64_t{sampleRate};
+            if (total > tail && std::uint64_t{engine.seekBase} + engine.queuedSinceSeek >= total - tail) {
                 const std::uint32_t silent = engine.output.CountSilence(true, block->data, length);
                 if (silent > bytesPerSample * sampleRate * channels / 100) {
                     engine.trailingCut = 1;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/file_source.h"
+#include "engine/media_time.h"
 #include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "platform/base/wide_string.h"
@@ -234,7 +235,7 @@ BOOL MpegOpen(PlayerEngine& engine, const char16_t* path) {
 BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms) {
     const FormatInfo& format = engine.formatInfo;
     if (format.sampleRate <= 0 || format.samplesPerFrame <= 0 || ms < 0) return 0;
-    const auto target = static_cast<std::uint32_t>(format.sampleRate * static_cast<double>(ms) * 0.001);
+    const std::uint32_t target = MsToFrames(ms, format.sampleRate);
     const std::uint32_t frame = target / static_cast<std::uint32_t>(format.samplesPerFrame);
     FileSource& file = engine.fileSource;
     const std::int64_t original = file.Seek(0, ce::SeekMethod::Current);

@@ -2,9 +2,9 @@
 // descriptor of the plug-in that accepted the file. A plug-in is an outside peer: every format,
 // count and text it hands back is checked before the engine relies on it.
 #include <cstring>
-#include <limits>
 
 #include "engine/decoder_plugin.h"
+#include "engine/media_time.h"
 #include "engine/player_engine.h"
 #include "engine/plugin/plugin_loader.h"
 #include "platform/base/wide_string.h"
@@ -17,13 +17,6 @@ const LoadedPlugin* FilePlugin(const PlayerEngine& engine) {
 }
 
 bool Has(const LoadedPlugin& entry, std::uint32_t capability) { return (entry.capabilities & capability) != 0; }
-
-std::uint32_t FramesOf(double ms, std::int32_t sampleRate) {
-    const double frames = ms * sampleRate * 0.001;
-    if (!(frames > 0)) return 0;
-    if (frames >= std::numeric_limits<std::uint32_t>::max()) return std::numeric_limits<std::uint32_t>::max();
-    return static_cast<std::uint32_t>(frames);
-}
 
 // Copies the plug-in's record field by field, each text terminated whatever the plug-in wrote.
 void CopyTags(const DecoderTagInfo& from, MapTagInfo* to) {
@@ -73,7 +66,7 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
             entry.descriptor->close();
             continue;
         }
-        engine.totalSamples = FramesOf(info.durationMs, info.sampleRate);
+        engine.totalSamples = MsToFrames(info.durationMs, info.sampleRate);
         engine.filePlugin = index;
         engine.sourceType = SOURCE_PLUGIN;
         return 1;
@@ -114,7 +107,7 @@ BOOL PluginSeek(PlayerEngine& engine, std::int32_t ms) {
     const std::int32_t reached = entry->descriptor->seek(ms);
     if (reached < 0) return 0;
     engine.seekPending = 1;
-    engine.seekBase = FramesOf(reached, engine.formatInfo.sampleRate);
+    engine.seekBase = MsToFrames(reached, engine.formatInfo.sampleRate);
     if (!Has(*entry, DECODER_PLAYS_ITSELF)) engine.output.Reset();
     return 1;
 }

@@ -3,8 +3,8 @@
 #include "engine/wave/wave_decoder.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "engine/media_time.h"
 #include "engine/player_engine.h"
 #include "engine/wave/wave_chunks.h"
 #include "platform/base/last_error.h"
@@ -38,12 +38,6 @@ FormatFields ReadFields(const std::vector<std::uint8_t>& format) {
     auto word16 = [&](std::size_t at) { return std::uint32_t{format[at]} | (std::uint32_t{format[at + 1]} << 8); };
     auto word32 = [&](std::size_t at) { return word16(at) | (word16(at + 2) << 16); };
     return {word16(2), word32(4), word32(8), word16(12), word16(14)};
-}
-
-std::uint32_t ClampToFrames(double value) {
-    if (!(value > 0)) return 0;
-    return value >= std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                              : static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
