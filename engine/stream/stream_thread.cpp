@@ -84,7 +84,7 @@ private:
             const OggStreamDecoder::Format& ogg = ogg_->StreamFormat();
             engine_.formatInfo.channels = ogg.channels;
             engine_.formatInfo.sampleRate = static_cast<std::int32_t>(ogg.sampleRate);
-            engine_.formatInfo.bitrate = static_cast<std::int32_t>(ogg.nominalBitrate / 1000);
+            engine_.formatInfo.bitrate = ogg.bitrateKbps;
             kind_ = StreamKind::kOgg;
             inputFill_ = 0;
             return Ending::kNone;

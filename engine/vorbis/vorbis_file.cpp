@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/player_engine.h"
+#include "engine/vorbis/vorbis_bitrate.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
 
@@ -101,8 +102,18 @@ bool VorbisFile::Test(const char16_t* path) {
 }
 
 VorbisFile::Format VorbisFile::FirstFormat() const {
-    const vorbis_info* info = ov_info(&state_->decoder, 0);
-    return {info->channels, info->rate, info->bitrate_nominal};
+    OggVorbis_File* decoder = &state_->decoder;
+    const vorbis_info* info = ov_info(decoder, 0);
+    // The bytes of the playable links, headers included, over their length, for a header without
+    // rates. Tremor's link offsets end at a link's last page, so the file's end stands for the last.
+    const std::int64_t bytes = playableLinks_ == decoder->links ? decoder->end : decoder->offsets[playableLinks_];
+    // Held where kbit/s still fit 32 bits: a link of a few frames can claim any rate.
+    const double average =
+        frameLimit_ > 0 ? static_cast<double>(bytes) * 8 * static_cast<double>(info->rate) / frameLimit_ : 0;
+    constexpr double kMostBitsPerSecond = 2147483647000.0;
+    return {info->channels, info->rate,
+            VorbisBitrateKbps(info->bitrate_nominal, info->bitrate_upper, info->bitrate_lower,
+                              static_cast<std::int64_t>(std::min(average, kMostBitsPerSecond)))};
 }
 
 std::int64_t VorbisFile::Frames() const { return frameLimit_; }
@@ -157,7 +168,7 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
     engine.formatInfo = {};
     engine.formatInfo.channels = format.channels;
     engine.formatInfo.sampleRate = static_cast<std::int32_t>(format.sampleRate);
-    engine.formatInfo.bitrate = format.nominalBitrate > 0 ? static_cast<std::int32_t>(format.nominalBitrate / 1000) : 0;
+    engine.formatInfo.bitrate = format.bitrateKbps;
     engine.vorbis = std::move(file);
     return 1;
 }

@@ -15,7 +15,7 @@ public:
     struct Format {
         int channels;
         long sampleRate;
-        long nominalBitrate;  // bit/s; 0 or less when the encoder gave none
+        std::int32_t bitrateKbps;  // from the header's rates, else the playable links' average
     };
 
     // The file opened with "rb" and Tremor's file-level open; null when either fails. The file
@@ -28,8 +28,8 @@ public:
     VorbisFile(const VorbisFile&) = delete;
     VorbisFile& operator=(const VorbisFile&) = delete;
 
-    // The format of the first link. Reading covers the leading links of a chained file that share
-    // its channels and rate: a link in another format ends the data, since the output cannot
+    // The format of the first link (the bit rate over the playable links). Reading covers the leading links of a
+    // chained file that share its channels and rate: a link in another format ends the data, since the output cannot
     // change format within a run.
     Format FirstFormat() const;
     // Frames of those links, from Tremor's PCM totals.
