@@ -59,9 +59,9 @@ Prepared PrepareOutput(PlayerEngine& engine) {
     ce::ScopedLock controlGuard(engine.controlLock, ce::ScopedLock::Adopt{});
     if (engine.stopRequested) return Prepared::kStopped;
 
+    // The output refuses a format it cannot play and keeps the reason.
     const int channels = engine.formatInfo.channels;
     const int sampleRate = engine.formatInfo.sampleRate;
-    if (channels <= 0 || sampleRate <= 0) return Prepared::kFailed;
     if (!engine.output.Open(channels, sampleRate, OutputBits(engine))) return Prepared::kFailed;
     engine.blockSize = engine.output.BlockSize();
     engine.output.Pause(true);

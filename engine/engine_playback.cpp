@@ -39,6 +39,8 @@ BOOL mapPlay(PlayerEngine* engine) {
     return 1;
 }
 
+std::uint32_t mapGetOutputError(PlayerEngine* engine) { return engine->output.OpenError(); }
+
 void mapPause(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
     if (!IsFileSource(engine->sourceType)) return;

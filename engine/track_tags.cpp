@@ -4,6 +4,7 @@
 #include "engine/mpeg/id3v1.h"
 #include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
+#include "engine/refusal_reason.h"
 #include "engine/source_dispatch.h"
 #include "platform/base/wide_string.h"
 
@@ -21,10 +22,16 @@ BOOL mapGetTagInfo(PlayerEngine* engine, MapTagInfo* tags) {
 }
 
 BOOL mapGetFileTagInfo(PlayerEngine* engine, const char16_t* path, MapTagInfo* tags) {
-    if (path == nullptr || path[0] == 0 || tags == nullptr) return 0;
+    if (!AcceptFilePath(path)) return 0;
+    if (tags == nullptr) {
+        ce::SetLastError(EINVAL);
+        return 0;
+    }
     for (const SourceOps& ops : SourceTable()) {
         if (ops.fileTags(*engine, path, tags)) return 1;
     }
+    // A file that plays but carries no tags says so; mapIsPlayable leaves any other reason.
+    if (mapIsPlayable(engine, path)) ce::SetLastError(ENODATA);
     return 0;
 }
 

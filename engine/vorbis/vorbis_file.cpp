@@ -1,4 +1,4 @@
-// VorbisFile on Tremor's file level with stdio callbacks on the native path, and the Ogg Vorbis
+// VorbisFile on Tremor's file level with callbacks on the file layer, and the Ogg Vorbis
 // file source: open, check, decode loop, seek, rewind, close and tags.
 #include "engine/vorbis/vorbis_file.h"
 
@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/player_engine.h"
 #include "engine/vorbis/vorbis_bitrate.h"
-#include "platform/base/path.h"
+#include "platform/base/file.h"
 #include "platform/base/wide_string.h"
 
 namespace {
@@ -17,18 +18,33 @@ namespace {
 constexpr int kOutputBits = 16;
 constexpr std::int64_t kMaxEngineFrames = 0xFFFFFFFF;
 
+// Tremor reads through the file layer, which never blocks on a pipe and refuses what is not a
+// regular file; a read error reads as nothing more, as Tremor's stdio callbacks would report it.
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* file) {
-    return std::fread(buffer, size, count, static_cast<std::FILE*>(file));
+    if (size == 0) return 0;
+    const std::size_t wanted = std::min<std::size_t>(size * count, std::numeric_limits<std::uint32_t>::max());
+    std::uint32_t done = 0;
+    if (!static_cast<ce::File*>(file)->Read(buffer, static_cast<std::uint32_t>(wanted), done)) return 0;
+    return done / size;
 }
 
 int SeekCallback(void* file, ogg_int64_t offset, int whence) {
-    return fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), whence);
+    const ce::SeekMethod method = whence == SEEK_SET   ? ce::SeekMethod::Begin
+                                  : whence == SEEK_CUR ? ce::SeekMethod::Current
+                                                       : ce::SeekMethod::End;
+    return static_cast<ce::File*>(file)->Seek(offset, method) < 0 ? -1 : 0;
 }
 
-long TellCallback(void* file) { return static_cast<long>(ftello(static_cast<std::FILE*>(file))); }
+long TellCallback(void* file) {
+    return static_cast<long>(static_cast<ce::File*>(file)->Seek(0, ce::SeekMethod::Current));
+}
 
-// The file belongs to its FileHandle, so Tremor never closes it.
+// The file belongs to the state, so Tremor never closes it.
 int CloseCallback(void*) { return 0; }
+
+constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
+
+bool OpenFile(ce::File& file, const char16_t* path) { return path != nullptr && path[0] != 0 && file.OpenRead(path); }
 
 // A link's length comes from the granule position of its last page; one that is negative or more
 // than its bytes could carry (a packet of one byte decodes to at most half of the largest block,
@@ -40,22 +56,10 @@ bool PlausibleLength(OggVorbis_File* decoder, int link) {
     return frames >= 0 && bytes > 0 && frames / kMostFramesPerByte <= bytes;
 }
 
-constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-FileHandle OpenNative(const char16_t* path) {
-    if (path == nullptr || path[0] == 0) return nullptr;
-    return FileHandle(std::fopen(ce::NativePath(path).c_str(), "rb"));
-}
-
 }  // namespace
 
 struct VorbisFile::State {
-    FileHandle file;
+    ce::File file;
     OggVorbis_File decoder = {};
     bool opened = false;
 
@@ -86,9 +90,8 @@ VorbisFile::~VorbisFile() = default;
 
 std::unique_ptr<VorbisFile> VorbisFile::Open(const char16_t* path) {
     auto state = std::make_unique<State>();
-    state->file = OpenNative(path);
-    if (!state->file) return nullptr;
-    state->opened = ov_open_callbacks(state->file.get(), &state->decoder, nullptr, 0, kCallbacks) == 0;
+    if (!OpenFile(state->file, path)) return nullptr;
+    state->opened = ov_open_callbacks(&state->file, &state->decoder, nullptr, 0, kCallbacks) == 0;
     if (!state->opened) return nullptr;
     if (ov_info(&state->decoder, 0) == nullptr) return nullptr;
     return std::unique_ptr<VorbisFile>(new VorbisFile(std::move(state)));
@@ -96,8 +99,8 @@ std::unique_ptr<VorbisFile> VorbisFile::Open(const char16_t* path) {
 
 bool VorbisFile::Test(const char16_t* path) {
     State state;
-    state.file = OpenNative(path);
-    state.opened = state.file && ov_test_callbacks(state.file.get(), &state.decoder, nullptr, 0, kCallbacks) == 0;
+    state.opened =
+        OpenFile(state.file, path) && ov_test_callbacks(&state.file, &state.decoder, nullptr, 0, kCallbacks) == 0;
     return state.opened;
 }
 

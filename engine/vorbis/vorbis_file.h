@@ -18,7 +18,8 @@ public:
         std::int32_t bitrateKbps;  // from the header's rates, else the playable links' average
     };
 
-    // The file opened with "rb" and Tremor's file-level open; null when either fails. The file
+    // The file opened for reading (a regular file only) and Tremor's file-level open; null when
+    // either fails, with the file layer's reason in the last error when the file did not open. The file
     // is closed exactly once, when the object is destroyed.
     static std::unique_ptr<VorbisFile> Open(const char16_t* path);
     // Tremor's test-open of the first link's headers; nothing stays open afterwards.
