@@ -67,7 +67,7 @@ BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url) {
 void mapClose(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
     mapStop(engine);
-    for (const SourceOps& ops : SourceTable()) ops.close(*engine);
+    engine->source.reset();
     engine->stream.Close();
     engine->formatInfo = {};
     engine->totalSamples = 0;
@@ -98,10 +98,10 @@ BOOL mapIsPlayable(PlayerEngine* engine, const char16_t* path) {
 
 void mapSetEqualizer(PlayerEngine* engine, const MapEqualizer* equalizer) {
     if (equalizer == nullptr) return;
-    // decodeLock: the decode thread creates, uses and destroys the MPEG decoder under it.
+    // decodeLock: the decode thread's decoders read the record under it.
     ce::ScopedLock decodeGuard(engine->decodeLock);
     engine->equalizer = *equalizer;
-    if (engine->mpegDecoder) engine->mpegDecoder->SetEqualizer(*equalizer);
+    ++engine->equalizerVersion;
     engine->equalizerEnabled = equalizer->enabled;
     engine->preamp = equalizer->preamp;
     engine->preampGain = PreampGain(equalizer->preamp);

@@ -1,18 +1,11 @@
 // Tags of the open track and of any file, through the source types in probe order, and the
 // ID3v1 genre names.
 #include "engine/mpeg/genre_names.h"
-#include "engine/mpeg/id3v1.h"
-#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "engine/refusal_reason.h"
 #include "engine/source_dispatch.h"
+#include "platform/base/last_error.h"
 #include "platform/base/wide_string.h"
-
-BOOL MpegTags(PlayerEngine& engine, MapTagInfo* tags) { return ReadId3v1(engine.path, tags); }
-
-BOOL MpegFileTags(PlayerEngine&, const char16_t* path, MapTagInfo* tags) {
-    return MpegContentCheck(path) && ReadId3v1(path, tags) ? 1 : 0;
-}
 
 BOOL mapGetTagInfo(PlayerEngine* engine, MapTagInfo* tags) {
     if (tags == nullptr) return 0;

@@ -73,9 +73,7 @@ void LoadPlugin(PlayerEngine& engine, const std::u16string& path) {
 }  // namespace
 
 void LoadPlugins(PlayerEngine& engine) {
-    engine.filePlugin = -1;
     engine.streamPlugin = -1;
-    engine.pluginBits = 0;
     for (const std::u16string& folder : PluginFolders()) {
         for (const ce::FindEntry& entry : ce::FindFiles(ce::JoinPath(folder, u"*.so"))) {
             if (!entry.isFolder) LoadPlugin(engine, ce::JoinPath(folder, entry.name));

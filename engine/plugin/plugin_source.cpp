@@ -2,6 +2,8 @@
 // descriptor of the plug-in that accepted the file. A plug-in is an outside peer: every format,
 // count and text it hands back is checked before the engine relies on it.
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/decoder_plugin.h"
 #include "engine/media_time.h"
@@ -12,8 +14,8 @@
 namespace {
 
 const LoadedPlugin* FilePlugin(const PlayerEngine& engine) {
-    const int index = engine.filePlugin;
-    return index >= 0 && index < static_cast<int>(engine.plugins.size()) ? &engine.plugins[index] : nullptr;
+    const PluginSource* source = PluginSourceOf(engine);
+    return source != nullptr ? &source->entry : nullptr;
 }
 
 bool Has(const LoadedPlugin& entry, std::uint32_t capability) { return (entry.capabilities & capability) != 0; }
@@ -34,6 +36,8 @@ void CopyTags(const DecoderTagInfo& from, MapTagInfo* to) {
 }
 
 }  // namespace
+
+PluginSource::~PluginSource() { entry.descriptor->close(); }
 
 bool PluginPlaysItself(const PlayerEngine& engine) {
     const LoadedPlugin* entry = FilePlugin(engine);
@@ -62,12 +66,14 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
         DecoderFileInfo info = {};
         if (!entry.descriptor->openFile(path, &info)) continue;
         // A format the output cannot play (or that would divide by zero) is a refusal.
-        if (!TakePluginFormat(engine, info)) {
+        const int bits = TakePluginFormat(engine, info);
+        std::unique_ptr<PluginSource> source(bits != 0 ? new (std::nothrow) PluginSource(entry, index, bits) : nullptr);
+        if (!source) {
             entry.descriptor->close();
             continue;
         }
         engine.totalSamples = MsToFrames(info.durationMs, info.sampleRate);
-        engine.filePlugin = index;
+        engine.source = std::move(source);
         engine.sourceType = SOURCE_PLUGIN;
         return 1;
     }
@@ -75,9 +81,10 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
 }
 
 int PluginDecodeLoop(PlayerEngine& engine) {
-    const LoadedPlugin* entry = FilePlugin(engine);
-    if (entry == nullptr || !entry->descriptor->start()) return kDecodeFailed;
-    const std::uint32_t frameBytes = static_cast<std::uint32_t>(engine.pluginBits / 8 * engine.formatInfo.channels);
+    const PluginSource* source = PluginSourceOf(engine);
+    if (source == nullptr || !source->entry.descriptor->start()) return kDecodeFailed;
+    const LoadedPlugin* entry = &source->entry;
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(source->bits / 8 * engine.formatInfo.channels);
     while (!engine.stopRequested) {
         if (engine.currentBlock == nullptr && TakeFreeBlock(engine) == nullptr) return kDecodeFailed;
         ce::WaveHeader* block = engine.currentBlock;
@@ -116,11 +123,9 @@ void PluginRewind(PlayerEngine& engine) {
     if (const LoadedPlugin* entry = FilePlugin(engine)) entry->descriptor->stop();
 }
 
-void PluginClose(PlayerEngine& engine) {
-    if (const LoadedPlugin* entry = FilePlugin(engine)) entry->descriptor->close();
-    engine.filePlugin = -1;
-    engine.streamPlugin = -1;
-    engine.pluginBits = 0;
+int PluginOutputBits(const PlayerEngine& engine) {
+    const PluginSource* source = PluginSourceOf(engine);
+    return source != nullptr ? source->bits : 16;
 }
 
 BOOL PluginTags(PlayerEngine& engine, MapTagInfo* tags) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <new>
 
 #include "engine/player_engine.h"
 #include "engine/vorbis/vorbis_bitrate.h"
@@ -159,8 +161,11 @@ VorbisTags VorbisFile::Comments() const {
 BOOL VorbisCheck(PlayerEngine&, const char16_t* path) { return VorbisFile::Test(path) ? 1 : 0; }
 
 BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
-    std::unique_ptr<VorbisFile> file = VorbisFile::Open(path);
-    if (!file) return 0;
+    std::unique_ptr<VorbisSource> source(new (std::nothrow) VorbisSource());
+    if (!source) return 0;
+    source->file = VorbisFile::Open(path);
+    VorbisFile* file = source->file.get();
+    if (file == nullptr) return 0;
     const VorbisFile::Format format = file->FirstFormat();
     if (format.channels < 1 || format.channels > 2 || format.sampleRate < 1 || format.sampleRate > INT32_MAX) return 0;
     file->LimitFrames(kMaxEngineFrames);
@@ -172,12 +177,14 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
     engine.formatInfo.channels = format.channels;
     engine.formatInfo.sampleRate = static_cast<std::int32_t>(format.sampleRate);
     engine.formatInfo.bitrate = format.bitrateKbps;
-    engine.vorbis = std::move(file);
+    engine.source = std::move(source);
     return 1;
 }
 
 int VorbisDecodeLoop(PlayerEngine& engine) {
-    if (!engine.vorbis) return kDecodeFailed;
+    VorbisSource* source = VorbisSourceOf(engine);
+    if (source == nullptr) return kDecodeFailed;
+    VorbisFile& file = *source->file;
     // Every block is filled to its last whole frame, since handing a block over costs far more
     // than a read. Each read offers all the room left, so Tremor hands over a whole packet per
     // call and only the packet that straddles the end of a block takes two.
@@ -200,7 +207,7 @@ int VorbisDecodeLoop(PlayerEngine& engine) {
                 continue;
             }
             char* free = engine.currentBlock->data + (engine.blockSize - engine.freeBytes);
-            produced = engine.vorbis->Read(free, engine.freeBytes);
+            produced = file.Read(free, engine.freeBytes);
             if (produced > 0) {
                 ApplyPreamp(engine, free, static_cast<std::uint32_t>(produced));
                 engine.freeBytes -= static_cast<std::uint32_t>(produced);
@@ -213,26 +220,26 @@ int VorbisDecodeLoop(PlayerEngine& engine) {
 }
 
 BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms) {
-    if (!engine.vorbis) return 0;
+    VorbisSource* source = VorbisSourceOf(engine);
+    if (source == nullptr) return 0;
     const std::int64_t target = static_cast<std::int64_t>(engine.formatInfo.sampleRate) * ms / 1000;
-    if (!engine.vorbis->Seek(target)) return 0;
+    if (!source->file->Seek(target)) return 0;
     engine.seekPending = 1;
-    engine.seekBase = static_cast<std::uint32_t>(engine.vorbis->Position());
+    engine.seekBase = static_cast<std::uint32_t>(source->file->Position());
     engine.output.Reset();
     return 1;
 }
 
 void VorbisRewind(PlayerEngine& engine) {
-    if (engine.vorbis) engine.vorbis->Seek(0);
+    if (VorbisSource* source = VorbisSourceOf(engine)) source->file->Seek(0);
 }
-
-void VorbisClose(PlayerEngine& engine) { engine.vorbis.reset(); }
 
 BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags) {
     // The decode thread moves the current link while it reads.
     ce::ScopedLock decodeGuard(engine.decodeLock);
-    if (!engine.vorbis) return 0;
-    VorbisTagsToTagInfo(engine.vorbis->Comments(), tags);
+    VorbisSource* source = VorbisSourceOf(engine);
+    if (source == nullptr) return 0;
+    VorbisTagsToTagInfo(source->file->Comments(), tags);
     return 1;
 }
 

@@ -6,9 +6,8 @@
 #include <memory>
 
 #include "engine/map_api.h"
+#include "engine/player_engine.h"
 #include "engine/vorbis/vorbis_comments.h"
-
-struct PlayerEngine;
 
 class VorbisFile {
 public:
@@ -61,6 +60,14 @@ private:
     std::uint32_t frameBytes_ = 0;
 };
 
+// The state of an open Ogg Vorbis file.
+struct VorbisSource final : SourceState {
+    std::unique_ptr<VorbisFile> file;
+};
+
+// The open file's state, null when no Ogg Vorbis file is open.
+inline VorbisSource* VorbisSourceOf(PlayerEngine& engine) { return dynamic_cast<VorbisSource*>(engine.source.get()); }
+
 // The source-type operations (see SourceOps for when each is called). Open refuses a file Tremor
 // cannot open, one with no channels or rate or more than two channels, and one of length 0; a
 // length beyond the engine's 32-bit frame count is held at 0xFFFFFFFF frames. The decode loop
@@ -71,7 +78,6 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path);
 int VorbisDecodeLoop(PlayerEngine& engine);
 BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms);
 void VorbisRewind(PlayerEngine& engine);
-void VorbisClose(PlayerEngine& engine);
 // Comments of the open file's current link, and of any Ogg Vorbis file; both can be asked any
 // number of times with the same result.
 BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags);

@@ -3,6 +3,8 @@
 #include "engine/wave/wave_decoder.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "engine/media_time.h"
 #include "engine/player_engine.h"
@@ -191,24 +193,24 @@ BOOL WaveCheck(PlayerEngine&, const char16_t* path) {
 }
 
 BOOL WaveOpen(PlayerEngine& engine, const char16_t* path) {
-    if (!engine.fileSource.Open(path)) return 0;
-    WaveDecoder& wave = engine.wave;
-    if (!wave.Open(engine.fileSource)) {
-        engine.fileSource.Close();
-        return 0;
-    }
+    std::unique_ptr<WaveSource> source(new (std::nothrow) WaveSource());
+    if (!source || !source->file.Open(path) || !source->decoder.Open(source->file)) return 0;
+    const WaveDecoder& wave = source->decoder;
     ce::CopyWide(engine.path, path);
     engine.formatInfo = {};
     engine.formatInfo.channels = wave.PcmFormat().channels;
     engine.formatInfo.sampleRate = static_cast<std::int32_t>(wave.PcmFormat().samplesPerSec);
     engine.formatInfo.bitrate = wave.BitrateKbps();
     engine.totalSamples = wave.Frames();
+    engine.source = std::move(source);
     engine.sourceType = SOURCE_WAVE;
     return 1;
 }
 
 int WaveDecodeLoop(PlayerEngine& engine) {
-    WaveDecoder& wave = engine.wave;
+    WaveSource* source = WaveSourceOf(engine);
+    if (source == nullptr) return kDecodeFailed;
+    WaveDecoder& wave = source->decoder;
     while (!engine.stopRequested) {
         if (engine.currentBlock == nullptr && TakeFreeBlock(engine) == nullptr)
             return engine.stopRequested ? kDecodeStopped : kDecodeFailed;
@@ -223,7 +225,7 @@ int WaveDecodeLoop(PlayerEngine& engine) {
                 HandlePendingSeek(engine);
                 continue;
             }
-            step = wave.Decode(engine.fileSource, free, engine.freeBytes, &produced);
+            step = wave.Decode(source->file, free, engine.freeBytes, &produced);
         }
         if (step == WaveDecoder::Step::kFailed) return kDecodeFailed;
         ApplyPreamp(engine, free, produced);
@@ -237,11 +239,11 @@ int WaveDecodeLoop(PlayerEngine& engine) {
 }
 
 BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms) {
-    WaveDecoder& wave = engine.wave;
-    if (!wave.IsOpen()) return 0;
+    WaveSource* source = WaveSourceOf(engine);
+    if (source == nullptr) return 0;
     std::uint32_t frame = 0;
-    const std::uint32_t offset = wave.SeekOffset(ms, &frame);
-    if (!wave.SetDataPosition(engine.fileSource, offset)) return 0;
+    const std::uint32_t offset = source->decoder.SeekOffset(ms, &frame);
+    if (!source->decoder.SetDataPosition(source->file, offset)) return 0;
     engine.seekPending = 1;
     engine.seekBase = frame;
     engine.output.Reset();
@@ -249,13 +251,12 @@ BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms) {
 }
 
 void WaveRewind(PlayerEngine& engine) {
-    if (engine.wave.IsOpen()) engine.wave.SetDataPosition(engine.fileSource, 0);
+    if (WaveSource* source = WaveSourceOf(engine)) source->decoder.SetDataPosition(source->file, 0);
 }
 
-void WaveClose(PlayerEngine& engine) {
-    if (!engine.wave.IsOpen()) return;
-    engine.wave.Close();
-    engine.fileSource.Close();
+int WaveOutputBits(const PlayerEngine& engine) {
+    const auto* source = dynamic_cast<const WaveSource*>(engine.source.get());
+    return source != nullptr ? source->decoder.PcmFormat().bitsPerSample : 16;
 }
 
 BOOL WaveTags(PlayerEngine&, MapTagInfo*) { return 0; }

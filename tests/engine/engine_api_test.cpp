@@ -4,6 +4,7 @@
 
 #include "engine/player_engine.h"
 #include "engine_test_support.h"
+#include "platform/base/last_error.h"
 
 namespace engine_test {
 namespace {

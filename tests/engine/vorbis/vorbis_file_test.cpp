@@ -383,7 +383,7 @@ TEST(VorbisOpen, RefusesWhatItCannotPlayAndLeavesNothingOpen) {
         const std::u16string path = Wide(entry.path);
         EXPECT_EQ(VorbisCheck(*engine, path.c_str()), entry.playable) << entry.path;
         EXPECT_EQ(VorbisOpen(*engine, path.c_str()), 0) << entry.path;
-        EXPECT_FALSE(engine->vorbis) << entry.path;
+        EXPECT_FALSE(engine->source) << entry.path;
         EXPECT_EQ(engine->totalSamples, 0u);
         EXPECT_EQ(engine->path[0], 0);
     }
@@ -471,7 +471,7 @@ TEST(VorbisOpen, EveryPathClosesTheFileItOpened) {
         EXPECT_EQ(VorbisFileTagInfo(*engine, path.c_str(), &tags), 1);
         EXPECT_EQ(VorbisOpen(*engine, path.c_str()), 1);
         EXPECT_EQ(OpenDescriptors(), before + 1);
-        VorbisClose(*engine);
+        engine->source.reset();
     }
     EXPECT_EQ(OpenDescriptors(), before);
     mapDestroy(engine);
@@ -506,7 +506,7 @@ TEST(VorbisTags, OpenFileAndAnyFileGiveTheSameTextsEveryTime) {
     MapTagInfo again;
     ASSERT_EQ(VorbisFileTagInfo(*engine, path.c_str(), &again), 1);
     EXPECT_EQ(ce::WideView(again.title), ce::WideView(byPath.title));
-    VorbisClose(*engine);
+    engine->source.reset();
     EXPECT_EQ(VorbisTagInfo(*engine, &again), 0);
     EXPECT_EQ(VorbisFileTagInfo(*engine, Wide(Folder().File("missing.ogg")).c_str(), &again), 0);
     mapDestroy(engine);

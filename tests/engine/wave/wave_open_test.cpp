@@ -90,8 +90,7 @@ TEST_P(WaveRefusalTest, OpenFailsCleanly) {
     WriteFile(path, GetParam().file);
     PlayerEngine engine;
     EXPECT_FALSE(WaveOpen(engine, ce::WidePath(path).c_str()));
-    EXPECT_FALSE(engine.fileSource.IsOpen());
-    EXPECT_FALSE(engine.wave.IsOpen());
+    EXPECT_FALSE(engine.source);
     EXPECT_EQ(engine.sourceType, SOURCE_NONE);
 }
 
