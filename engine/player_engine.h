@@ -110,6 +110,12 @@ struct PlayerEngine {
     int nextPostedStreamTitle = 0;
 };
 
+// The open file's state as the type State, null when no file of that type is open.
+template <typename State>
+State* SourceOf(const PlayerEngine& engine) {
+    return dynamic_cast<State*>(engine.source.get());
+}
+
 // Waits for a free output block, makes it the current block and returns it; freeBytes becomes
 // blockSize. Decode thread only, never under decodeLock.
 ce::WaveHeader* TakeFreeBlock(PlayerEngine& engine);

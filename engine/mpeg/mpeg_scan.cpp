@@ -234,7 +234,7 @@ BOOL MpegOpen(PlayerEngine& engine, const char16_t* path) {
 
 BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms) {
     const FormatInfo& format = engine.formatInfo;
-    MpegSource* source = MpegSourceOf(engine);
+    MpegSource* source = SourceOf<MpegSource>(engine);
     if (source == nullptr || format.sampleRate <= 0 || format.samplesPerFrame <= 0 || ms < 0) return 0;
     const std::uint32_t target = MsToFrames(ms, format.sampleRate);
     const std::uint32_t frame = target / static_cast<std::uint32_t>(format.samplesPerFrame);
@@ -262,7 +262,7 @@ BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms) {
 
 // The run's decoder goes with the run, as the input it held.
 void MpegRewind(PlayerEngine& engine) {
-    MpegSource* source = MpegSourceOf(engine);
+    MpegSource* source = SourceOf<MpegSource>(engine);
     if (source == nullptr) return;
     source->file.Seek(0, ce::SeekMethod::Begin);
     source->inputFill = 0;

@@ -87,7 +87,7 @@ int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::
 }
 
 int MpegDecodeLoop(PlayerEngine& engine) {
-    MpegSource* open = MpegSourceOf(engine);
+    MpegSource* open = SourceOf<MpegSource>(engine);
     if (open == nullptr) return kDecodeFailed;
     MpegSource& source = *open;
     std::vector<std::uint8_t>& input = source.input;

@@ -61,9 +61,6 @@ struct MpegSource final : SourceState {
     MpegRunDecoder decoder;
 };
 
-// The open file's state, null when no MPEG file is open.
-inline MpegSource* MpegSourceOf(PlayerEngine& engine) { return dynamic_cast<MpegSource*>(engine.source.get()); }
-
 BOOL MpegContentCheck(const char16_t* path);
 BOOL MpegStreamCheck(PlayerEngine& engine, const std::uint8_t* data, std::uint32_t length);
 // The source type's operations (SourceOps). Open checks, opens the file, copies the path and

@@ -38,11 +38,6 @@ struct PluginSource final : SourceState {
     const int bits;
 };
 
-// The open file's state, null when no plug-in has a file open.
-inline const PluginSource* PluginSourceOf(const PlayerEngine& engine) {
-    return dynamic_cast<const PluginSource*>(engine.source.get());
-}
-
 // Loads every valid plug-in of the plug-in folders into engine.plugins (end of mapCreate).
 void LoadPlugins(PlayerEngine& engine);
 // Calls each plug-in's quit and unloads it, first entry first (mapDestroy).

@@ -14,7 +14,7 @@
 namespace {
 
 const LoadedPlugin* FilePlugin(const PlayerEngine& engine) {
-    const PluginSource* source = PluginSourceOf(engine);
+    const PluginSource* source = SourceOf<PluginSource>(engine);
     return source != nullptr ? &source->entry : nullptr;
 }
 
@@ -81,7 +81,7 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
 }
 
 int PluginDecodeLoop(PlayerEngine& engine) {
-    const PluginSource* source = PluginSourceOf(engine);
+    const PluginSource* source = SourceOf<PluginSource>(engine);
     if (source == nullptr || !source->entry.descriptor->start()) return kDecodeFailed;
     const LoadedPlugin* entry = &source->entry;
     const std::uint32_t frameBytes = static_cast<std::uint32_t>(source->bits / 8 * engine.formatInfo.channels);
@@ -124,7 +124,7 @@ void PluginRewind(PlayerEngine& engine) {
 }
 
 int PluginOutputBits(const PlayerEngine& engine) {
-    const PluginSource* source = PluginSourceOf(engine);
+    const PluginSource* source = SourceOf<PluginSource>(engine);
     return source != nullptr ? source->bits : 16;
 }
 

@@ -182,7 +182,7 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
 }
 
 int VorbisDecodeLoop(PlayerEngine& engine) {
-    VorbisSource* source = VorbisSourceOf(engine);
+    VorbisSource* source = SourceOf<VorbisSource>(engine);
     if (source == nullptr) return kDecodeFailed;
     VorbisFile& file = *source->file;
     // Every block is filled to its last whole frame, since handing a block over costs far more
@@ -220,7 +220,7 @@ int VorbisDecodeLoop(PlayerEngine& engine) {
 }
 
 BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms) {
-    VorbisSource* source = VorbisSourceOf(engine);
+    VorbisSource* source = SourceOf<VorbisSource>(engine);
     if (source == nullptr) return 0;
     const std::int64_t target = static_cast<std::int64_t>(engine.formatInfo.sampleRate) * ms / 1000;
     if (!source->file->Seek(target)) return 0;
@@ -231,13 +231,13 @@ BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms) {
 }
 
 void VorbisRewind(PlayerEngine& engine) {
-    if (VorbisSource* source = VorbisSourceOf(engine)) source->file->Seek(0);
+    if (VorbisSource* source = SourceOf<VorbisSource>(engine)) source->file->Seek(0);
 }
 
 BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags) {
     // The decode thread moves the current link while it reads.
     ce::ScopedLock decodeGuard(engine.decodeLock);
-    VorbisSource* source = VorbisSourceOf(engine);
+    VorbisSource* source = SourceOf<VorbisSource>(engine);
     if (source == nullptr) return 0;
     VorbisTagsToTagInfo(source->file->Comments(), tags);
     return 1;

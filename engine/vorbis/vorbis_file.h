@@ -65,9 +65,6 @@ struct VorbisSource final : SourceState {
     std::unique_ptr<VorbisFile> file;
 };
 
-// The open file's state, null when no Ogg Vorbis file is open.
-inline VorbisSource* VorbisSourceOf(PlayerEngine& engine) { return dynamic_cast<VorbisSource*>(engine.source.get()); }
-
 // The source-type operations (see SourceOps for when each is called). Open refuses a file Tremor
 // cannot open, one with no channels or rate or more than two channels, and one of length 0; a
 // length beyond the engine's 32-bit frame count is held at 0xFFFFFFFF frames. The decode loop

@@ -208,7 +208,7 @@ BOOL WaveOpen(PlayerEngine& engine, const char16_t* path) {
 }
 
 int WaveDecodeLoop(PlayerEngine& engine) {
-    WaveSource* source = WaveSourceOf(engine);
+    WaveSource* source = SourceOf<WaveSource>(engine);
     if (source == nullptr) return kDecodeFailed;
     WaveDecoder& wave = source->decoder;
     while (!engine.stopRequested) {
@@ -239,7 +239,7 @@ int WaveDecodeLoop(PlayerEngine& engine) {
 }
 
 BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms) {
-    WaveSource* source = WaveSourceOf(engine);
+    WaveSource* source = SourceOf<WaveSource>(engine);
     if (source == nullptr) return 0;
     std::uint32_t frame = 0;
     const std::uint32_t offset = source->decoder.SeekOffset(ms, &frame);
@@ -251,11 +251,11 @@ BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms) {
 }
 
 void WaveRewind(PlayerEngine& engine) {
-    if (WaveSource* source = WaveSourceOf(engine)) source->decoder.SetDataPosition(source->file, 0);
+    if (WaveSource* source = SourceOf<WaveSource>(engine)) source->decoder.SetDataPosition(source->file, 0);
 }
 
 int WaveOutputBits(const PlayerEngine& engine) {
-    const auto* source = dynamic_cast<const WaveSource*>(engine.source.get());
+    const WaveSource* source = SourceOf<WaveSource>(engine);
     return source != nullptr ? source->decoder.PcmFormat().bitsPerSample : 16;
 }
 

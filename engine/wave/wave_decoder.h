@@ -70,9 +70,6 @@ struct WaveSource final : SourceState {
     WaveDecoder decoder;
 };
 
-// The open file's state, null when no wave file is open.
-inline WaveSource* WaveSourceOf(PlayerEngine& engine) { return dynamic_cast<WaveSource*>(engine.source.get()); }
-
 // Whether the compression manager can decode the file's format (mapIsPlayable).
 BOOL WaveCheck(PlayerEngine& engine, const char16_t* path);
 // Opens the file and the decoder; sets source, path, formatInfo, totalSamples and sourceType.

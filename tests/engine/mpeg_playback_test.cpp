@@ -37,13 +37,15 @@ std::vector<std::int64_t> FrameOffsets(const std::vector<std::uint8_t>& data, st
     return offsets;
 }
 
-std::int64_t Position(PlayerEngine& engine) { return MpegSourceOf(engine)->file.Seek(0, ce::SeekMethod::Current); }
+std::int64_t Position(PlayerEngine& engine) {
+    return SourceOf<MpegSource>(engine)->file.Seek(0, ce::SeekMethod::Current);
+}
 
 TEST(MpegSeek, QuickModeLandsOnAFrameAfterTheTag) {
     PlayerEngine engine;
     ASSERT_EQ(MpegOpen(engine, Wide(TaggedCbr()).c_str()), 1);
     EXPECT_EQ(engine.sourceType, SOURCE_MPEG);
-    EXPECT_EQ(MpegSourceOf(engine)->firstFrame, 300000);
+    EXPECT_EQ(SourceOf<MpegSource>(engine)->firstFrame, 300000);
     EXPECT_EQ(Position(engine), 0);
 
     ASSERT_EQ(MpegSeek(engine, 10000), 1);
@@ -82,7 +84,7 @@ TEST(MpegSeek, FindingNoFrameChangesNothing) {
         PlayerEngine engine;
         engine.outputOptions.scanCompletely = complete;
         ASSERT_EQ(MpegOpen(engine, Wide(path).c_str()), 1);
-        MpegSourceOf(engine)->file.Seek(1234, ce::SeekMethod::Begin);
+        SourceOf<MpegSource>(engine)->file.Seek(1234, ce::SeekMethod::Begin);
         EXPECT_EQ(MpegSeek(engine, complete ? 5000 : 20000), 0) << complete;
         EXPECT_EQ(Position(engine), 1234) << complete;
         EXPECT_EQ(engine.seekPending, 0) << complete;

@@ -46,8 +46,9 @@ TEST_F(PluginContract, OpenInfoTagsAndPlayability) {
 
     ASSERT_EQ(mapOpen(engine_, path.c_str()), 1);
     EXPECT_EQ(mapGetSourceType(engine_), SOURCE_PLUGIN);
-    ASSERT_NE(PluginSourceOf(*engine_), nullptr);
-    EXPECT_EQ(PluginSourceOf(*engine_)->index, IndexOf(u"Tone generator"));  // found first, wins over the rude one
+    ASSERT_NE(SourceOf<PluginSource>(*engine_), nullptr);
+    EXPECT_EQ(SourceOf<PluginSource>(*engine_)->index,
+              IndexOf(u"Tone generator"));  // found first, wins over the rude one
     MapStreamInfo info = {};
     mapGetStreamInfo(engine_, &info);
     EXPECT_EQ(info.channels, 2);
@@ -66,7 +67,7 @@ TEST_F(PluginContract, OpenInfoTagsAndPlayability) {
 
     mapClose(engine_);
     EXPECT_EQ(tone_->closeCalls, 1);
-    EXPECT_EQ(PluginSourceOf(*engine_), nullptr);
+    EXPECT_EQ(SourceOf<PluginSource>(*engine_), nullptr);
     EXPECT_EQ(mapGetTagInfo(engine_, &tags), 0);
 }
 

@@ -24,7 +24,7 @@ protected:
     Bytes Render(const std::string& name) {
         const std::string capture = folder_.File(name);
         EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
-        const ce::WaveFormatEx& pcm = WaveSourceOf(engine_)->decoder.PcmFormat();
+        const ce::WaveFormatEx& pcm = SourceOf<WaveSource>(engine_)->decoder.PcmFormat();
         EXPECT_EQ(WaveOutputBits(engine_), pcm.bitsPerSample);
         EXPECT_TRUE(engine_.output.Open(pcm.channels, static_cast<int>(pcm.samplesPerSec), pcm.bitsPerSample));
         engine_.blockSize = engine_.output.BlockSize();
@@ -81,7 +81,7 @@ TEST_P(WaveLoopTest, SeekThenEndThenSeekAgain) {
 
     WaveRewind(engine_);
     engine_.source.reset();
-    EXPECT_EQ(WaveSourceOf(engine_), nullptr);
+    EXPECT_EQ(SourceOf<WaveSource>(engine_), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, WaveLoopTest, testing::Values("-b 8", "-b 16", "-e ms-adpcm", "-e u-law"),
