@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 #include "engine/source_dispatch.h"
-#include "engine/stream_thread.h"
+#include "engine/stream/stream_thread.h"
 #include "platform/base/clock.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool EndPrebuffering(PlayerEngine& engine) {
 
 // controlLock is only tried: mapStop may hold it (even several times, inside mapOpen or mapClose)
 // while it waits for this thread, so a blocking wait here could never end.
-Prepared PrepareOutput(PlayerEngine& engine) {
+Prepared PrepareOutput(PlayerEngine& engine, int bits) {
     while (!engine.controlLock.TryEnter()) {
         if (engine.stopRequested) return Prepared::kStopped;
         ce::Sleep(1);
@@ -59,16 +59,13 @@ Prepared PrepareOutput(PlayerEngine& engine) {
     ce::ScopedLock controlGuard(engine.controlLock, ce::ScopedLock::Adopt{});
     if (engine.stopRequested) return Prepared::kStopped;
 
+    // The output refuses a format it cannot play and keeps the reason.
     const int channels = engine.formatInfo.channels;
     const int sampleRate = engine.formatInfo.sampleRate;
-    if (channels <= 0 || sampleRate <= 0) return Prepared::kFailed;
-    if (!engine.output.Open(channels, sampleRate, OutputBits(engine))) return Prepared::kFailed;
+    if (!engine.output.Open(channels, sampleRate, bits)) return Prepared::kFailed;
     engine.blockSize = engine.output.BlockSize();
+    engine.outputBits = bits;
     engine.output.Pause(true);
-    {
-        ce::ScopedLock decodeGuard(engine.decodeLock);
-        engine.mpegDecoder = std::make_unique<MpegDecoder>(engine.equalizer);
-    }
     engine.effects.Prepare(channels, sampleRate);
     engine.prebuffering = 1;
     SetDecodePriority(engine, ce::kPriorityBelowNormal);
@@ -99,7 +96,6 @@ bool Finish(PlayerEngine& engine, bool drain, bool failure) {
     {
         ce::ScopedLock decodeGuard(engine.decodeLock);
         engine.effects.Release();
-        engine.mpegDecoder.reset();
     }
     if (!playsItself && (!engine.outputOptions.alwaysOpenDevice || failure)) engine.output.Close();
     if (engine.sourceType == SOURCE_STREAM) EndStreamRun(engine);
@@ -130,7 +126,8 @@ std::uint32_t DecodeThreadRoutine(PlayerEngine& engine) {
         return 0;
     }
     SetPlayState(engine, MAP_STARTING);
-    switch (PrepareOutput(engine)) {
+    const SourceOps* ops = FindSourceOps(engine.sourceType);
+    switch (ops != nullptr ? PrepareOutput(engine, ops->outputBits(engine)) : Prepared::kFailed) {
         case Prepared::kFailed:
             Finish(engine, false, true);
             return 0;
@@ -141,9 +138,8 @@ std::uint32_t DecodeThreadRoutine(PlayerEngine& engine) {
             break;
     }
     SetPlayState(engine, MAP_PLAYING);
-    const SourceOps* ops = FindSourceOps(engine.sourceType);
     for (;;) {
-        const int result = ops != nullptr ? ops->decodeLoop(engine) : kDecodeFailed;
+        const int result = ops->decodeLoop(engine);
         if (result != kDecodeEnd) {
             Finish(engine, false, result == kDecodeFailed);
             return 0;
@@ -156,13 +152,6 @@ std::uint32_t DecodeThreadRoutine(PlayerEngine& engine) {
 
 std::unique_ptr<ce::Thread> CreateDecodeThread(PlayerEngine& engine) {
     return ce::Thread::Create([&engine] { return DecodeThreadRoutine(engine); }, true);
-}
-
-int OutputBits(const PlayerEngine& engine) {
-    if (engine.sourceType == SOURCE_WAVE) return engine.wave.PcmFormat().bitsPerSample;
-    if (engine.sourceType == SOURCE_PLUGIN) return engine.pluginBits;
-    if (engine.sourceType == SOURCE_STREAM && engine.streamPlugin >= 0) return engine.pluginBits;
-    return 16;
 }
 
 ce::WaveHeader* TakeFreeBlock(PlayerEngine& engine) {
@@ -180,7 +169,7 @@ void DeliverBlock(PlayerEngine& engine, ce::WaveHeader* block, std::uint32_t len
     // mapStop has reset the output already; a block queued now would land out of order.
     if (engine.stopRequested) return;
 
-    const std::uint32_t bytesPerSample = static_cast<std::uint32_t>(OutputBits(engine) / 8);
+    const std::uint32_t bytesPerSample = static_cast<std::uint32_t>(engine.outputBits / 8);
     const std::uint32_t channels = static_cast<std::uint32_t>(engine.formatInfo.channels);
     const std::uint32_t sampleRate = static_cast<std::uint32_t>(engine.formatInfo.sampleRate);
     const std::uint32_t frameBytes = bytesPerSample * channels;
@@ -209,9 +198,9 @@ void DeliverBlock(PlayerEngine& engine, ce::WaveHeader* block, std::uint32_t len
                 return;
             }
             // The last 10 seconds; a track of 10 seconds or less never qualifies.
-            const std::uint32_t total = engine.totalSamples;
-            const std::uint32_t tail = 10 * sampleRate;
-            if (total > tail && engine.seekBase + engine.queuedSinceSeek >= total - tail) {
+            const std::uint64_t total = engine.totalSamples;
+            const std::uint64_t tail = 10 * std::uint64_t{sampleRate};
+            if (total > tail && std::uint64_t{engine.seekBase} + engine.queuedSinceSeek >= total - tail) {
                 const std::uint32_t silent = engine.output.CountSilence(true, block->data, length);
                 if (silent > bytesPerSample * sampleRate * channels / 100) {
                     engine.trailingCut = 1;
@@ -223,7 +212,7 @@ void DeliverBlock(PlayerEngine& engine, ce::WaveHeader* block, std::uint32_t len
 
     block->bufferLength = length;
     block->bytesRecorded = length;
-    engine.effects.Process(block->data, length, OutputBits(engine), static_cast<int>(channels));
+    engine.effects.Process(block->data, length, engine.outputBits, static_cast<int>(channels));
     PostLevels(engine);
     engine.output.Queue(block);
     engine.queuedSinceSeek += length / frameBytes;

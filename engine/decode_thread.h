@@ -16,9 +16,9 @@ std::unique_ptr<ce::Thread> CreateDecodeThread(PlayerEngine& engine);
 
 enum class Prepared { kReady, kFailed, kStopped };
 
-// Decode thread: opens and pauses the output for formatInfo, prepares the effects and a fresh
-// MPEG decoder. kStopped when stopRequested came first.
-Prepared PrepareOutput(PlayerEngine& engine);
+// Decode thread: opens and pauses the output for formatInfo at bits per sample (which the run
+// keeps in outputBits) and prepares the effects. kStopped when stopRequested came first.
+Prepared PrepareOutput(PlayerEngine& engine, int bits);
 
 // Ends a run, once: drains the output when asked, tears the run down, rewinds the source and
 // posts state 0 with the failure flag. Returns false when a seek interrupted the drain; the

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
+#include "engine/refusal_reason.h"
 #include "engine/source_dispatch.h"
-#include "engine/stream_thread.h"
+#include "engine/stream/stream_thread.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ BOOL mapOpen(PlayerEngine* engine, const char16_t* path) {
     ce::ScopedLock controlGuard(engine->controlLock);
     mapClose(engine);
     engine->atTrackStart = 1;
-    if (path == nullptr || path[0] == 0) return 0;
+    if (!AcceptFilePath(path)) return 0;
     // The first type that accepts wins; the name's extension decides nothing.
     for (const SourceOps& ops : SourceTable()) {
         if (ops.open(*engine, path)) {
@@ -50,7 +51,7 @@ BOOL mapOpen(PlayerEngine* engine, const char16_t* path) {
             return 1;
         }
     }
-    return 0;
+    return RefuseFile(path);
 }
 
 BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url) {
@@ -66,7 +67,7 @@ BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url) {
 void mapClose(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
     mapStop(engine);
-    for (const SourceOps& ops : SourceTable()) ops.close(*engine);
+    engine->source.reset();
     engine->stream.Close();
     engine->formatInfo = {};
     engine->totalSamples = 0;
@@ -87,20 +88,20 @@ void mapGetStreamInfo(PlayerEngine* engine, MapStreamInfo* info) {
 }
 
 BOOL mapIsPlayable(PlayerEngine* engine, const char16_t* path) {
-    if (path == nullptr || path[0] == 0) return 0;
+    if (!AcceptFilePath(path)) return 0;
     // Any accepting type makes it playable, so the probe order serves here too.
     for (const SourceOps& ops : SourceTable()) {
         if (ops.check(*engine, path)) return 1;
     }
-    return 0;
+    return RefuseFile(path);
 }
 
 void mapSetEqualizer(PlayerEngine* engine, const MapEqualizer* equalizer) {
     if (equalizer == nullptr) return;
-    // decodeLock: the decode thread creates, uses and destroys the MPEG decoder under it.
+    // decodeLock: the decode thread's decoders read the record under it.
     ce::ScopedLock decodeGuard(engine->decodeLock);
     engine->equalizer = *equalizer;
-    if (engine->mpegDecoder) engine->mpegDecoder->SetEqualizer(*equalizer);
+    ++engine->equalizerVersion;
     engine->equalizerEnabled = equalizer->enabled;
     engine->preamp = equalizer->preamp;
     engine->preampGain = PreampGain(equalizer->preamp);

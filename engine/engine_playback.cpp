@@ -1,19 +1,14 @@
 // The playback half of the API: play, pause, stop, seek, position, duration and state.
 
 #include "engine/decode_thread.h"
+#include "engine/media_time.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 #include "engine/source_dispatch.h"
 
 namespace {
 
 bool IsFileSource(std::int32_t type) { return type >= SOURCE_MPEG && type <= SOURCE_PLUGIN; }
-
-// frames × 1000 / rate in double precision, truncated; 0 for a rate of 0.
-std::int32_t FramesToMs(double frames, std::int32_t sampleRate) {
-    if (sampleRate <= 0) return 0;
-    return static_cast<std::int32_t>(frames * 1000.0 / sampleRate);
-}
 
 // A finished run's thread, or one that has just posted state 0 and is returning, is joined here.
 void JoinEndedThread(PlayerEngine& engine) {
@@ -43,6 +38,8 @@ BOOL mapPlay(PlayerEngine* engine) {
     engine->decodeThread->Resume();
     return 1;
 }
+
+std::uint32_t mapGetOutputError(PlayerEngine* engine) { return engine->output.OpenError(); }
 
 void mapPause(PlayerEngine* engine) {
     ce::ScopedLock controlGuard(engine->controlLock);
@@ -126,7 +123,7 @@ std::int32_t mapGetPosition(PlayerEngine* engine) {
     const std::int32_t sampleRate = engine->formatInfo.sampleRate;
     if (engine->playState == MAP_STOPPED) return FramesToMs(engine->seekBase, sampleRate);
     if (PluginPlaysItself(*engine)) return PluginPosition(*engine);
-    return FramesToMs(static_cast<double>(engine->seekBase) + engine->output.Position(), sampleRate);
+    return FramesToMs(std::uint64_t{engine->seekBase} + engine->output.Position(), sampleRate);
 }
 
 MapState mapGetState(PlayerEngine* engine) { return static_cast<MapState>(engine->playState.load()); }

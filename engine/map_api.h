@@ -100,11 +100,24 @@ PlayerEngine* mapCreate();
 void mapDestroy(PlayerEngine* engine);
 void mapSetNotifyWindow(PlayerEngine* engine, ce::HWND window);
 
+// mapOpen, mapIsPlayable and mapGetFileTagInfo leave the reason of a failure in the calling
+// thread's ce::GetLastError() (platform/base/last_error.h, errno numbers): ENOENT for a null or
+// empty path, ENAMETOOLONG for one of kMapPathLength characters or more (never cut), the file
+// layer's own reason when the file cannot be opened for reading (ENOENT, EACCES, EISDIR,
+// ce::kErrorNotRegularFile), ce::kErrorUnknownFormat when it opened but no source type takes its
+// content, and for mapGetFileTagInfo ENODATA when the file plays but has no tags (EINVAL for a
+// null record). A success leaves the last error as it is.
 BOOL mapOpen(PlayerEngine* engine, const char16_t* path);
 BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url);
 void mapClose(PlayerEngine* engine);
 
 BOOL mapPlay(PlayerEngine* engine);
+// The MMSYSERR_* or WAVERR_* code with which the output device last refused to open, 0 when the
+// last open succeeded: MMSYSERR_NODRIVER when there is no device, WAVERR_BADFORMAT for a format
+// the output cannot play, MMSYSERR_NOMEM when its blocks or worker could not be made, else the
+// driver's own code. A run that ends at once with WM_MAP_STATE (0, 1) leaves it here; the
+// output opens on the decode thread, so its thread's last error cannot carry it.
+std::uint32_t mapGetOutputError(PlayerEngine* engine);
 void mapPause(PlayerEngine* engine);
 void mapStop(PlayerEngine* engine);
 BOOL mapSeek(PlayerEngine* engine, std::int32_t ms);

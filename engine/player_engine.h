@@ -8,14 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_output.h"
 #include "engine/effects/effects_chain.h"
-#include "engine/file_source.h"
 #include "engine/map_api.h"
-#include "engine/mpeg_decoder.h"
-#include "engine/stream_source.h"
-#include "engine/vorbis_file.h"
-#include "engine/wave_decoder.h"
+#include "engine/output/audio_output.h"
+#include "engine/stream/stream_source.h"
 #include "platform/base/dynamic_library.h"
 #include "platform/base/sync.h"
 #include "platform/base/thread.h"
@@ -35,6 +31,12 @@ struct LoadedPlugin {
     ce::ModuleHandle module;
     DecoderPlugin* descriptor;
     std::uint32_t capabilities;
+};
+
+// What the open file's source type keeps while it is open (its file, decoder and buffers): made
+// by the type's open, dropped by mapClose. Only the type's own operations look inside.
+struct SourceState {
+    virtual ~SourceState() = default;
 };
 
 // Result of a decode loop.
@@ -69,6 +71,9 @@ struct PlayerEngine {
     FormatInfo formatInfo = {};
 
     MapEqualizer equalizer = {0, 31, {31, 31, 31, 31, 31, 31, 31, 31, 31, 31}};
+    // Counts equalizer changes, under decodeLock with the record: a decoder that applies the
+    // equalizer itself takes the record again when the count moved.
+    std::uint32_t equalizerVersion = 0;
     std::atomic<std::int32_t> equalizerEnabled{0};
     std::atomic<std::int32_t> preamp{31};
     std::atomic<std::int32_t> preampGain{256};  // 8.8 fixed point, 256 = unity
@@ -76,10 +81,11 @@ struct PlayerEngine {
     MapOutputOptions outputOptions = {2, 500, 10, 0, 0, 0, 0};
     EffectsChain effects;
 
-    // The block being filled by the decode thread and its free bytes.
+    // The block being filled by the decode thread and its free bytes; the run's output format.
     ce::WaveHeader* currentBlock = nullptr;
     std::uint32_t freeBytes = 0;
     std::uint32_t blockSize = 0;
+    std::int32_t outputBits = 16;
 
     std::atomic<std::int32_t> stopRequested{0};
     std::atomic<std::int32_t> seekPending{0};
@@ -88,11 +94,11 @@ struct PlayerEngine {
     std::atomic<std::int32_t> trailingCut{0};
 
     std::vector<LoadedPlugin> plugins;
-    int filePlugin = -1;
+    // The stream plug-in of the current stream run, -1 for none.
     int streamPlugin = -1;
-    std::int32_t pluginBits = 0;
 
-    FileSource fileSource;
+    // The open file's state while sourceType is a file type, else null.
+    std::unique_ptr<SourceState> source;
     AudioOutput output;
     // HTTP streams: the station connection (which keeps the streaming options); its stop flag
     // is stopRequested.
@@ -102,24 +108,13 @@ struct PlayerEngine {
     char16_t streamTitle[kMapPathLength] = {};
     char16_t postedStreamTitles[StreamSource::kTitleSlots][kMapPathLength] = {};
     int nextPostedStreamTitle = 0;
-
-    // MPEG: the decoder instance of the current run (null between runs), its equalizer survives
-    // re-creation through `equalizer`; the input buffer is allocated when a file opens.
-    std::unique_ptr<MpegDecoder> mpegDecoder;
-    std::vector<std::uint8_t> mpegInput;
-    std::uint32_t mpegInputFill = 0;
-    // Where the first frame starts (after an ID3v2 tag or a RIFF header); seeks count from it.
-    std::int64_t mpegFirstFrame = 0;
-
-    // Ogg Vorbis: the open file while sourceType is SOURCE_VORBIS.
-    std::unique_ptr<VorbisFile> vorbis;
-
-    // Wave files: formats, conversion stream and data chunk position of the open file.
-    WaveDecoder wave;
 };
 
-// Bits per sample the output runs at for the open source.
-int OutputBits(const PlayerEngine& engine);
+// The open file's state as the type State, null when no file of that type is open.
+template <typename State>
+State* SourceOf(const PlayerEngine& engine) {
+    return dynamic_cast<State*>(engine.source.get());
+}
 
 // Waits for a free output block, makes it the current block and returns it; freeBytes becomes
 // blockSize. Decode thread only, never under decodeLock.

@@ -1,17 +1,11 @@
 // Tags of the open track and of any file, through the source types in probe order, and the
 // ID3v1 genre names.
-#include "engine/genre_names.h"
-#include "engine/id3v1.h"
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/genre_names.h"
 #include "engine/player_engine.h"
+#include "engine/refusal_reason.h"
 #include "engine/source_dispatch.h"
+#include "platform/base/last_error.h"
 #include "platform/base/wide_string.h"
-
-BOOL MpegTags(PlayerEngine& engine, MapTagInfo* tags) { return ReadId3v1(engine.path, tags); }
-
-BOOL MpegFileTags(PlayerEngine&, const char16_t* path, MapTagInfo* tags) {
-    return MpegContentCheck(path) && ReadId3v1(path, tags) ? 1 : 0;
-}
 
 BOOL mapGetTagInfo(PlayerEngine* engine, MapTagInfo* tags) {
     if (tags == nullptr) return 0;
@@ -21,10 +15,16 @@ BOOL mapGetTagInfo(PlayerEngine* engine, MapTagInfo* tags) {
 }
 
 BOOL mapGetFileTagInfo(PlayerEngine* engine, const char16_t* path, MapTagInfo* tags) {
-    if (path == nullptr || path[0] == 0 || tags == nullptr) return 0;
+    if (!AcceptFilePath(path)) return 0;
+    if (tags == nullptr) {
+        ce::SetLastError(EINVAL);
+        return 0;
+    }
     for (const SourceOps& ops : SourceTable()) {
         if (ops.fileTags(*engine, path, tags)) return 1;
     }
+    // A file that plays but carries no tags says so; mapIsPlayable leaves any other reason.
+    if (mapIsPlayable(engine, path)) ce::SetLastError(ENODATA);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // AudioOutput over the null and capture drivers: block sizes, the block pool, reset and pause,
 // fade-in, peaks, the sample utilities, always-open mode and the busy-device retry.
-#include "engine/audio_output.h"
+#include "engine/output/audio_output.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
 // The engine's settings and information API: output options, equalizer gain, streams before the
 // stream source exists, tags and playability of files.
+#include <sys/stat.h>
+
 #include "engine/player_engine.h"
 #include "engine_test_support.h"
+#include "platform/base/last_error.h"
 
 namespace engine_test {
 namespace {
@@ -137,6 +140,66 @@ TEST_F(EngineApi, TagsAndPlayabilityOfFiles) {
     EXPECT_EQ(ce::WideView(genre), u"untouched");
     mapGetGenreName(engine_, 0, genre);
     EXPECT_EQ(ce::WideView(genre), u"Blues");
+}
+
+// Each file call that fails leaves its reason in the calling thread's last error. A pipe is
+// refused at once by every source type, Ogg Vorbis included, instead of blocking.
+TEST_F(EngineApi, FileCallsLeaveTheirReason) {
+    const std::string text = WriteText(folder_, "notes.ogg", "not audio at all, only text\n");
+    const std::string wave = folder_.File("untagged.wav");
+    ASSERT_TRUE(RunCommand("sox -D -n -r 8000 -c 1 -b 16 " + wave + " synth 0.2 sine 440"));
+    const std::string pipe = folder_.File("pipe.mp3");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string tooLong = folder_.File(std::string(kMapPathLength, 'x') + ".mp3");
+
+    struct Case {
+        std::string path;
+        unsigned openReason;
+        unsigned tagReason;
+    };
+    const Case cases[] = {
+        {"", ENOENT, ENOENT},
+        {folder_.File("missing.mp3"), ENOENT, ENOENT},
+        {folder_.File(""), EISDIR, EISDIR},
+        {pipe, ce::kErrorNotRegularFile, ce::kErrorNotRegularFile},
+        {tooLong, ENAMETOOLONG, ENAMETOOLONG},
+        {text, ce::kErrorUnknownFormat, ce::kErrorUnknownFormat},
+    };
+    for (const Case& entry : cases) {
+        const std::u16string path = Wide(entry.path);
+        ce::SetLastError(0);
+        EXPECT_EQ(mapOpen(engine_, path.c_str()), 0) << entry.path;
+        EXPECT_EQ(ce::GetLastError(), entry.openReason) << entry.path;
+        ce::SetLastError(0);
+        EXPECT_EQ(mapIsPlayable(engine_, path.c_str()), 0) << entry.path;
+        EXPECT_EQ(ce::GetLastError(), entry.openReason) << entry.path;
+        MapTagInfo tags = {};
+        ce::SetLastError(0);
+        EXPECT_EQ(mapGetFileTagInfo(engine_, path.c_str(), &tags), 0) << entry.path;
+        EXPECT_EQ(ce::GetLastError(), entry.tagReason) << entry.path;
+    }
+    MapTagInfo tags = {};
+    EXPECT_EQ(mapGetFileTagInfo(engine_, Wide(wave).c_str(), &tags), 0);
+    EXPECT_EQ(ce::GetLastError(), static_cast<unsigned>(ENODATA));
+}
+
+// A device that cannot be opened ends the run with failure and leaves the driver's code.
+TEST_F(EngineApi, OutputRefusalKeepsTheDriversReason) {
+    const std::string track = MakeMp3(folder_, "refused", 0.5);
+    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + folder_.File("no-such-folder/capture.wav")));
+    Listener listener(engine_);
+    ASSERT_EQ(mapOpen(engine_, Wide(track).c_str()), 1);
+    EXPECT_EQ(mapGetOutputError(engine_), ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(mapPlay(engine_), 1);
+    ASSERT_TRUE(listener.WaitForStop());
+    EXPECT_EQ(listener.states.back().failure, 1);
+    EXPECT_EQ(mapGetOutputError(engine_), ce::MMSYSERR_ERROR);
+
+    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + capture_));
+    ASSERT_EQ(mapPlay(engine_), 1);
+    ASSERT_TRUE(listener.WaitForStop());
+    EXPECT_EQ(listener.states.back().failure, 0);
+    EXPECT_EQ(mapGetOutputError(engine_), ce::MMSYSERR_NOERROR);
 }
 
 TEST_F(EngineApi, EffectRecordsAndBufferInfo) {

@@ -1,11 +1,11 @@
 // ID3v1 trailers: the fields, the v1.1 track byte, trimming, code-page conversion and genre names.
-#include "engine/id3v1.h"
+#include "engine/mpeg/id3v1.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/genre_names.h"
+#include "engine/mpeg/genre_names.h"
 #include "platform/base/code_page.h"
 #include "tests/engine/mpeg_test_files.h"
 

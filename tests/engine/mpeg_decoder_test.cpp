@@ -1,6 +1,6 @@
 // MpegDecoder: PCM against mpg123's decode of the same files, the subband gain table, the boosted
 // equalizer on loud material, and the PCM formats with their rounding and clipping.
-#include "engine/mpeg_decoder.h"
+#include "engine/mpeg/mpeg_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {

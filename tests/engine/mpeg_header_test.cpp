@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {

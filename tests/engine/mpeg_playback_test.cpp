@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {
@@ -37,13 +37,15 @@ std::vector<std::int64_t> FrameOffsets(const std::vector<std::uint8_t>& data, st
     return offsets;
 }
 
-std::int64_t Position(PlayerEngine& engine) { return engine.fileSource.Seek(0, ce::SeekMethod::Current); }
+std::int64_t Position(PlayerEngine& engine) {
+    return SourceOf<MpegSource>(engine)->file.Seek(0, ce::SeekMethod::Current);
+}
 
 TEST(MpegSeek, QuickModeLandsOnAFrameAfterTheTag) {
     PlayerEngine engine;
     ASSERT_EQ(MpegOpen(engine, Wide(TaggedCbr()).c_str()), 1);
     EXPECT_EQ(engine.sourceType, SOURCE_MPEG);
-    EXPECT_EQ(engine.mpegFirstFrame, 300000);
+    EXPECT_EQ(SourceOf<MpegSource>(engine)->firstFrame, 300000);
     EXPECT_EQ(Position(engine), 0);
 
     ASSERT_EQ(MpegSeek(engine, 10000), 1);
@@ -82,7 +84,7 @@ TEST(MpegSeek, FindingNoFrameChangesNothing) {
         PlayerEngine engine;
         engine.outputOptions.scanCompletely = complete;
         ASSERT_EQ(MpegOpen(engine, Wide(path).c_str()), 1);
-        engine.fileSource.Seek(1234, ce::SeekMethod::Begin);
+        SourceOf<MpegSource>(engine)->file.Seek(1234, ce::SeekMethod::Begin);
         EXPECT_EQ(MpegSeek(engine, complete ? 5000 : 20000), 0) << complete;
         EXPECT_EQ(Position(engine), 1234) << complete;
         EXPECT_EQ(engine.seekPending, 0) << complete;
@@ -99,7 +101,7 @@ TEST(MpegOpen, RefusesWhatIsNotMpegAndLeavesNothingOpen) {
     for (const std::string& path : {free, empty, tagOnly}) {
         PlayerEngine engine;
         EXPECT_EQ(MpegOpen(engine, Wide(path).c_str()), 0) << path;
-        EXPECT_FALSE(engine.fileSource.IsOpen()) << path;
+        EXPECT_FALSE(engine.source) << path;
         EXPECT_EQ(engine.sourceType, SOURCE_NONE) << path;
     }
 }

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/file_source.h"
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/player_engine.h"
+#include "engine/plugin/plugin_loader.h"
 #include "plugin_test_support.h"
 
 namespace engine_test {
@@ -45,7 +46,9 @@ TEST_F(PluginContract, OpenInfoTagsAndPlayability) {
 
     ASSERT_EQ(mapOpen(engine_, path.c_str()), 1);
     EXPECT_EQ(mapGetSourceType(engine_), SOURCE_PLUGIN);
-    EXPECT_EQ(engine_->filePlugin, IndexOf(u"Tone generator"));  // found first, wins over the rude one
+    ASSERT_NE(SourceOf<PluginSource>(*engine_), nullptr);
+    EXPECT_EQ(SourceOf<PluginSource>(*engine_)->index,
+              IndexOf(u"Tone generator"));  // found first, wins over the rude one
     MapStreamInfo info = {};
     mapGetStreamInfo(engine_, &info);
     EXPECT_EQ(info.channels, 2);
@@ -64,7 +67,7 @@ TEST_F(PluginContract, OpenInfoTagsAndPlayability) {
 
     mapClose(engine_);
     EXPECT_EQ(tone_->closeCalls, 1);
-    EXPECT_EQ(engine_->filePlugin, -1);
+    EXPECT_EQ(SourceOf<PluginSource>(*engine_), nullptr);
     EXPECT_EQ(mapGetTagInfo(engine_, &tags), 0);
 }
 

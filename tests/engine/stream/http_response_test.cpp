@@ -1,5 +1,5 @@
 // Request targets, the request text and the parsing of station response headers.
-#include "engine/http_response.h"
+#include "engine/stream/http_response.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Stripping ICY metadata out of received bytes, split in every way, and reading titles.
-#include "engine/icy_metadata.h"
+#include "engine/stream/icy_metadata.h"
 
 #include <gtest/gtest.h>
 

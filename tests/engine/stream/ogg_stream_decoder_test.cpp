@@ -1,6 +1,6 @@
 // The Ogg stream decoder fed like the stream thread feeds it: its PCM against the file decoder's,
 // samples kept across small blocks, chained links with their comments, and the endings.
-#include "engine/ogg_stream_decoder.h"
+#include "engine/stream/ogg_stream_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/vorbis_file.h"
+#include "engine/vorbis/vorbis_file.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {

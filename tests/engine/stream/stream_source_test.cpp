@@ -1,6 +1,6 @@
 // The station source against the loopback test station: requests, redirects, headers, titles,
 // the end and the loss of a connection, and stops that must not wait for network time-outs.
-#include "engine/stream_source.h"
+#include "engine/stream/stream_source.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/vorbis_comments.h"
+#include "engine/vorbis/vorbis_comments.h"
 #include "platform/base/wide_string.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/player_engine.h"
-#include "engine/vorbis_file.h"
+#include "engine/vorbis/vorbis_file.h"
 #include "engine_test_support.h"
 #include "platform/base/wide_string.h"
 
@@ -262,6 +262,102 @@ TEST(VorbisChainedFile, EndsWhereALinkChangesFormat) {
     EXPECT_EQ(run.Drain().size(), firstSamples);
 }
 
+std::size_t OggPageLength(const char* page) {
+    const auto segments = static_cast<std::uint8_t>(page[26]);
+    std::size_t length = 27 + segments;
+    for (int index = 0; index < segments; ++index) length += static_cast<std::uint8_t>(page[27 + index]);
+    return length;
+}
+
+// Writes the page's checksum again: CRC-32 with polynomial 0x04C11DB7, not reflected, over the
+// page with its checksum field zeroed.
+void MendPageCrc(char* page) {
+    std::fill(page + 22, page + 26, 0);
+    std::uint32_t crc = 0;
+    for (std::size_t index = 0; index < OggPageLength(page); ++index) {
+        crc ^= std::uint32_t{static_cast<std::uint8_t>(page[index])} << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int index = 0; index < 4; ++index) page[22 + index] = static_cast<char>(crc >> (8 * index));
+}
+
+void PutLittleEndian(char* at, std::uint64_t value, int bytes) {
+    for (int index = 0; index < bytes; ++index) at[index] = static_cast<char>(value >> (8 * index));
+}
+
+// Sets the granule position of the file's last page.
+void PatchLastGranule(std::vector<char>& bytes, std::uint64_t granule) {
+    const std::string capture = "OggS";
+    const auto last = std::find_end(bytes.begin(), bytes.end(), capture.begin(), capture.end());
+    ASSERT_NE(last, bytes.end());
+    char* page = &*last;
+    ASSERT_EQ(page + OggPageLength(page), bytes.data() + bytes.size());
+    PutLittleEndian(page + 6, granule, 8);
+    MendPageCrc(page);
+}
+
+// A later link whose last granule is far beyond anything its bytes could carry: the sum of the
+// links' lengths would leave 64 bits. The links before it play, and seek.
+TEST(VorbisChainedFile, IgnoresALinkWithADamagedGranule) {
+    const std::string first = MakeOgg("granule-a", 2, 44100, 4, 2);
+    const std::string second = MakeOgg("granule-b", 2, 44100, 4, 1);
+    std::vector<char> bytes = ReadBytes(MakeChain("granule", first, second));
+    PatchLastGranule(bytes, 0x7FFFFFFFFFFFFF00u);
+    const std::string damaged = Folder().File("granule-damaged.ogg");
+    WriteBytes(damaged, bytes);
+    const std::vector<std::int16_t> reference = ReferenceSamples(first);
+
+    LoopRun run(damaged);
+    ASSERT_TRUE(run.Opened());
+    EXPECT_EQ(run.Engine().totalSamples * std::size_t{2}, reference.size());
+    EXPECT_EQ(run.Decode(), kDecodeEnd);
+    EXPECT_EQ(run.Drain().size(), reference.size());
+    ASSERT_EQ(run.Seek(1000), 1);
+    EXPECT_EQ(run.Engine().seekBase, 44100u);
+}
+
+// Encoders write a nominal rate of -1 (or, as oggenc at 96 kHz does, -2) for "not set": the bit
+// rate then comes from the bounds, else from the file's size and length.
+TEST(VorbisOpen, BitRateWithoutANominalRate) {
+    const std::string high = MakeOgg("rate-96k", 2, 96000, 3, 2);
+    const std::string plain = MakeOgg("rate-plain", 2, 44100, 3, 2);
+    std::vector<char> bytes = ReadBytes(plain);
+    // The identification packet starts the first page: upper, nominal and lower rate follow the
+    // 7-byte signature, version, channels and sample rate.
+    const auto withRates = [&](const std::string& name, std::int32_t upper, std::int32_t lower) {
+        char* rates = bytes.data() + 28 + 7 + 4 + 1 + 4;
+        PutLittleEndian(rates, static_cast<std::uint32_t>(upper), 4);
+        PutLittleEndian(rates + 4, 0xFFFFFFFFu, 4);
+        PutLittleEndian(rates + 8, static_cast<std::uint32_t>(lower), 4);
+        MendPageCrc(bytes.data());
+        const std::string path = Folder().File(name + ".ogg");
+        WriteBytes(path, bytes);
+        return path;
+    };
+    const std::string bothBounds = withRates("rate-bounds", 200000, 100000);
+    const std::string lowerOnly = withRates("rate-lower", 0, 64000);
+    const std::string noRates = withRates("rate-none", 0, 0);
+    // bytes × 8 / seconds, in kbit/s.
+    const auto average = [](const std::string& path, double seconds) {
+        return static_cast<std::int32_t>(static_cast<double>(ReadBytes(path).size()) * 8 / seconds / 1000);
+    };
+
+    struct Case {
+        std::string path;
+        std::int32_t kbps;
+    };
+    const Case cases[] = {{high, average(high, 2)}, {bothBounds, 150}, {lowerOnly, 64}, {noRates, average(noRates, 2)}};
+    PlayerEngine* engine = mapCreate();
+    for (const Case& entry : cases) {
+        ASSERT_EQ(mapOpen(engine, Wide(entry.path).c_str()), 1) << entry.path;
+        MapStreamInfo info = {};
+        mapGetStreamInfo(engine, &info);
+        EXPECT_NEAR(info.bitrate, entry.kbps, 1) << entry.path;
+        EXPECT_GT(info.bitrate, 0) << entry.path;
+    }
+    mapDestroy(engine);
+}
+
 TEST(VorbisOpen, RefusesWhatItCannotPlayAndLeavesNothingOpen) {
     const std::string good = MakeOgg("good", 2, 44100, 3, 1);
     const std::vector<char> bytes = ReadBytes(good);
@@ -287,7 +383,7 @@ TEST(VorbisOpen, RefusesWhatItCannotPlayAndLeavesNothingOpen) {
         const std::u16string path = Wide(entry.path);
         EXPECT_EQ(VorbisCheck(*engine, path.c_str()), entry.playable) << entry.path;
         EXPECT_EQ(VorbisOpen(*engine, path.c_str()), 0) << entry.path;
-        EXPECT_FALSE(engine->vorbis) << entry.path;
+        EXPECT_FALSE(engine->source) << entry.path;
         EXPECT_EQ(engine->totalSamples, 0u);
         EXPECT_EQ(engine->path[0], 0);
     }
@@ -375,7 +471,7 @@ TEST(VorbisOpen, EveryPathClosesTheFileItOpened) {
         EXPECT_EQ(VorbisFileTagInfo(*engine, path.c_str(), &tags), 1);
         EXPECT_EQ(VorbisOpen(*engine, path.c_str()), 1);
         EXPECT_EQ(OpenDescriptors(), before + 1);
-        VorbisClose(*engine);
+        engine->source.reset();
     }
     EXPECT_EQ(OpenDescriptors(), before);
     mapDestroy(engine);
@@ -410,7 +506,7 @@ TEST(VorbisTags, OpenFileAndAnyFileGiveTheSameTextsEveryTime) {
     MapTagInfo again;
     ASSERT_EQ(VorbisFileTagInfo(*engine, path.c_str(), &again), 1);
     EXPECT_EQ(ce::WideView(again.title), ce::WideView(byPath.title));
-    VorbisClose(*engine);
+    engine->source.reset();
     EXPECT_EQ(VorbisTagInfo(*engine, &again), 0);
     EXPECT_EQ(VorbisFileTagInfo(*engine, Wide(Folder().File("missing.ogg")).c_str(), &again), 0);
     mapDestroy(engine);

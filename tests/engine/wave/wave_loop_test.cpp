@@ -24,9 +24,11 @@ protected:
     Bytes Render(const std::string& name) {
         const std::string capture = folder_.File(name);
         EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
-        const ce::WaveFormatEx& pcm = engine_.wave.PcmFormat();
+        const ce::WaveFormatEx& pcm = SourceOf<WaveSource>(engine_)->decoder.PcmFormat();
+        EXPECT_EQ(WaveOutputBits(engine_), pcm.bitsPerSample);
         EXPECT_TRUE(engine_.output.Open(pcm.channels, static_cast<int>(pcm.samplesPerSec), pcm.bitsPerSample));
         engine_.blockSize = engine_.output.BlockSize();
+        engine_.outputBits = pcm.bitsPerSample;
         // Playing, so that a pending seek holds the output for the prebuffer as in a real run.
         engine_.playState = MAP_PLAYING;
         EXPECT_EQ(WaveDecodeLoop(engine_), kDecodeEnd);
@@ -78,9 +80,8 @@ TEST_P(WaveLoopTest, SeekThenEndThenSeekAgain) {
     EXPECT_EQ(Render("again.wav"), expected_);
 
     WaveRewind(engine_);
-    WaveClose(engine_);
-    EXPECT_FALSE(engine_.wave.IsOpen());
-    EXPECT_FALSE(engine_.fileSource.IsOpen());
+    engine_.source.reset();
+    EXPECT_EQ(SourceOf<WaveSource>(engine_), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, WaveLoopTest, testing::Values("-b 8", "-b 16", "-e ms-adpcm", "-e u-law"),

@@ -90,8 +90,7 @@ TEST_P(WaveRefusalTest, OpenFailsCleanly) {
     WriteFile(path, GetParam().file);
     PlayerEngine engine;
     EXPECT_FALSE(WaveOpen(engine, ce::WidePath(path).c_str()));
-    EXPECT_FALSE(engine.fileSource.IsOpen());
-    EXPECT_FALSE(engine.wave.IsOpen());
+    EXPECT_FALSE(engine.source);
     EXPECT_EQ(engine.sourceType, SOURCE_NONE);
 }
 
@@ -198,6 +197,33 @@ TEST_F(WaveAdpcmTest, SeekLandsOnABlockBoundary) {
         const int theirs = static_cast<std::int16_t>(expected[i] | (expected[i + 1] << 8));
         ASSERT_LE(std::abs(ours - theirs), 1) << "at byte " << i;
     }
+}
+
+// A "fact" count at a very low rate is a length beyond the API's milliseconds: it is held at the
+// largest, and never wraps to a negative figure.
+TEST(WaveDuration, LongLengthsStayInTheApiRange) {
+    struct Case {
+        std::uint32_t rate;
+        std::uint32_t factFrames;
+        std::int32_t durationMs;
+    };
+    const Case cases[] = {{1, 0xFFFFFFFF, 0x7FFFFFFF}, {8000, 0xFFFFFFFF, 536870911}, {1, 2147483, 2147483000}};
+    TemporaryFolder folder;
+    const std::string path = folder.File("long.wav");
+    PlayerEngine* engine = mapCreate();
+    for (const Case& entry : cases) {
+        Bytes fact;
+        Put32(fact, entry.factFrames);
+        WriteFile(path, Riff({Chunk("fmt ", Format(ce::WAVE_FORMAT_MULAW, 1, entry.rate, entry.rate, 1, 8)),
+                              Chunk("fact", fact), Chunk("data", Bytes(64, 0x7F))}));
+        ASSERT_EQ(mapOpen(engine, ce::WidePath(path).c_str()), 1) << entry.rate;
+        EXPECT_EQ(mapGetDuration(engine), entry.durationMs) << entry.rate;
+        MapStreamInfo info = {};
+        mapGetStreamInfo(engine, &info);
+        EXPECT_EQ(info.durationMs, entry.durationMs) << entry.rate;
+        EXPECT_EQ(mapGetPosition(engine), 0);
+    }
+    mapDestroy(engine);
 }
 
 TEST(WaveSeekOffset, LinearPcmSeeksToTheExactFrame) {

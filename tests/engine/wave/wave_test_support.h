@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/file_source.h"
-#include "engine/wave_decoder.h"
+#include "engine/wave/wave_decoder.h"
 #include "platform/base/path.h"
 #include "tests/support/temporary_folder.h"
 

@@ -32,6 +32,9 @@ public:
 
     // Opens the device for the format (kept when it is already open with the same format).
     bool Open(int channels, int sampleRate, int bits);
+    // Why the last Open failed (MMSYSERR_NODRIVER without a device, WAVERR_BADFORMAT,
+    // MMSYSERR_NOMEM, or the driver's code); MMSYSERR_NOERROR after a successful one.
+    ce::MMRESULT OpenError() const { return openError_; }
     bool IsOpen();
     // End of a playback run: reset in always-open mode, else close.
     void EndRun();
@@ -73,4 +76,5 @@ private:
     std::atomic<bool> peakMeter_{false};
     std::atomic<int> peakLeft_{0};
     std::atomic<int> peakRight_{0};
+    std::atomic<ce::MMRESULT> openError_{ce::MMSYSERR_NOERROR};
 };

@@ -6,19 +6,19 @@
 #include <memory>
 
 #include "engine/map_api.h"
-#include "engine/vorbis_comments.h"
-
-struct PlayerEngine;
+#include "engine/player_engine.h"
+#include "engine/vorbis/vorbis_comments.h"
 
 class VorbisFile {
 public:
     struct Format {
         int channels;
         long sampleRate;
-        long nominalBitrate;  // bit/s; 0 or less when the encoder gave none
+        std::int32_t bitrateKbps;  // from the header's rates, else the playable links' average
     };
 
-    // The file opened with "rb" and Tremor's file-level open; null when either fails. The file
+    // The file opened for reading (a regular file only) and Tremor's file-level open; null when
+    // either fails, with the file layer's reason in the last error when the file did not open. The file
     // is closed exactly once, when the object is destroyed.
     static std::unique_ptr<VorbisFile> Open(const char16_t* path);
     // Tremor's test-open of the first link's headers; nothing stays open afterwards.
@@ -28,8 +28,8 @@ public:
     VorbisFile(const VorbisFile&) = delete;
     VorbisFile& operator=(const VorbisFile&) = delete;
 
-    // The format of the first link. Reading covers the leading links of a chained file that share
-    // its channels and rate: a link in another format ends the data, since the output cannot
+    // The format of the first link (the bit rate over the playable links). Reading covers the leading links of a
+    // chained file that share its channels and rate: a link in another format ends the data, since the output cannot
     // change format within a run.
     Format FirstFormat() const;
     // Frames of those links, from Tremor's PCM totals.
@@ -60,6 +60,11 @@ private:
     std::uint32_t frameBytes_ = 0;
 };
 
+// The state of an open Ogg Vorbis file.
+struct VorbisSource final : SourceState {
+    std::unique_ptr<VorbisFile> file;
+};
+
 // The source-type operations (see SourceOps for when each is called). Open refuses a file Tremor
 // cannot open, one with no channels or rate or more than two channels, and one of length 0; a
 // length beyond the engine's 32-bit frame count is held at 0xFFFFFFFF frames. The decode loop
@@ -70,7 +75,6 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path);
 int VorbisDecodeLoop(PlayerEngine& engine);
 BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms);
 void VorbisRewind(PlayerEngine& engine);
-void VorbisClose(PlayerEngine& engine);
 // Comments of the open file's current link, and of any Ogg Vorbis file; both can be asked any
 // number of times with the same result.
 BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags);

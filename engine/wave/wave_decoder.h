@@ -9,9 +9,8 @@
 
 #include "engine/file_source.h"
 #include "engine/map_api.h"
+#include "engine/player_engine.h"
 #include "platform/acm/acm.h"
-
-struct PlayerEngine;
 
 class WaveDecoder {
 public:
@@ -65,17 +64,24 @@ private:
     std::uint32_t frames_ = 0;
 };
 
+// The state of an open wave file.
+struct WaveSource final : SourceState {
+    FileSource file;
+    WaveDecoder decoder;
+};
+
 // Whether the compression manager can decode the file's format (mapIsPlayable).
 BOOL WaveCheck(PlayerEngine& engine, const char16_t* path);
-// Opens the engine's file source and the decoder; sets path, formatInfo, totalSamples and
-// sourceType. On failure nothing stays open.
+// Opens the file and the decoder; sets source, path, formatInfo, totalSamples and sourceType.
+// On failure nothing stays open.
 BOOL WaveOpen(PlayerEngine& engine, const char16_t* path);
 // Returns kDecodeEnd at the end of the data (a partly filled current block is left for the core
 // to deliver), kDecodeStopped or kDecodeFailed. It can be entered again after a seek.
 int WaveDecodeLoop(PlayerEngine& engine);
 BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms);
 void WaveRewind(PlayerEngine& engine);
-void WaveClose(PlayerEngine& engine);
+// The PCM bits of the conversion: 8 for 8-bit PCM files, else 16.
+int WaveOutputBits(const PlayerEngine& engine);
 // Wave files carry no tags.
 BOOL WaveTags(PlayerEngine& engine, MapTagInfo* tags);
 BOOL WaveFileTags(PlayerEngine& engine, const char16_t* path, MapTagInfo* tags);

@@ -1,6 +1,6 @@
 // AudioOutput: the engine's block buffer over the wave-out device, in callback mode and in
 // always-open mode with its worker, and the sample utilities (fade, peaks, silence, preamp).
-#include "engine/audio_output.h"
+#include "engine/output/audio_output.h"
 
 #include <algorithm>
 #include <cstring>
@@ -141,7 +141,8 @@ struct AudioOutput::Impl {
     std::atomic<bool> quitWorker{false};
     std::unique_ptr<ce::Thread> worker;  // deviceLock
 
-    bool OpenDevice(int channelCount, int rate, int bitsPerSample);
+    // MMSYSERR_NOERROR, or why the device could not be opened.
+    ce::MMRESULT OpenDevice(int channelCount, int rate, int bitsPerSample);
     bool AllocateBlocks();
     bool StartWorker();
     void StopWorker();
@@ -187,6 +188,7 @@ void AudioOutput::GetDeviceSettings(std::int32_t* bufferLenMs, bool* alwaysOpenD
 bool AudioOutput::Open(int channels, int sampleRate, int bits) {
     if (ce::waveOutGetNumDevs() == 0) {
         Close();
+        openError_ = ce::MMSYSERR_NODRIVER;
         return false;
     }
     {
@@ -194,22 +196,24 @@ bool AudioOutput::Open(int channels, int sampleRate, int bits) {
         const ce::WaveFormat& format = impl_->format;
         if (impl_->device != nullptr && format.channels == channels &&
             format.samplesPerSec == static_cast<std::uint32_t>(sampleRate) && format.bitsPerSample == bits) {
+            openError_ = ce::MMSYSERR_NOERROR;
             return true;
         }
     }
     // Close ends the worker before it takes deviceLock: the worker may be waiting for that lock.
     Close();
     ce::ScopedLock lock(impl_->deviceLock);
-    if (!impl_->OpenDevice(channels, sampleRate, bits)) {
+    openError_ = impl_->OpenDevice(channels, sampleRate, bits);
+    if (openError_ != ce::MMSYSERR_NOERROR) {
         impl_->CloseLocked();
         return false;
     }
     return true;
 }
 
-bool AudioOutput::Impl::OpenDevice(int channelCount, int rate, int bitsPerSample) {
+ce::MMRESULT AudioOutput::Impl::OpenDevice(int channelCount, int rate, int bitsPerSample) {
     if (channelCount < 1 || channelCount > 2 || rate <= 0 || !WithSampleType(bitsPerSample, [](auto) {})) {
-        return false;
+        return ce::WAVERR_BADFORMAT;
     }
     format.formatTag = ce::WAVE_FORMAT_PCM;
     format.channels = static_cast<std::uint16_t>(channelCount);
@@ -232,20 +236,20 @@ bool AudioOutput::Impl::OpenDevice(int channelCount, int rate, int bitsPerSample
     }
     if (result != ce::MMSYSERR_NOERROR) {
         device = nullptr;
-        return false;
+        return result;
     }
     channels = channelCount;
     bits = bitsPerSample;
     framesWritten = 0;
     if (!AllocateBlocks() || (alwaysOpenDevice && !StartWorker())) {
-        return false;
+        return ce::MMSYSERR_NOMEM;
     }
     owner.peakLeft_ = 0;
     owner.peakRight_ = 0;
     if (fade) {
         ArmFade();
     }
-    return true;
+    return ce::MMSYSERR_NOERROR;
 }
 
 bool AudioOutput::Impl::AllocateBlocks() {

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/file_source.h"
 #include "engine/map_api.h"
+#include "engine/mpeg/mpeg_decoder.h"
 #include "engine/player_engine.h"
 
 // The frame header word parsed into the seven FormatInfo fields; false when the word is not a
@@ -31,11 +35,43 @@ struct MpegMeasurement {
 // complete scan; the file position is left at 0. False when no frame pair is found.
 bool MpegMeasure(FileSource& file, bool complete, MpegMeasurement* result);
 
+// The MPEG decoder of one playback run, made at its first frame and given the engine's equalizer
+// again whenever that changed. The file source and the stream run each keep one.
+class MpegRunDecoder {
+public:
+    // Under decodeLock.
+    MpegDecoder& For(PlayerEngine& engine);
+    // Restarts the decoder after a seek, keeping the equalizer.
+    void Reset();
+    // The end of a run: the next run starts with a fresh decoder.
+    void Release() { decoder_.reset(); }
+
+private:
+    std::unique_ptr<MpegDecoder> decoder_;
+    std::uint32_t equalizerVersion_ = 0;
+};
+
+// The state of an open MPEG file.
+struct MpegSource final : SourceState {
+    FileSource file;
+    std::vector<std::uint8_t> input;
+    std::uint32_t inputFill = 0;
+    // Where the first frame starts (after an ID3v2 tag or a RIFF header); seeks count from it.
+    std::int64_t firstFrame = 0;
+    MpegRunDecoder decoder;
+};
+
 BOOL MpegContentCheck(const char16_t* path);
 BOOL MpegStreamCheck(PlayerEngine& engine, const std::uint8_t* data, std::uint32_t length);
-// Checks, opens the engine's file source, copies the path and measures; on failure nothing stays open.
+// The source type's operations (SourceOps). Open checks, opens the file, copies the path and
+// measures; on failure nothing stays open.
+BOOL MpegCheck(PlayerEngine& engine, const char16_t* path);
 BOOL MpegOpen(PlayerEngine& engine, const char16_t* path);
 BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms);
+void MpegRewind(PlayerEngine& engine);
+// ID3v1 tags of the open file and of any MPEG file.
+BOOL MpegTags(PlayerEngine& engine, MapTagInfo* tags);
+BOOL MpegFileTags(PlayerEngine& engine, const char16_t* path, MapTagInfo* tags);
 // Returns kDecodeEnd at the end of the file (the engine core finishes the run), kDecodeStopped,
 // or kDecodeFailed on a read error.
 int MpegDecodeLoop(PlayerEngine& engine);
@@ -43,4 +79,5 @@ int MpegDecodeLoop(PlayerEngine& engine);
 // seek or a stop interrupted it. consumed receives the input bytes used. Call it without
 // decodeLock: it holds the lock around each frame and waits for free blocks outside it. libmad
 // decodes a frame only with 8 more bytes behind it, so a caller ends its data with 8 zero bytes.
-int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length, std::uint32_t* consumed);
+int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& decoder, const std::uint8_t* input, std::uint32_t length,
+                   std::uint32_t* consumed);

@@ -1,5 +1,5 @@
 // The ID3v1 genre table.
-#include "engine/genre_names.h"
+#include "engine/mpeg/genre_names.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Request targets, the GET request and the response headers of an HTTP or ICY station.
-#include "engine/http_response.h"
+#include "engine/stream/http_response.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The RIFF "WAVE" chunk walk over a positional reader.
-#include "engine/wave_chunks.h"
+#include "engine/wave/wave_chunks.h"
 
 #include <algorithm>
 #include <cstring>

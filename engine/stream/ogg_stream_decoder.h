@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/vorbis_comments.h"
+#include "engine/vorbis/vorbis_comments.h"
 
 // One thread only (the stream thread). Decoding allocates nothing of its own; Tremor's sync
 // buffer grows only up to the largest page seen.
@@ -24,7 +24,7 @@ public:
     struct Format {
         int channels;
         long sampleRate;
-        long nominalBitrate;  // bit/s; 0 or less when the encoder gave none
+        std::int32_t bitrateKbps;  // from the header's rates; 0 when it has none
     };
 
     // Opens on the first bytes of a stream (at most kInputBytes), which must hold the first page

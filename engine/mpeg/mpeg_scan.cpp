@@ -6,7 +6,8 @@
 #include <new>
 
 #include "engine/file_source.h"
-#include "engine/mpeg_source.h"
+#include "engine/media_time.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "platform/base/wide_string.h"
 
@@ -191,7 +192,6 @@ bool SeekByCounting(FileSource& file, std::int64_t first, std::uint32_t target) 
 }
 
 bool AllocateInput(std::vector<std::uint8_t>& input) {
-    if (input.size() >= kFallbackInputBytes) return true;
     for (std::size_t size : {kInputBytes, kFallbackInputBytes}) {
         try {
             input.assign(size, 0);
@@ -214,37 +214,39 @@ bool MpegMeasure(FileSource& file, bool complete, MpegMeasurement* result) {
     return measured;
 }
 
+BOOL MpegCheck(PlayerEngine&, const char16_t* path) { return MpegContentCheck(path); }
+
 BOOL MpegOpen(PlayerEngine& engine, const char16_t* path) {
-    if (!MpegContentCheck(path) || !engine.fileSource.Open(path)) return 0;
+    if (!MpegContentCheck(path)) return 0;
+    std::unique_ptr<MpegSource> source(new (std::nothrow) MpegSource());
     MpegMeasurement measurement;
-    if (!AllocateInput(engine.mpegInput) ||
-        !MpegMeasure(engine.fileSource, engine.outputOptions.scanCompletely != 0, &measurement)) {
-        engine.fileSource.Close();
+    if (!source || !source->file.Open(path) || !AllocateInput(source->input) ||
+        !MpegMeasure(source->file, engine.outputOptions.scanCompletely != 0, &measurement))
         return 0;
-    }
+    source->firstFrame = measurement.firstFrame;
     ce::CopyWide(engine.path, path);
     engine.formatInfo = measurement.format;
     engine.totalSamples = measurement.totalSamples;
-    engine.mpegFirstFrame = measurement.firstFrame;
-    engine.mpegInputFill = 0;
+    engine.source = std::move(source);
     engine.sourceType = SOURCE_MPEG;
     return 1;
 }
 
 BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms) {
     const FormatInfo& format = engine.formatInfo;
-    if (format.sampleRate <= 0 || format.samplesPerFrame <= 0 || ms < 0) return 0;
-    const auto target = static_cast<std::uint32_t>(format.sampleRate * static_cast<double>(ms) * 0.001);
+    MpegSource* source = SourceOf<MpegSource>(engine);
+    if (source == nullptr || format.sampleRate <= 0 || format.samplesPerFrame <= 0 || ms < 0) return 0;
+    const std::uint32_t target = MsToFrames(ms, format.sampleRate);
     const std::uint32_t frame = target / static_cast<std::uint32_t>(format.samplesPerFrame);
-    FileSource& file = engine.fileSource;
+    FileSource& file = source->file;
     const std::int64_t original = file.Seek(0, ce::SeekMethod::Current);
     if (original < 0 || original == kNoFrame) return 0;
 
     bool found = false;
     if (engine.outputOptions.scanCompletely) {
-        found = SeekByCounting(file, engine.mpegFirstFrame, frame);
+        found = SeekByCounting(file, source->firstFrame, frame);
     } else {
-        const std::int64_t offset = engine.mpegFirstFrame + std::int64_t{frame} * format.frameBytes;
+        const std::int64_t offset = source->firstFrame + std::int64_t{frame} * format.frameBytes;
         found = file.Seek(offset, ce::SeekMethod::Begin) == offset && FindSync(file, &format) != kNoFrame;
     }
     if (!found) {
@@ -256,4 +258,13 @@ BOOL MpegSeek(PlayerEngine& engine, std::int32_t ms) {
     engine.seekBase = target;
     engine.output.Reset();
     return 1;
+}
+
+// The run's decoder goes with the run, as the input it held.
+void MpegRewind(PlayerEngine& engine) {
+    MpegSource* source = SourceOf<MpegSource>(engine);
+    if (source == nullptr) return;
+    source->file.Seek(0, ce::SeekMethod::Begin);
+    source->inputFill = 0;
+    source->decoder.Release();
 }

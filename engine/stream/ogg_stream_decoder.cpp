@@ -1,6 +1,8 @@
 // The Ogg stream decoder: pages out of the sync layer, packets into the header reader or the
 // synthesis, and samples straight from the synthesis output into the caller's block.
-#include "engine/ogg_stream_decoder.h"
+#include "engine/stream/ogg_stream_decoder.h"
+
+#include "engine/vorbis/vorbis_bitrate.h"
 
 #include <tremor/ivorbiscodec.h>
 
@@ -60,7 +62,9 @@ std::unique_ptr<OggStreamDecoder> OggStreamDecoder::Open(const std::uint8_t* dat
     decoder->headerCount_ = 1;
     // The output plays one or two channels.
     if (state.info.channels < 1 || state.info.channels > 2 || state.info.rate <= 0) return nullptr;
-    decoder->format_ = {state.info.channels, state.info.rate, state.info.bitrate_nominal};
+    decoder->format_ = {
+        state.info.channels, state.info.rate,
+        VorbisBitrateKbps(state.info.bitrate_nominal, state.info.bitrate_upper, state.info.bitrate_lower, 0)};
     decoder->WantInput();
     if (decoder->inputWanted_ == 0) return nullptr;
     return decoder;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/icy_metadata.h"
 #include "engine/map_api.h"
+#include "engine/stream/icy_metadata.h"
 #include "platform/base/sync.h"
 #include "platform/base/thread.h"
 #include "platform/net/socket.h"

@@ -1,5 +1,5 @@
 // The ID3v1 trailer: fixed 30-byte text fields, a 4-digit year, the v1.1 track byte and a genre index.
-#include "engine/id3v1.h"
+#include "engine/mpeg/id3v1.h"
 
 #include <cstdint>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/file_source.h"
-#include "engine/genre_names.h"
+#include "engine/mpeg/genre_names.h"
 #include "platform/base/code_page.h"
 #include "platform/base/wide_string.h"
 

@@ -2,28 +2,23 @@
 // descriptor of the plug-in that accepted the file. A plug-in is an outside peer: every format,
 // count and text it hands back is checked before the engine relies on it.
 #include <cstring>
-#include <limits>
+#include <memory>
+#include <new>
 
 #include "engine/decoder_plugin.h"
+#include "engine/media_time.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 #include "platform/base/wide_string.h"
 
 namespace {
 
 const LoadedPlugin* FilePlugin(const PlayerEngine& engine) {
-    const int index = engine.filePlugin;
-    return index >= 0 && index < static_cast<int>(engine.plugins.size()) ? &engine.plugins[index] : nullptr;
+    const PluginSource* source = SourceOf<PluginSource>(engine);
+    return source != nullptr ? &source->entry : nullptr;
 }
 
 bool Has(const LoadedPlugin& entry, std::uint32_t capability) { return (entry.capabilities & capability) != 0; }
-
-std::uint32_t FramesOf(double ms, std::int32_t sampleRate) {
-    const double frames = ms * sampleRate * 0.001;
-    if (!(frames > 0)) return 0;
-    if (frames >= std::numeric_limits<std::uint32_t>::max()) return std::numeric_limits<std::uint32_t>::max();
-    return static_cast<std::uint32_t>(frames);
-}
 
 // Copies the plug-in's record field by field, each text terminated whatever the plug-in wrote.
 void CopyTags(const DecoderTagInfo& from, MapTagInfo* to) {
@@ -41,6 +36,8 @@ void CopyTags(const DecoderTagInfo& from, MapTagInfo* to) {
 }
 
 }  // namespace
+
+PluginSource::~PluginSource() { entry.descriptor->close(); }
 
 bool PluginPlaysItself(const PlayerEngine& engine) {
     const LoadedPlugin* entry = FilePlugin(engine);
@@ -69,12 +66,14 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
         DecoderFileInfo info = {};
         if (!entry.descriptor->openFile(path, &info)) continue;
         // A format the output cannot play (or that would divide by zero) is a refusal.
-        if (!TakePluginFormat(engine, info)) {
+        const int bits = TakePluginFormat(engine, info);
+        std::unique_ptr<PluginSource> source(bits != 0 ? new (std::nothrow) PluginSource(entry, index, bits) : nullptr);
+        if (!source) {
             entry.descriptor->close();
             continue;
         }
-        engine.totalSamples = FramesOf(info.durationMs, info.sampleRate);
-        engine.filePlugin = index;
+        engine.totalSamples = MsToFrames(info.durationMs, info.sampleRate);
+        engine.source = std::move(source);
         engine.sourceType = SOURCE_PLUGIN;
         return 1;
     }
@@ -82,9 +81,10 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path) {
 }
 
 int PluginDecodeLoop(PlayerEngine& engine) {
-    const LoadedPlugin* entry = FilePlugin(engine);
-    if (entry == nullptr || !entry->descriptor->start()) return kDecodeFailed;
-    const std::uint32_t frameBytes = static_cast<std::uint32_t>(engine.pluginBits / 8 * engine.formatInfo.channels);
+    const PluginSource* source = SourceOf<PluginSource>(engine);
+    if (source == nullptr || !source->entry.descriptor->start()) return kDecodeFailed;
+    const LoadedPlugin* entry = &source->entry;
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(source->bits / 8 * engine.formatInfo.channels);
     while (!engine.stopRequested) {
         if (engine.currentBlock == nullptr && TakeFreeBlock(engine) == nullptr) return kDecodeFailed;
         ce::WaveHeader* block = engine.currentBlock;
@@ -114,7 +114,7 @@ BOOL PluginSeek(PlayerEngine& engine, std::int32_t ms) {
     const std::int32_t reached = entry->descriptor->seek(ms);
     if (reached < 0) return 0;
     engine.seekPending = 1;
-    engine.seekBase = FramesOf(reached, engine.formatInfo.sampleRate);
+    engine.seekBase = MsToFrames(reached, engine.formatInfo.sampleRate);
     if (!Has(*entry, DECODER_PLAYS_ITSELF)) engine.output.Reset();
     return 1;
 }
@@ -123,11 +123,9 @@ void PluginRewind(PlayerEngine& engine) {
     if (const LoadedPlugin* entry = FilePlugin(engine)) entry->descriptor->stop();
 }
 
-void PluginClose(PlayerEngine& engine) {
-    if (const LoadedPlugin* entry = FilePlugin(engine)) entry->descriptor->close();
-    engine.filePlugin = -1;
-    engine.streamPlugin = -1;
-    engine.pluginBits = 0;
+int PluginOutputBits(const PlayerEngine& engine) {
+    const PluginSource* source = SourceOf<PluginSource>(engine);
+    return source != nullptr ? source->bits : 16;
 }
 
 BOOL PluginTags(PlayerEngine& engine, MapTagInfo* tags) {

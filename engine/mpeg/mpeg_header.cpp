@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/file_source.h"
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 
 namespace {

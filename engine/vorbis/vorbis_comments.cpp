@@ -1,6 +1,6 @@
 // Vorbis comment fields into VorbisTags, with a UTF-8 decoder that keeps characters above U+FFFF
 // as surrogate pairs and never lets a broken sequence end or corrupt the rest of a text.
-#include "engine/vorbis_comments.h"
+#include "engine/vorbis/vorbis_comments.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,5 @@
 // Stripping ICY metadata blocks out of the received stream and parsing their titles.
-#include "engine/icy_metadata.h"
+#include "engine/stream/icy_metadata.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,12 @@
 // The station source: connect, request and headers, the network thread filling blocks, and
 // the reads and queries of the engine and the window.
-#include "engine/stream_source.h"
+#include "engine/stream/stream_source.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
-#include "engine/http_response.h"
+#include "engine/stream/http_response.h"
 #include "platform/base/code_page.h"
 
 namespace {

@@ -1,14 +1,18 @@
-// VorbisFile on Tremor's file level with stdio callbacks on the native path, and the Ogg Vorbis
+// VorbisFile on Tremor's file level with callbacks on the file layer, and the Ogg Vorbis
 // file source: open, check, decode loop, seek, rewind, close and tags.
-#include "engine/vorbis_file.h"
+#include "engine/vorbis/vorbis_file.h"
 
 #include <tremor/ivorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <memory>
+#include <new>
 
 #include "engine/player_engine.h"
-#include "platform/base/path.h"
+#include "engine/vorbis/vorbis_bitrate.h"
+#include "platform/base/file.h"
 #include "platform/base/wide_string.h"
 
 namespace {
@@ -16,35 +20,48 @@ namespace {
 constexpr int kOutputBits = 16;
 constexpr std::int64_t kMaxEngineFrames = 0xFFFFFFFF;
 
+// Tremor reads through the file layer, which never blocks on a pipe and refuses what is not a
+// regular file; a read error reads as nothing more, as Tremor's stdio callbacks would report it.
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* file) {
-    return std::fread(buffer, size, count, static_cast<std::FILE*>(file));
+    if (size == 0) return 0;
+    const std::size_t wanted = std::min<std::size_t>(size * count, std::numeric_limits<std::uint32_t>::max());
+    std::uint32_t done = 0;
+    if (!static_cast<ce::File*>(file)->Read(buffer, static_cast<std::uint32_t>(wanted), done)) return 0;
+    return done / size;
 }
 
 int SeekCallback(void* file, ogg_int64_t offset, int whence) {
-    return fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), whence);
+    const ce::SeekMethod method = whence == SEEK_SET   ? ce::SeekMethod::Begin
+                                  : whence == SEEK_CUR ? ce::SeekMethod::Current
+                                                       : ce::SeekMethod::End;
+    return static_cast<ce::File*>(file)->Seek(offset, method) < 0 ? -1 : 0;
 }
 
-long TellCallback(void* file) { return static_cast<long>(ftello(static_cast<std::FILE*>(file))); }
+long TellCallback(void* file) {
+    return static_cast<long>(static_cast<ce::File*>(file)->Seek(0, ce::SeekMethod::Current));
+}
 
-// The file belongs to its FileHandle, so Tremor never closes it.
+// The file belongs to the state, so Tremor never closes it.
 int CloseCallback(void*) { return 0; }
 
 constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+bool OpenFile(ce::File& file, const char16_t* path) { return path != nullptr && path[0] != 0 && file.OpenRead(path); }
 
-FileHandle OpenNative(const char16_t* path) {
-    if (path == nullptr || path[0] == 0) return nullptr;
-    return FileHandle(std::fopen(ce::NativePath(path).c_str(), "rb"));
+// A link's length comes from the granule position of its last page; one that is negative or more
+// than its bytes could carry (a packet of one byte decodes to at most half of the largest block,
+// 4,096 frames) is damaged.
+bool PlausibleLength(OggVorbis_File* decoder, int link) {
+    constexpr ogg_int64_t kMostFramesPerByte = 4096;
+    const ogg_int64_t frames = ov_pcm_total(decoder, link);
+    const ogg_int64_t bytes = ov_raw_total(decoder, link);
+    return frames >= 0 && bytes > 0 && frames / kMostFramesPerByte <= bytes;
 }
 
 }  // namespace
 
 struct VorbisFile::State {
-    FileHandle file;
+    ce::File file;
     OggVorbis_File decoder = {};
     bool opened = false;
 
@@ -61,20 +78,22 @@ VorbisFile::VorbisFile(std::unique_ptr<State> state) : state_(std::move(state)) 
     for (int link = 0; link < links; ++link) {
         const vorbis_info* info = ov_info(decoder, link);
         if (info == nullptr || info->channels != first->channels || info->rate != first->rate) break;
-        const ogg_int64_t frames = ov_pcm_total(decoder, link);
-        if (frames < 0) break;
-        frameLimit_ += frames;
+        if (!PlausibleLength(decoder, link) ||
+            __builtin_add_overflow(frameLimit_, ov_pcm_total(decoder, link), &frameLimit_))
+            break;
         ++playableLinks_;
     }
+    // Tremor sums every link's length on each seek: the links that do not play count as empty,
+    // so that a damaged granule further on cannot take that sum out of range.
+    for (long link = playableLinks_; link < links; ++link) decoder->pcmlengths[link * 2 + 1] = 0;
 }
 
 VorbisFile::~VorbisFile() = default;
 
 std::unique_ptr<VorbisFile> VorbisFile::Open(const char16_t* path) {
     auto state = std::make_unique<State>();
-    state->file = OpenNative(path);
-    if (!state->file) return nullptr;
-    state->opened = ov_open_callbacks(state->file.get(), &state->decoder, nullptr, 0, kCallbacks) == 0;
+    if (!OpenFile(state->file, path)) return nullptr;
+    state->opened = ov_open_callbacks(&state->file, &state->decoder, nullptr, 0, kCallbacks) == 0;
     if (!state->opened) return nullptr;
     if (ov_info(&state->decoder, 0) == nullptr) return nullptr;
     return std::unique_ptr<VorbisFile>(new VorbisFile(std::move(state)));
@@ -82,14 +101,24 @@ std::unique_ptr<VorbisFile> VorbisFile::Open(const char16_t* path) {
 
 bool VorbisFile::Test(const char16_t* path) {
     State state;
-    state.file = OpenNative(path);
-    state.opened = state.file && ov_test_callbacks(state.file.get(), &state.decoder, nullptr, 0, kCallbacks) == 0;
+    state.opened =
+        OpenFile(state.file, path) && ov_test_callbacks(&state.file, &state.decoder, nullptr, 0, kCallbacks) == 0;
     return state.opened;
 }
 
 VorbisFile::Format VorbisFile::FirstFormat() const {
-    const vorbis_info* info = ov_info(&state_->decoder, 0);
-    return {info->channels, info->rate, info->bitrate_nominal};
+    OggVorbis_File* decoder = &state_->decoder;
+    const vorbis_info* info = ov_info(decoder, 0);
+    // The bytes of the playable links, headers included, over their length, for a header without
+    // rates. Tremor's link offsets end at a link's last page, so the file's end stands for the last.
+    const std::int64_t bytes = playableLinks_ == decoder->links ? decoder->end : decoder->offsets[playableLinks_];
+    // Held where kbit/s still fit 32 bits: a link of a few frames can claim any rate.
+    const double average =
+        frameLimit_ > 0 ? static_cast<double>(bytes) * 8 * static_cast<double>(info->rate) / frameLimit_ : 0;
+    constexpr double kMostBitsPerSecond = 2147483647000.0;
+    return {info->channels, info->rate,
+            VorbisBitrateKbps(info->bitrate_nominal, info->bitrate_upper, info->bitrate_lower,
+                              static_cast<std::int64_t>(std::min(average, kMostBitsPerSecond)))};
 }
 
 std::int64_t VorbisFile::Frames() const { return frameLimit_; }
@@ -132,8 +161,11 @@ VorbisTags VorbisFile::Comments() const {
 BOOL VorbisCheck(PlayerEngine&, const char16_t* path) { return VorbisFile::Test(path) ? 1 : 0; }
 
 BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
-    std::unique_ptr<VorbisFile> file = VorbisFile::Open(path);
-    if (!file) return 0;
+    std::unique_ptr<VorbisSource> source(new (std::nothrow) VorbisSource());
+    if (!source) return 0;
+    source->file = VorbisFile::Open(path);
+    VorbisFile* file = source->file.get();
+    if (file == nullptr) return 0;
     const VorbisFile::Format format = file->FirstFormat();
     if (format.channels < 1 || format.channels > 2 || format.sampleRate < 1 || format.sampleRate > INT32_MAX) return 0;
     file->LimitFrames(kMaxEngineFrames);
@@ -144,13 +176,15 @@ BOOL VorbisOpen(PlayerEngine& engine, const char16_t* path) {
     engine.formatInfo = {};
     engine.formatInfo.channels = format.channels;
     engine.formatInfo.sampleRate = static_cast<std::int32_t>(format.sampleRate);
-    engine.formatInfo.bitrate = format.nominalBitrate > 0 ? static_cast<std::int32_t>(format.nominalBitrate / 1000) : 0;
-    engine.vorbis = std::move(file);
+    engine.formatInfo.bitrate = format.bitrateKbps;
+    engine.source = std::move(source);
     return 1;
 }
 
 int VorbisDecodeLoop(PlayerEngine& engine) {
-    if (!engine.vorbis) return kDecodeFailed;
+    VorbisSource* source = SourceOf<VorbisSource>(engine);
+    if (source == nullptr) return kDecodeFailed;
+    VorbisFile& file = *source->file;
     // Every block is filled to its last whole frame, since handing a block over costs far more
     // than a read. Each read offers all the room left, so Tremor hands over a whole packet per
     // call and only the packet that straddles the end of a block takes two.
@@ -173,7 +207,7 @@ int VorbisDecodeLoop(PlayerEngine& engine) {
                 continue;
             }
             char* free = engine.currentBlock->data + (engine.blockSize - engine.freeBytes);
-            produced = engine.vorbis->Read(free, engine.freeBytes);
+            produced = file.Read(free, engine.freeBytes);
             if (produced > 0) {
                 ApplyPreamp(engine, free, static_cast<std::uint32_t>(produced));
                 engine.freeBytes -= static_cast<std::uint32_t>(produced);
@@ -186,26 +220,26 @@ int VorbisDecodeLoop(PlayerEngine& engine) {
 }
 
 BOOL VorbisSeek(PlayerEngine& engine, std::int32_t ms) {
-    if (!engine.vorbis) return 0;
+    VorbisSource* source = SourceOf<VorbisSource>(engine);
+    if (source == nullptr) return 0;
     const std::int64_t target = static_cast<std::int64_t>(engine.formatInfo.sampleRate) * ms / 1000;
-    if (!engine.vorbis->Seek(target)) return 0;
+    if (!source->file->Seek(target)) return 0;
     engine.seekPending = 1;
-    engine.seekBase = static_cast<std::uint32_t>(engine.vorbis->Position());
+    engine.seekBase = static_cast<std::uint32_t>(source->file->Position());
     engine.output.Reset();
     return 1;
 }
 
 void VorbisRewind(PlayerEngine& engine) {
-    if (engine.vorbis) engine.vorbis->Seek(0);
+    if (VorbisSource* source = SourceOf<VorbisSource>(engine)) source->file->Seek(0);
 }
-
-void VorbisClose(PlayerEngine& engine) { engine.vorbis.reset(); }
 
 BOOL VorbisTagInfo(PlayerEngine& engine, MapTagInfo* tags) {
     // The decode thread moves the current link while it reads.
     ce::ScopedLock decodeGuard(engine.decodeLock);
-    if (!engine.vorbis) return 0;
-    VorbisTagsToTagInfo(engine.vorbis->Comments(), tags);
+    VorbisSource* source = SourceOf<VorbisSource>(engine);
+    if (source == nullptr) return 0;
+    VorbisTagsToTagInfo(source->file->Comments(), tags);
     return 1;
 }
 

@@ -2,7 +2,7 @@
 // the input buffer, finding frames, decoding them into output blocks and delivering full blocks.
 #include <cstring>
 
-#include "engine/mpeg_source.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
 #include "platform/base/last_error.h"
 
@@ -19,14 +19,24 @@ bool FrameStartsAt(const FormatInfo& format, const std::uint8_t* bytes) {
            header.channels == format.channels;
 }
 
-MpegDecoder& DecoderOf(PlayerEngine& engine) {
-    if (!engine.mpegDecoder) engine.mpegDecoder = std::make_unique<MpegDecoder>(engine.equalizer);
-    return *engine.mpegDecoder;
-}
-
 }  // namespace
 
-int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_t length, std::uint32_t* consumed) {
+MpegDecoder& MpegRunDecoder::For(PlayerEngine& engine) {
+    if (!decoder_) {
+        decoder_ = std::make_unique<MpegDecoder>(engine.equalizer);
+    } else if (equalizerVersion_ != engine.equalizerVersion) {
+        decoder_->SetEqualizer(engine.equalizer);
+    }
+    equalizerVersion_ = engine.equalizerVersion;
+    return *decoder_;
+}
+
+void MpegRunDecoder::Reset() {
+    if (decoder_) decoder_->Reset();
+}
+
+int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::uint8_t* input, std::uint32_t length,
+                   std::uint32_t* consumed) {
     *consumed = 0;
     const std::uint32_t sampleFrameBytes = kOutputBits / 8 * static_cast<std::uint32_t>(engine.formatInfo.channels);
     // Set while the decoder still holds samples of a frame it has taken from the input.
@@ -50,7 +60,7 @@ int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_
             frame = input + *consumed;
             frameLength = length - *consumed;
         }
-        MpegDecoder& decoder = DecoderOf(engine);
+        MpegDecoder& decoder = runDecoder.For(engine);
         char* output = engine.currentBlock->data + (engine.blockSize - engine.freeBytes);
         std::uint32_t produced = 0, used = 0;
         const int result =
@@ -77,7 +87,10 @@ int MpegDecodeStep(PlayerEngine& engine, const std::uint8_t* input, std::uint32_
 }
 
 int MpegDecodeLoop(PlayerEngine& engine) {
-    std::vector<std::uint8_t>& input = engine.mpegInput;
+    MpegSource* open = SourceOf<MpegSource>(engine);
+    if (open == nullptr) return kDecodeFailed;
+    MpegSource& source = *open;
+    std::vector<std::uint8_t>& input = source.input;
     if (input.size() <= kGuardBytes) return kDecodeFailed;
     // The guard stays free so the last frame of the file can be decoded.
     const auto capacity = static_cast<std::uint32_t>(input.size() - kGuardBytes);
@@ -87,31 +100,31 @@ int MpegDecodeLoop(PlayerEngine& engine) {
             ce::ScopedLock guard(engine.decodeLock);
             if (engine.seekPending) {
                 HandlePendingSeek(engine);
-                if (engine.mpegDecoder) engine.mpegDecoder->Reset();
-                engine.mpegInputFill = 0;
+                source.decoder.Reset();
+                source.inputFill = 0;
                 continue;
             }
             // A full buffer holds nothing decodable (a frame is shorter than the fallback buffer).
-            if (engine.mpegInputFill >= capacity) engine.mpegInputFill = 0;
-            if (!engine.fileSource.Read(input.data() + engine.mpegInputFill, capacity - engine.mpegInputFill, &done) &&
+            if (source.inputFill >= capacity) source.inputFill = 0;
+            if (!source.file.Read(input.data() + source.inputFill, capacity - source.inputFill, &done) &&
                 ce::GetLastError() != 0)
                 return kDecodeFailed;
         }
         const bool end = done == 0;
-        std::uint32_t length = engine.mpegInputFill + done;
+        std::uint32_t length = source.inputFill + done;
         if (end) {
             std::memset(input.data() + length, 0, kGuardBytes);
             length += kGuardBytes;
         }
         std::uint32_t consumed = 0;
-        MpegDecodeStep(engine, input.data(), length, &consumed);
+        MpegDecodeStep(engine, source.decoder, input.data(), length, &consumed);
         if (end) {
-            engine.mpegInputFill = 0;
+            source.inputFill = 0;
             return kDecodeEnd;
         }
         if (engine.trailingCut) return kDecodeEnd;
         std::memmove(input.data(), input.data() + consumed, length - consumed);
-        engine.mpegInputFill = length - consumed;
+        source.inputFill = length - consumed;
     }
     return kDecodeStopped;
 }

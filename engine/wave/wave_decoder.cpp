@@ -1,12 +1,14 @@
 // The wave file source type: opening through the chunk walk and the compression manager, the
 // decode step and loop, byte seeks and the playable check.
-#include "engine/wave_decoder.h"
+#include "engine/wave/wave_decoder.h"
 
 #include <algorithm>
-#include <limits>
+#include <memory>
+#include <new>
 
+#include "engine/media_time.h"
 #include "engine/player_engine.h"
-#include "engine/wave_chunks.h"
+#include "engine/wave/wave_chunks.h"
 #include "platform/base/last_error.h"
 #include "platform/base/wide_string.h"
 
@@ -38,12 +40,6 @@ FormatFields ReadFields(const std::vector<std::uint8_t>& format) {
     auto word16 = [&](std::size_t at) { return std::uint32_t{format[at]} | (std::uint32_t{format[at + 1]} << 8); };
     auto word32 = [&](std::size_t at) { return word16(at) | (word16(at + 2) << 16); };
     return {word16(2), word32(4), word32(8), word16(12), word16(14)};
-}
-
-std::uint32_t ClampToFrames(double value) {
-    if (!(value > 0)) return 0;
-    return value >= std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                              : static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
@@ -197,24 +193,24 @@ BOOL WaveCheck(PlayerEngine&, const char16_t* path) {
 }
 
 BOOL WaveOpen(PlayerEngine& engine, const char16_t* path) {
-    if (!engine.fileSource.Open(path)) return 0;
-    WaveDecoder& wave = engine.wave;
-    if (!wave.Open(engine.fileSource)) {
-        engine.fileSource.Close();
-        return 0;
-    }
+    std::unique_ptr<WaveSource> source(new (std::nothrow) WaveSource());
+    if (!source || !source->file.Open(path) || !source->decoder.Open(source->file)) return 0;
+    const WaveDecoder& wave = source->decoder;
     ce::CopyWide(engine.path, path);
     engine.formatInfo = {};
     engine.formatInfo.channels = wave.PcmFormat().channels;
     engine.formatInfo.sampleRate = static_cast<std::int32_t>(wave.PcmFormat().samplesPerSec);
     engine.formatInfo.bitrate = wave.BitrateKbps();
     engine.totalSamples = wave.Frames();
+    engine.source = std::move(source);
     engine.sourceType = SOURCE_WAVE;
     return 1;
 }
 
 int WaveDecodeLoop(PlayerEngine& engine) {
-    WaveDecoder& wave = engine.wave;
+    WaveSource* source = SourceOf<WaveSource>(engine);
+    if (source == nullptr) return kDecodeFailed;
+    WaveDecoder& wave = source->decoder;
     while (!engine.stopRequested) {
         if (engine.currentBlock == nullptr && TakeFreeBlock(engine) == nullptr)
             return engine.stopRequested ? kDecodeStopped : kDecodeFailed;
@@ -229,7 +225,7 @@ int WaveDecodeLoop(PlayerEngine& engine) {
                 HandlePendingSeek(engine);
                 continue;
             }
-            step = wave.Decode(engine.fileSource, free, engine.freeBytes, &produced);
+            step = wave.Decode(source->file, free, engine.freeBytes, &produced);
         }
         if (step == WaveDecoder::Step::kFailed) return kDecodeFailed;
         ApplyPreamp(engine, free, produced);
@@ -243,11 +239,11 @@ int WaveDecodeLoop(PlayerEngine& engine) {
 }
 
 BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms) {
-    WaveDecoder& wave = engine.wave;
-    if (!wave.IsOpen()) return 0;
+    WaveSource* source = SourceOf<WaveSource>(engine);
+    if (source == nullptr) return 0;
     std::uint32_t frame = 0;
-    const std::uint32_t offset = wave.SeekOffset(ms, &frame);
-    if (!wave.SetDataPosition(engine.fileSource, offset)) return 0;
+    const std::uint32_t offset = source->decoder.SeekOffset(ms, &frame);
+    if (!source->decoder.SetDataPosition(source->file, offset)) return 0;
     engine.seekPending = 1;
     engine.seekBase = frame;
     engine.output.Reset();
@@ -255,13 +251,12 @@ BOOL WaveSeek(PlayerEngine& engine, std::int32_t ms) {
 }
 
 void WaveRewind(PlayerEngine& engine) {
-    if (engine.wave.IsOpen()) engine.wave.SetDataPosition(engine.fileSource, 0);
+    if (WaveSource* source = SourceOf<WaveSource>(engine)) source->decoder.SetDataPosition(source->file, 0);
 }
 
-void WaveClose(PlayerEngine& engine) {
-    if (!engine.wave.IsOpen()) return;
-    engine.wave.Close();
-    engine.fileSource.Close();
+int WaveOutputBits(const PlayerEngine& engine) {
+    const WaveSource* source = SourceOf<WaveSource>(engine);
+    return source != nullptr ? source->decoder.PcmFormat().bitsPerSample : 16;
 }
 
 BOOL WaveTags(PlayerEngine&, MapTagInfo*) { return 0; }

@@ -1,5 +1,5 @@
 // Finding, validating, loading and unloading decoder plug-ins, and handing them the equalizer.
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
 
 #include <cstdlib>
 #include <string>
@@ -73,9 +73,7 @@ void LoadPlugin(PlayerEngine& engine, const std::u16string& path) {
 }  // namespace
 
 void LoadPlugins(PlayerEngine& engine) {
-    engine.filePlugin = -1;
     engine.streamPlugin = -1;
-    engine.pluginBits = 0;
     for (const std::u16string& folder : PluginFolders()) {
         for (const ce::FindEntry& entry : ce::FindFiles(ce::JoinPath(folder, u"*.so"))) {
             if (!entry.isFolder) LoadPlugin(engine, ce::JoinPath(folder, entry.name));

@@ -1,17 +1,17 @@
 // The stream run: connect, detect the content on the first bytes, prebuffer, then decode MPEG
 // audio, Ogg Vorbis or a plug-in's format from the network buffer until the stream ends, the
 // station is lost for good or a stop comes, reconnecting ICY stations that drop the connection.
-#include "engine/stream_thread.h"
+#include "engine/stream/stream_thread.h"
 
 #include <cstring>
 #include <memory>
 
 #include "engine/decode_thread.h"
 #include "engine/decoder_plugin.h"
-#include "engine/mpeg_source.h"
-#include "engine/ogg_stream_decoder.h"
+#include "engine/mpeg/mpeg_source.h"
 #include "engine/player_engine.h"
-#include "engine/plugin_loader.h"
+#include "engine/plugin/plugin_loader.h"
+#include "engine/stream/ogg_stream_decoder.h"
 #include "platform/base/clock.h"
 
 namespace {
@@ -48,7 +48,7 @@ private:
         if (!engine_.stream.Connect()) return Ending::kFailure;
         engine_.streamingState = STREAMING_BUFFERING;
         if (const Ending ending = Detect(ReadInput(input_, kDetectBytes)); ending != Ending::kNone) return ending;
-        switch (PrepareOutput(engine_)) {
+        switch (PrepareOutput(engine_, kind_ == StreamKind::kPlugin ? pluginBits_ : 16)) {
             case Prepared::kFailed:
                 return Ending::kFailure;
             case Prepared::kStopped:
@@ -84,7 +84,7 @@ private:
             const OggStreamDecoder::Format& ogg = ogg_->StreamFormat();
             engine_.formatInfo.channels = ogg.channels;
             engine_.formatInfo.sampleRate = static_cast<std::int32_t>(ogg.sampleRate);
-            engine_.formatInfo.bitrate = static_cast<std::int32_t>(ogg.nominalBitrate / 1000);
+            engine_.formatInfo.bitrate = ogg.bitrateKbps;
             kind_ = StreamKind::kOgg;
             inputFill_ = 0;
             return Ending::kNone;
@@ -99,7 +99,8 @@ private:
             DecoderStreamInfo info = {};
             if (!entry.descriptor->openStream(input_, length, &info)) continue;
             // A format the output cannot play is a refusal.
-            if (!TakePluginFormat(engine_, info)) {
+            pluginBits_ = TakePluginFormat(engine_, info);
+            if (pluginBits_ == 0) {
                 entry.descriptor->closeStream();
                 continue;
             }
@@ -168,7 +169,7 @@ private:
         if (engine_.stopRequested) return Ending::kStop;
         if (kind_ == StreamKind::kPlugin) return DecodePlugin();
         std::uint32_t consumed = 0;
-        const int needsInput = MpegDecodeStep(engine_, input_, inputFill_, &consumed);
+        const int needsInput = MpegDecodeStep(engine_, mpeg_, input_, inputFill_, &consumed);
         if (engine_.stopRequested) return Ending::kStop;
         if (!needsInput) return Ending::kFailure;
         DropInput(consumed);
@@ -185,7 +186,7 @@ private:
         }
         std::memset(input_ + inputFill_, 0, kGuardBytes);
         std::uint32_t consumed = 0;
-        MpegDecodeStep(engine_, input_, inputFill_ + kGuardBytes, &consumed);
+        MpegDecodeStep(engine_, mpeg_, input_, inputFill_ + kGuardBytes, &consumed);
         inputFill_ = 0;
         return engine_.stopRequested ? Ending::kStop : Ending::kDrain;
     }
@@ -194,7 +195,7 @@ private:
     // counts are checked before they are used.
     Ending DecodePlugin() {
         const LoadedPlugin& entry = engine_.plugins[static_cast<std::size_t>(engine_.streamPlugin)];
-        const auto frameBytes = static_cast<std::uint32_t>(engine_.pluginBits / 8 * engine_.formatInfo.channels);
+        const auto frameBytes = static_cast<std::uint32_t>(pluginBits_ / 8 * engine_.formatInfo.channels);
         while (inputFill_ > 0) {
             if (engine_.stopRequested) return Ending::kStop;
             if (engine_.currentBlock == nullptr && TakeFreeBlock(engine_) == nullptr) return Ending::kFailure;
@@ -301,6 +302,8 @@ private:
     std::uint8_t input_[kDetectBytes + kGuardBytes] = {};
     std::uint32_t inputFill_ = 0;
     std::unique_ptr<OggStreamDecoder> ogg_;
+    MpegRunDecoder mpeg_;
+    int pluginBits_ = 0;
 };
 
 }  // namespace
@@ -315,7 +318,6 @@ void EndStreamRun(PlayerEngine& engine) {
     const int index = engine.streamPlugin;
     if (index >= 0 && index < static_cast<int>(engine.plugins.size())) engine.plugins[index].descriptor->closeStream();
     engine.streamPlugin = -1;
-    engine.pluginBits = 0;
 }
 
 BOOL CurrentStreamTitle(PlayerEngine& engine, char16_t* title) {

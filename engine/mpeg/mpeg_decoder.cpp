@@ -1,6 +1,6 @@
 // MpegDecoder on libmad: frame decoding, the subband equalizer, synthesis and the integer PCM
 // conversion with rounding and clipping.
-#include "engine/mpeg_decoder.h"
+#include "engine/mpeg/mpeg_decoder.h"
 
 #include <mad.h>
 

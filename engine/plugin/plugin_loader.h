@@ -8,22 +8,35 @@
 #include "engine/map_api.h"
 #include "engine/player_engine.h"
 
-// Takes a plug-in's reported format (file or stream info) as the open source's format. False,
-// changing nothing, for a format the output and the position arithmetic cannot take.
+// Takes a plug-in's reported format (file or stream info) as the open source's format and
+// returns its bits per sample. 0, changing nothing, for a format the output and the position
+// arithmetic cannot take.
 template <typename Info>
-bool TakePluginFormat(PlayerEngine& engine, const Info& info) {
+int TakePluginFormat(PlayerEngine& engine, const Info& info) {
     const int bits = info.bitsPerSample;
     if (info.channels < 1 || info.channels > 2 || info.sampleRate <= 0 ||
         (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
-        return false;
+        return 0;
     }
     engine.formatInfo = {};
     engine.formatInfo.channels = info.channels;
     engine.formatInfo.sampleRate = info.sampleRate;
     engine.formatInfo.bitrate = info.bitrate;
-    engine.pluginBits = bits;
-    return true;
+    return bits;
 }
+
+// The state of a file a plug-in opened: which plug-in, and the bits it decodes to. The plug-in's
+// close is called when the state goes.
+struct PluginSource final : SourceState {
+    PluginSource(const LoadedPlugin& entry, int index, int bits) : entry(entry), index(index), bits(bits) {}
+    ~PluginSource() override;
+    PluginSource(const PluginSource&) = delete;
+    PluginSource& operator=(const PluginSource&) = delete;
+
+    const LoadedPlugin entry;
+    const int index;  // in engine.plugins
+    const int bits;
+};
 
 // Loads every valid plug-in of the plug-in folders into engine.plugins (end of mapCreate).
 void LoadPlugins(PlayerEngine& engine);
@@ -44,6 +57,6 @@ BOOL PluginOpen(PlayerEngine& engine, const char16_t* path);
 int PluginDecodeLoop(PlayerEngine& engine);
 BOOL PluginSeek(PlayerEngine& engine, std::int32_t ms);
 void PluginRewind(PlayerEngine& engine);
-void PluginClose(PlayerEngine& engine);
+int PluginOutputBits(const PlayerEngine& engine);
 BOOL PluginTags(PlayerEngine& engine, MapTagInfo* tags);
 BOOL PluginFileTags(PlayerEngine& engine, const char16_t* path, MapTagInfo* tags);
