@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -378,7 +379,12 @@ TEST_F(AudioOutputTest, AlwaysOpenCaptureHoldsSilenceAroundTheMusic) {
     ASSERT_TRUE(output.SetDeviceSettings(500, true, false));
     ASSERT_TRUE(output.Open(1, 8000, 8));
     output.Pause(true);
-    std::this_thread::sleep_for(20ms);
+    // At least one block of silence reaches the file (after its 44-byte header) before the music;
+    // waited for rather than slept, as a loaded machine may not run the device thread at once.
+    ASSERT_TRUE(WaitUntil([&] {
+        std::error_code ignored;
+        return std::filesystem::file_size(path, ignored) >= 44 + 512 && !ignored;
+    }));
     std::vector<unsigned char> music(1000);
     for (std::size_t i = 0; i < music.size(); ++i) {
         music[i] = static_cast<unsigned char>(1 + i % 120);
