@@ -30,6 +30,26 @@ inline ce::HBITMAP SolidPicture(int width, int height, ce::COLORREF colour) {
     return bitmap;
 }
 
+// A 32-bit bitmap selected into no device context, as the skin's pictures are.
+class Picture {
+public:
+    Picture(int width, int height, ce::COLORREF fill) : bitmap_(SolidPicture(width, height, fill)), width_(width) {}
+    ~Picture() {
+        if (bitmap_) ce::DeleteObject(bitmap_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    ce::HBITMAP Bitmap() const { return bitmap_; }
+    void Set(int x, int y, ce::COLORREF colour) {
+        ce::BitmapPixels(bitmap_)[y * width_ + x] = ce::PixelFromColour(colour);
+    }
+
+private:
+    ce::HBITMAP bitmap_;
+    int width_;
+};
+
 class SkinFolder {
 public:
     SkinFolder()
