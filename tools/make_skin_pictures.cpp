@@ -1,7 +1,5 @@
 // Draws the bitmap files of the "harbour" skin that ships with the player (a light sea-and-sand
 // look) and writes them as Windows bitmap files. Usage: make_skin_pictures FOLDER
-#include <cairo.h>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,14 +8,9 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/objects.h"
 #include "platform/gfx/picture.h"
+#include "tools/cairo_shapes.h"
 
 namespace {
-
-struct Colour {
-    double red;
-    double green;
-    double blue;
-};
 
 constexpr Colour kSky = {0.80, 0.90, 0.95};
 constexpr Colour kSea = {0.50, 0.71, 0.82};
@@ -27,17 +20,11 @@ constexpr Colour kSand = {0.93, 0.86, 0.71};
 constexpr Colour kShore = {0.78, 0.66, 0.47};
 constexpr Colour kCoral = {0.89, 0.42, 0.30};
 constexpr Colour kFoam = {0.90, 0.96, 0.98};
-constexpr double kPi = 3.14159265358979323846;
-
-void Use(cairo_t* cr, Colour colour) { cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue); }
-
-void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -kPi / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, kPi / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, kPi / 2, kPi);
-    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
+// Small pictures are drawn without smoothing on the key colour, so no edge pixel mixes with it.
+void KeyedCanvas(cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 1, 0, 1);
+    cairo_paint(cr);
 }
 
 // The player panel in 240-wide design pixels: sky and sea behind a paper display card, the
@@ -78,9 +65,7 @@ void Panel(cairo_t* cr, int width, int height, double top) {
 
 // The bubble: a paper label with a navy rim; the corners stay magenta, outside the region.
 void Bubble(cairo_t* cr, int width, int height) {
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, 1, 0, 1);
-    cairo_paint(cr);
+    KeyedCanvas(cr);
     RoundedRectangle(cr, 1, 1, width - 2, height - 2, 12);
     Use(cr, kCard);
     cairo_fill_preserve(cr);
@@ -91,9 +76,7 @@ void Bubble(cairo_t* cr, int width, int height) {
 
 // Cells 9 x 9 for the engine states: stopped, playing, paused, starting.
 void Status(cairo_t* cr, int, int) {
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, 1, 0, 1);
-    cairo_paint(cr);
+    KeyedCanvas(cr);
     Use(cr, kNavy);
     cairo_rectangle(cr, 1, 1, 7, 7);
     cairo_fill(cr);
@@ -113,9 +96,7 @@ void Status(cairo_t* cr, int, int) {
 
 // Cells 10 x 7: repeat all, shuffle, repeat one.
 void PlayOption(cairo_t* cr, int, int) {
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, 1, 0, 1);
-    cairo_paint(cr);
+    KeyedCanvas(cr);
     Use(cr, kNavy);
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, 1.5, 1.5, 7, 4);
