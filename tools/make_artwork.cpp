@@ -11,16 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/cairo_shapes.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Colours and shapes
-
-struct Colour {
-    double red;
-    double green;
-    double blue;
-};
 
 constexpr Colour kPanel = {0.09, 0.13, 0.17};
 constexpr Colour kDisplay = {0.05, 0.08, 0.11};
@@ -33,20 +29,6 @@ constexpr Colour kWarm = {0.96, 0.64, 0.35};
 constexpr Colour kHot = {0.89, 0.34, 0.18};
 constexpr Colour kPaper = {0.98, 0.96, 0.86};
 constexpr Colour kInk = {0.12, 0.14, 0.16};
-
-constexpr double kPi = 3.14159265358979323846;
-
-void Use(cairo_t* cr, Colour colour) { cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue); }
-
-void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
-    radius = std::min({radius, width / 2, height / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -kPi / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, kPi / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, kPi / 2, kPi);
-    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 void Polygon(cairo_t* cr, std::initializer_list<std::array<double, 2>> points) {
     bool first = true;

@@ -1,6 +1,6 @@
-// Pictures from outside: BMP and GIF decoding into 32-bit bitmaps, and PNG writing. Every size
-// in a file is checked against the file and against a limit of 2^26 pixels; a damaged,
-// truncated or unsupported file gives null, never a partial picture.
+// Pictures from outside: BMP and GIF decoding into 32-bit bitmaps, and BMP and PNG writing.
+// Every size in a file is checked against the file and against a limit of 2^26 pixels; a
+// damaged, truncated or unsupported file gives null, never a partial picture.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ HBITMAP LoadGif(std::span<const std::uint8_t> bytes);
 
 // A BMP or a GIF, told apart by the signature.
 HBITMAP LoadPicture(std::span<const std::uint8_t> bytes);
+
+// Writes the bitmap as a 24-bit Windows bitmap file, which LoadBmpFile reads back exactly.
+bool SaveBmp(HBITMAP bitmap, std::u16string_view path);
 
 // Writes the bitmap as an opaque 8-bit RGB PNG file.
 bool SavePng(HBITMAP bitmap, std::u16string_view path);

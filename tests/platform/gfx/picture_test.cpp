@@ -1,5 +1,5 @@
 // Picture files: BMP of every depth in both orientations and GIF decoded exactly, damaged files
-// refused, PNG written.
+// refused, BMP and PNG written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -119,12 +119,11 @@ TEST(BmpTest, EveryDepthDecodesExactlyInBothOrientations) {
 
 TEST(BmpTest, HandWrittenFileReadsAsLaidOut) {
     // 2 x 2, 24 bits, bottom-up: the first row in the file is the bottom one; rows pad to 8 bytes.
-    const Bytes file = {'B',  'M',  70,   0,    0,    0,    0,    0,    0,    0,    54,   0,    0,  0, 40, 0,
-                        0,    0,    2,    0,    0,    0,    2,    0,    0,    0,    1,    0,    24, 0, 0,  0,
-                        0,    0,    16,   0,    0,    0,    0,    0,    0,    0,    0,    0,    0,  0, 0,  0,
-                        0,    0,    0,    0,    0,    0,    0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0,  0,  // bottom: red,
-                                                                                                        // green
-                        0xFF, 0x00, 0x00, 0x11, 0x22, 0x33, 0,    0};  // top: blue, (0x33,0x22,0x11)
+    const Bytes file = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24,
+                        0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0xFF,
+                        0x00, 0xFF, 0x00, 0, 0,  // bottom: red,
+                                                 // green
+                        0xFF, 0x00, 0x00, 0x11, 0x22, 0x33, 0, 0};  // top: blue, (0x33,0x22,0x11)
     HBITMAP bitmap = LoadBmp(file);
     ASSERT_NE(bitmap, nullptr);
     const std::uint32_t* pixels = BitmapPixels(bitmap);
@@ -261,6 +260,32 @@ TEST(GifTest, DamagedFilesAreRefused) {
     EXPECT_EQ(LoadGif(empty), nullptr);
     EXPECT_EQ(LoadGif(garbage), nullptr);
     EXPECT_EQ(LoadGif(Bytes{'G', 'I', 'F'}), nullptr);
+}
+
+TEST(BmpTest, WrittenFilesReadBackExactly) {
+    // Odd widths need row padding; 3 bytes a pixel never lines up by itself.
+    for (int width : {1, 2, 3, 4, 5}) {
+        testing::Canvas canvas(width, 2);
+        for (int x = 0; x < width; ++x) {
+            canvas.Set(x, 0, RGB(x * 40, 255 - x, 7));
+            canvas.Set(x, 1, kMagenta);
+        }
+        std::string path = ::testing::TempDir() + "/gfx_written.bmp";
+        ASSERT_TRUE(SaveBmp(canvas.Bitmap(), FromUtf8(path)));
+        HBITMAP read = LoadBmpFile(FromUtf8(path));
+        ASSERT_NE(read, nullptr) << width;
+        ASSERT_EQ(BitmapSize(read).cx, width);
+        ASSERT_EQ(BitmapSize(read).cy, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(BitmapPixels(read)[y * width + x] & kPixelMask, BitmapPixels(canvas.Bitmap())[y * width + x])
+                    << width << " " << x << "," << y;
+        DeleteObject(read);
+        std::remove(path.c_str());
+    }
+    testing::Canvas canvas(2, 2);
+    EXPECT_FALSE(SaveBmp(canvas.Bitmap(), u"/no/such/folder/picture.bmp"));
+    EXPECT_FALSE(SaveBmp(nullptr, u"/tmp/never.bmp"));
 }
 
 TEST(PngTest, BitmapsAreWrittenAsPngFiles) {

@@ -1,0 +1,55 @@
+// Numbers of the built-in pictures the skin uses: its single pictures, the strips of its image
+// lists and the picture buttons. "HighResolution" names the picture of the set for screens
+// where ScaleX(16) is not 16; a name without it serves both sets unless a pair exists.
+#pragma once
+
+#include <cstdint>
+
+// Single pictures.
+inline constexpr std::uint16_t kPictureBackground = 258;
+inline constexpr std::uint16_t kPictureFullscreenBackground = 268;
+inline constexpr std::uint16_t kPictureBubbleBackground = 201;
+
+// Image-list strips. Button (160) and ButtonNormal (223) do not exist: those lists stay empty.
+inline constexpr std::uint16_t kPictureNumber = 206;
+inline constexpr std::uint16_t kPictureNumberHighResolution = 262;
+inline constexpr std::uint16_t kPictureButton = 160;
+inline constexpr std::uint16_t kPictureButtonNormal = 223;
+inline constexpr std::uint16_t kPictureButtonPush = 204;
+inline constexpr std::uint16_t kPictureStatus = 208;
+inline constexpr std::uint16_t kPicturePlayOption = 161;
+inline constexpr std::uint16_t kPictureVolumeSlider = 213;
+inline constexpr std::uint16_t kPictureVolumeSliderHighResolution = 259;
+inline constexpr std::uint16_t kPictureVolumeTrack = 210;
+inline constexpr std::uint16_t kPictureVolumeTrackHighResolution = 260;
+inline constexpr std::uint16_t kPictureRepeatMarks = 211;
+inline constexpr std::uint16_t kPictureRepeatMarksHighResolution = 266;
+inline constexpr std::uint16_t kPictureSongNumber = 238;
+inline constexpr std::uint16_t kPictureSongNumberHighResolution = 261;
+inline constexpr std::uint16_t kPictureSeekPoint = 241;
+inline constexpr std::uint16_t kPictureSeekPointHighResolution = 264;
+inline constexpr std::uint16_t kPicturePeek = 242;
+inline constexpr std::uint16_t kPicturePeekHighResolution = 263;
+inline constexpr std::uint16_t kPicturePeekLarge = 244;
+inline constexpr std::uint16_t kPictureSeekBar = 270;
+inline constexpr std::uint16_t kPictureSeekBarHighResolution = 265;
+
+// Picture buttons of the main window, in button order.
+inline constexpr std::uint16_t kPicturePlayButton = 218;
+inline constexpr std::uint16_t kPicturePlayButtonHighResolution = 246;
+inline constexpr std::uint16_t kPicturePlayButtonHeld = 236;
+inline constexpr std::uint16_t kPicturePlayButtonHeldHighResolution = 248;
+inline constexpr std::uint16_t kPictureDisplayModeButton = 227;
+inline constexpr std::uint16_t kPictureDisplayModeButtonHighResolution = 250;
+inline constexpr std::uint16_t kPictureRepeatMarksButton = 228;
+inline constexpr std::uint16_t kPictureRepeatMarksButtonHighResolution = 251;
+inline constexpr std::uint16_t kPictureRewindButton = 229;
+inline constexpr std::uint16_t kPictureRewindButtonHighResolution = 255;
+inline constexpr std::uint16_t kPictureForwardButton = 230;
+inline constexpr std::uint16_t kPictureForwardButtonHighResolution = 253;
+inline constexpr std::uint16_t kPictureStopButton = 232;
+inline constexpr std::uint16_t kPictureStopButtonHighResolution = 252;
+inline constexpr std::uint16_t kPicturePreviousButton = 233;
+inline constexpr std::uint16_t kPicturePreviousButtonHighResolution = 257;
+inline constexpr std::uint16_t kPictureNextButton = 234;
+inline constexpr std::uint16_t kPictureNextButtonHighResolution = 256;
