@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-// Image lists of the player panel.
+// Image lists of the player panel. Button (160) and ButtonNormal (223) are named by skins but
+// not built in: those lists stay empty unless a skin file gives them.
+inline constexpr std::uint16_t kPictureButton = 160;
+inline constexpr std::uint16_t kPictureButtonNormal = 223;
 inline constexpr std::uint16_t kPictureNumber = 206;
 inline constexpr std::uint16_t kPictureNumberHighResolution = 262;
 inline constexpr std::uint16_t kPictureButtonPush = 204;

@@ -5,7 +5,7 @@
 #include "platform/base/wide_format.h"
 #include "platform/gfx/objects.h"
 #include "platform/ui/system_metrics.h"
-#include "resources/skin_picture_ids.h"
+#include "resources/picture_ids.h"
 #include "skin/built_in_picture.h"
 #include "skin/skin_file.h"
 
@@ -60,8 +60,8 @@ constexpr ImageListSource kImageLists[] = {
      true,
      {4, 7},
      {},
-     kPictureRepeatMarks,
-     kPictureRepeatMarksHighResolution},
+     kPictureMarks,
+     kPictureMarksHighResolution},
     {kImageListButtonNormal,
      u"ButtonNormal",
      Versions::kFromTwo,
@@ -111,7 +111,7 @@ constexpr ImageListSource kImageLists[] = {
      kPictureSeekPoint,
      kPictureSeekPointHighResolution},
     {kImageListPeek, u"Peek", Versions::kFromTwo, false, {46, 2}, {91, 6}, kPicturePeek, kPicturePeekHighResolution},
-    {kImageListPeekLarge, u"Peek", Versions::kFromTwo, true, {320, 25}, {}, kPicturePeekLarge, kPicturePeekLarge},
+    {kImageListPeekLarge, u"Peek", Versions::kFromTwo, true, {320, 25}, {}, kPicturePeekPanel, kPicturePeekPanel},
     {kImageListSeekBar,
      u"SeekBar",
      Versions::kFromTwo,
@@ -142,7 +142,7 @@ constexpr ButtonSource kButtons[kSkinButtonCount] = {
      kMultiStateButton,
      {99, 218}},
     {kPictureDisplayModeButton, kPictureDisplayModeButtonHighResolution, 2, 0, 0, kMultiStateButton, {15, 220}},
-    {kPictureRepeatMarksButton, kPictureRepeatMarksButtonHighResolution, 3, 0, 0, kMultiStateButton, {17, 240}},
+    {kPictureMarksButton, kPictureMarksButtonHighResolution, 3, 0, 0, kMultiStateButton, {17, 240}},
     {kPictureRewindButton, kPictureRewindButtonHighResolution, 2, 0, 0, kPushButton, {43, 235}},
     {kPictureForwardButton, kPictureForwardButtonHighResolution, 2, 0, 0, kPushButton, {70, 231}},
     {kPictureStopButton, kPictureStopButtonHighResolution, 2, 0, 0, kPushButton, {142, 231}},
