@@ -46,9 +46,28 @@ private:
     void FocusLeft(HWND newFocus);
     void EditCommand(int code);
 
+    void SetFont(HFONT font, bool redraw);
+    LRESULT DialogCode() const;
+    void Focused();
+    void Press(POINT point);
+    void ForwardChar(WPARAM character, LPARAM keyData);
+    void ChildCommand(HWND child, int code);
+    LRESULT ParentColour(UINT message, HDC dc) const;
     LRESULT SetText(const char16_t* text);
     LRESULT GetText(int capacity, char16_t* buffer) const;
+    LRESULT TextLength() const;
     LRESULT ToList(UINT listMessage, WPARAM wParam, LPARAM lParam);
+    LRESULT DeleteString(WPARAM index);
+    void ResetContent();
+    LRESULT SetSelection(int index);
+    LRESULT SelectString(WPARAM start, const char16_t* text);
+    void ShowDropDown(bool shown);
+    // which -1: the field's height, else the list's rows.
+    LRESULT SetItemHeight(int which, int height);
+    LRESULT ItemHeight(int which);
+    void LimitText(WPARAM limit);
+    LRESULT GetEditSelection(WPARAM start, LPARAM end) const;
+    LRESULT SetEditSelection(int start, int end);
     void Paint() override;
     void Enabled(bool enabled) override;
     void Resized(int width, int height) override;

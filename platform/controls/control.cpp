@@ -3,6 +3,14 @@
 
 namespace ce {
 
+namespace {
+
+constexpr UINT_PTR kPressRepeatTimer = 1;
+constexpr UINT kFirstRepeatMs = 400;
+constexpr UINT kRepeatMs = 100;
+
+}  // namespace
+
 LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
@@ -22,9 +30,7 @@ LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_CANCELMODE:
-            if (GetCapture() == window_) {
-                ReleaseCapture();
-            }
+            ReleaseOwnCapture();
             return 0;
         default:
             return DefWindowProc(window_, message, wParam, lParam);
@@ -34,5 +40,29 @@ LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void Control::Enabled(bool /*enabled*/) { InvalidateWhole(); }
 
 void Control::Resized(int /*width*/, int /*height*/) { InvalidateWhole(); }
+
+LRESULT Control::SetTextRedrawn(const char16_t* text) {
+    const LRESULT result = DefWindowProc(window_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    InvalidateWhole();
+    return result;
+}
+
+void Control::ReleaseOwnCapture() const {
+    if (GetCapture() == window_) {
+        ReleaseCapture();
+    }
+}
+
+void Control::StartPressRepeat() const { SetTimer(window_, kPressRepeatTimer, kFirstRepeatMs, nullptr); }
+
+void Control::StopPressRepeat() const { KillTimer(window_, kPressRepeatTimer); }
+
+bool Control::PressRepeatDue(UINT_PTR timer) const {
+    if (timer != kPressRepeatTimer) {
+        return false;
+    }
+    SetTimer(window_, kPressRepeatTimer, kRepeatMs, nullptr);
+    return true;
+}
 
 }  // namespace ce

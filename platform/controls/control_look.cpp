@@ -145,20 +145,11 @@ HFONT ControlFont::Get() const {
     return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-bool ControlFont::Handle(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_SETFONT) {
-        font_ = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) {
-            InvalidateRect(control, nullptr, true);
-        }
-        *result = 0;
-        return true;
+void ControlFont::Set(HWND control, HFONT font, bool redraw) {
+    font_ = font;
+    if (redraw) {
+        InvalidateRect(control, nullptr, true);
     }
-    if (message == WM_GETFONT) {
-        *result = reinterpret_cast<LRESULT>(font_);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace ce

@@ -52,8 +52,10 @@ std::u16string ControlText(HWND control);
 class ControlFont {
 public:
     HFONT Get() const;
-    // For WM_SETFONT (wParam: font, LOWORD(lParam): redraw) and WM_GETFONT; true when handled.
-    bool Handle(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // WM_SETFONT: redraw repaints the whole control.
+    void Set(HWND control, HFONT font, bool redraw);
+    // WM_GETFONT: the font WM_SETFONT gave, null before.
+    HFONT Chosen() const { return font_; }
 
 private:
     HFONT font_ = nullptr;

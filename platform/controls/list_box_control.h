@@ -64,6 +64,16 @@ private:
     void UpdateItemHeight();
     void InvalidateAfterChange();
 
+    void Create();
+    void SetFont(HFONT font, bool redraw);
+    LRESULT SetSelection(int index);
+    LRESULT IsSelected(int index) const;
+    LRESULT CurrentSelection() const;
+    LRESULT TextLength(int index) const;
+    LRESULT SelectString(int start, const char16_t* text);
+    LRESULT SetTopIndex(int index);
+    LRESULT ItemData(int index) const;
+    LRESULT SetItemData(int index, std::uintptr_t data);
     LRESULT Insert(int index, const char16_t* text);
     LRESULT Delete(int index);
     void Reset();
@@ -77,6 +87,8 @@ private:
     void PaintArea(HDC dc, const RECT& area) const;
     void PaintRow(HDC dc, int index, const RECT& row) const;
     void Scroll(int code, int thumbPosition);
+    // WM_VSCROLL: thumbPosition is wParam's 16 bits; our own bar gives the whole position.
+    void ScrollMessage(int code, int thumbPosition, bool ownBar);
     void MouseDown(POINT point, bool doubleClick);
     void MouseMove(POINT point, bool buttonDown);
     void MouseUp(POINT point);

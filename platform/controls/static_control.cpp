@@ -63,6 +63,11 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    bool Notifies() const { return (Style() & SS_NOTIFY) != 0; }
+    LRESULT HitTest() const { return Notifies() ? HTCLIENT : HTTRANSPARENT; }
+    void Press();
+    // Returns the icon before.
+    HICON SetIcon(HICON icon);
     void Paint() override;
 
     HICON icon_;
@@ -98,32 +103,37 @@ void StaticControl::Paint() {
     EndPaint(window_, &paint);
 }
 
-LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &result)) {
-        return result;
+void StaticControl::Press() {
+    if (Notifies()) {
+        SendCommandToParent(window_, STN_CLICKED);
     }
-    const auto style = static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE));
+}
+
+HICON StaticControl::SetIcon(HICON icon) {
+    const HICON previous = icon_;
+    icon_ = icon;
+    InvalidateWhole();
+    return previous;
+}
+
+LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_SETFONT:
+            font_.Set(window_, reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_.Chosen());
         case WM_NCHITTEST:
-            return (style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
+            return HitTest();
         case WM_LBUTTONDOWN:
-            if ((style & SS_NOTIFY) != 0) {
-                SendCommandToParent(window_, STN_CLICKED);
-            }
+            Press();
             return 0;
         case WM_GETDLGCODE:
             return DLGC_STATIC;
         case WM_SETTEXT:
-            result = DefWindowProc(window_, message, wParam, lParam);
-            InvalidateRect(window_, nullptr, false);
-            return result;
-        case STM_SETICON: {
-            const HICON previous = icon_;
-            icon_ = reinterpret_cast<HICON>(wParam);
-            InvalidateRect(window_, nullptr, false);
-            return reinterpret_cast<LRESULT>(previous);
-        }
+            return SetTextRedrawn(reinterpret_cast<const char16_t*>(lParam));
+        case STM_SETICON:
+            return reinterpret_cast<LRESULT>(SetIcon(reinterpret_cast<HICON>(wParam)));
         case STM_GETICON:
             return reinterpret_cast<LRESULT>(icon_);
         default:

@@ -34,9 +34,25 @@ private:
         RECT label;  // to the text's end
     };
 
-    std::uint32_t Style() const;
     // An item handle from a message: null and TVI_ROOT name the hidden root when allowRoot.
-    TreeItem* Item(LPARAM handle, bool allowRoot);
+    TreeItem* Item(HTREEITEM handle, bool allowRoot);
+
+    // The messages that name an item by its handle.
+    bool DeleteByHandle(HTREEITEM handle);
+    bool ExpandByHandle(HTREEITEM handle, UINT code);
+    HTREEITEM NextByHandle(HTREEITEM handle, UINT code);
+    bool SelectByHandle(UINT code, HTREEITEM handle);
+    bool SortChildrenByHandle(HTREEITEM handle, bool recurse);
+    bool EnsureVisibleByHandle(HTREEITEM handle);
+    // The item's handle comes in the rectangle's first bytes.
+    bool GetItemRect(bool textOnly, RECT* rect);
+    HTREEITEM HitTestInfo(TVHITTESTINFO* info);
+    // Returns the list before; only TVSIL_NORMAL is kept, and it stays the caller's.
+    HIMAGELIST SetImageList(WPARAM kind, HIMAGELIST list);
+    HIMAGELIST ImageList(WPARAM kind) const { return kind == TVSIL_NORMAL ? images_ : nullptr; }
+    void SetFont(HFONT font, bool redraw);
+    void SetRedraw(bool redraw);
+    void FocusChanged(UINT message);
 
     // Items, expansion and selection.
     HTREEITEM InsertItem(const TVINSERTSTRUCT& insert);
