@@ -56,9 +56,9 @@ void UncheckGroupOf(HWND button) {
     }
 }
 
-class ButtonControl final : public Control {
+class ButtonControl final : public TextControl {
 public:
-    ButtonControl(HWND window, const CREATESTRUCT&) : Control(window) {}
+    ButtonControl(HWND window, const CREATESTRUCT&) : TextControl(window) {}
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -92,7 +92,6 @@ private:
     void PaintGroup(HDC dc, const RECT& client);
     LRESULT DialogCode() const;
 
-    ControlFont font_;
     WPARAM check_ = BST_UNCHECKED;
     bool pushed_ = false;
     bool focused_ = false;
@@ -318,7 +317,7 @@ void ButtonControl::Paint() {
     GetClientRect(window_, &client);
     {
         // The font goes back before EndPaint frees the DC.
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         SetBkMode(dc, TRANSPARENT);
         switch (GetKind()) {
             case Kind::kPush:
@@ -353,11 +352,6 @@ LRESULT ButtonControl::DialogCode() const {
 
 LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETFONT:
-            font_.Set(window_, reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case WM_NCHITTEST:
             return HitTest();
         case WM_GETDLGCODE:
@@ -403,7 +397,7 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ClickByMessage();
             return 0;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

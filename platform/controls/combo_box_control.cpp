@@ -33,7 +33,7 @@ LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
+ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : TextControl(window), style_(create.style) {}
 
 ComboBox::~ComboBox() {
     if (listBox_ != nullptr) {
@@ -67,16 +67,7 @@ bool ComboBox::Create(const CREATESTRUCT& create) {
     return true;
 }
 
-void ComboBox::MeasureFont() {
-    const HDC dc = GetDC(nullptr);
-    TEXTMETRICW metrics{};
-    {
-        SelectedFont selected(dc, font_.Get());
-        GetTextMetrics(dc, &metrics);
-    }
-    ReleaseDC(nullptr, dc);
-    textHeight_ = metrics.height;
-}
+void ComboBox::MeasureFont() { textHeight_ = FontHeight(Font()); }
 
 int ComboBox::FieldHeight() const {
     return fieldHeight_ != 0 ? fieldHeight_ : textHeight_ + 2 * ScaleY(3) + 2 * ControlLineWidth();
@@ -104,7 +95,7 @@ void ComboBox::Layout() {
 
 void ComboBox::FontChanged() {
     MeasureFont();
-    const WPARAM font = reinterpret_cast<WPARAM>(font_.Get());
+    const WPARAM font = reinterpret_cast<WPARAM>(Font());
     if (listBox_ != nullptr) {
         SendMessage(list_, WM_SETFONT, font, 0);
     }
@@ -327,7 +318,7 @@ void ComboBox::Paint() {
     RECT field{client.left + border, client.top + border, arrow.left, client.bottom - border};
     FillRect(dc, &field, background);
     if (!HasEdit() && listBox_ != nullptr) {
-        SelectedFont selected(dc, font_.Get());
+        SelectedFont selected(dc, Font());
         const int selection = listBox_->Selection();
         RECT mark = field;
         InflateRect(&mark, -ScaleX(1), -ScaleY(1));
@@ -381,11 +372,6 @@ LRESULT ComboBox::HandleEdit(WNDPROC editProcedure, UINT message, WPARAM wParam,
             break;
     }
     return CallWindowProc(editProcedure, edit_, message, wParam, lParam);
-}
-
-void ComboBox::SetFont(HFONT font, bool redraw) {
-    font_.Set(window_, font, redraw);
-    FontChanged();
 }
 
 LRESULT ComboBox::DialogCode() const { return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0); }
@@ -504,11 +490,6 @@ LRESULT ComboBox::SetEditSelection(int start, int end) {
 
 LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETFONT:
-            SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case WM_CREATE:
             return Create(*reinterpret_cast<const CREATESTRUCT*>(lParam)) ? 0 : -1;
         case WM_GETDLGCODE:
@@ -520,7 +501,7 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             FocusLeft(reinterpret_cast<HWND>(wParam));
             return 0;
         case WM_KEYDOWN:
-            return Key(static_cast<int>(wParam)) ? 0 : Control::Handle(message, wParam, lParam);
+            return Key(static_cast<int>(wParam)) ? 0 : TextControl::Handle(message, wParam, lParam);
         case WM_CHAR:
             ForwardChar(wParam, lParam);
             return 0;
@@ -587,7 +568,7 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return SetEditSelection(static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam))),
                                     static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam))));
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

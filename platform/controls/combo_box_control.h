@@ -8,7 +8,7 @@
 
 namespace ce {
 
-class ComboBox final : public Control, public ListBoxDropDownHost {
+class ComboBox final : public TextControl, public ListBoxDropDownHost {
 public:
     ComboBox(HWND window, const CREATESTRUCT& create);
     ~ComboBox();
@@ -31,7 +31,7 @@ private:
     void MeasureFont();
     RECT ArrowRect() const;
     void Layout();
-    void FontChanged();
+    void FontChanged() override;
 
     void Open();
     // False when a notification handler destroyed the combo box.
@@ -46,7 +46,6 @@ private:
     void FocusLeft(HWND newFocus);
     void EditCommand(int code);
 
-    void SetFont(HFONT font, bool redraw);
     LRESULT DialogCode() const;
     void Focused();
     void Press(POINT point);
@@ -76,7 +75,6 @@ private:
     HWND list_ = nullptr;
     ListBox* listBox_ = nullptr;
     HWND edit_ = nullptr;
-    ControlFont font_;
     int textHeight_ = 0;
     int droppedHeight_ = 0;  // the height the template gives: the field and the open list
     int fieldHeight_ = 0;  // CB_SETITEMHEIGHT's; 0: from the font

@@ -1,6 +1,8 @@
 // The messages every control answers alike.
 #include "platform/controls/control.h"
 
+#include "platform/gfx/gdi.h"
+
 namespace ce {
 
 namespace {
@@ -35,6 +37,26 @@ LRESULT Control::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             return DefWindowProc(window_, message, wParam, lParam);
     }
+}
+
+LRESULT TextControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wParam);
+            if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) {
+                InvalidateRect(window_, nullptr, true);
+            }
+            FontChanged();
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
+        default:
+            return Control::Handle(message, wParam, lParam);
+    }
+}
+
+HFONT TextControl::Font() const {
+    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void Control::Enabled(bool /*enabled*/) { InvalidateWhole(); }

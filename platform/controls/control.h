@@ -52,4 +52,20 @@ protected:
     HWND window_;
 };
 
+// A control that draws text: it keeps the font WM_SETFONT gives and answers WM_GETFONT with it,
+// and passes the rest to Control::Handle.
+class TextControl : public Control {
+protected:
+    using Control::Control;
+
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The font WM_SETFONT gave, else the default GUI font.
+    HFONT Font() const;
+    // After WM_SETFONT changed the font (and invalidated the whole control when asked to redraw).
+    virtual void FontChanged() {}
+
+private:
+    HFONT font_ = nullptr;
+};
+
 }  // namespace ce

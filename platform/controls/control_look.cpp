@@ -141,15 +141,11 @@ std::u16string ControlText(HWND control) {
     return text;
 }
 
-HFONT ControlFont::Get() const {
-    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-void ControlFont::Set(HWND control, HFONT font, bool redraw) {
-    font_ = font;
-    if (redraw) {
-        InvalidateRect(control, nullptr, true);
-    }
+int FontHeight(HFONT font) {
+    const MeasuringDC dc(font);
+    TEXTMETRICW metrics{};
+    GetTextMetrics(dc.Get(), &metrics);
+    return metrics.height;
 }
 
 }  // namespace ce

@@ -52,7 +52,7 @@ void Notify(HWND window, bool cut, bool changed) {
     }
 }
 
-class EditControl final : public Control {
+class EditControl final : public TextControl {
 public:
     EditControl(HWND window, const CREATESTRUCT& create);
     ~EditControl() { DeleteDC(measureDc_); }
@@ -120,7 +120,7 @@ private:
     LRESULT DialogCode(const MSG* message) const;
 
     bool HasBar() const { return !IsRectEmpty(&bar_.Rect()); }
-    void SetFont(HFONT font, bool redraw);
+    void FontChanged() override;
     void Timer(UINT_PTR id);
     void MouseDown(POINT point, bool extend);
     void MouseMove(POINT point);
@@ -140,7 +140,6 @@ private:
     EditText model_;
     std::u16string masked_;
     std::vector<EditLine> lines_;
-    ControlFont font_;
     HDC measureDc_;
     int lineHeight_ = 0;
     int scrollX_ = 0;
@@ -154,9 +153,9 @@ private:
 };
 
 EditControl::EditControl(HWND window, const CREATESTRUCT& create)
-    : Control(window), measureDc_(CreateCompatibleDC(nullptr)) {
+    : TextControl(window), measureDc_(CreateCompatibleDC(nullptr)) {
     passwordChar_ = (create.style & ES_PASSWORD) != 0 ? kDefaultPasswordChar : 0;
-    SelectObject(measureDc_, font_.Get());
+    SelectObject(measureDc_, Font());
     model_.SetText(Prepared(create.name != nullptr ? std::u16string_view(create.name) : std::u16string_view()));
     Relayout();
 }
@@ -365,7 +364,7 @@ void EditControl::Paint() {
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     {
         // The font goes back before EndPaint frees the DC.
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         SetBkMode(dc, TRANSPARENT);
         const std::size_t last = MultiLine() ? std::min(lines_.size(), topLine_ + VisibleLines() + 1) : 1;
         for (std::size_t line = MultiLine() ? topLine_ : 0; line < last; ++line) {
@@ -729,9 +728,8 @@ LRESULT EditControl::DialogCode(const MSG* message) const {
     return code | DLGC_WANTALLKEYS;
 }
 
-void EditControl::SetFont(HFONT font, bool redraw) {
-    font_.Set(window_, font, redraw);
-    SelectObject(measureDc_, font_.Get());
+void EditControl::FontChanged() {
+    SelectObject(measureDc_, Font());
     Relayout();
     ScrollToCaret();
 }
@@ -834,11 +832,6 @@ void EditControl::SetPasswordChar(char16_t character) {
 
 LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETFONT:
-            SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case WM_SETFOCUS:
             FocusChanged(true);
             return 0;
@@ -930,7 +923,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_GETPASSWORDCHAR:
             return passwordChar_;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

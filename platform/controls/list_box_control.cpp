@@ -20,7 +20,7 @@ int BorderWidth(std::uint32_t style) { return (style & WS_BORDER) != 0 ? Control
 
 }  // namespace
 
-ListBox::ListBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
+ListBox::ListBox(HWND window, const CREATESTRUCT& create) : TextControl(window), style_(create.style) {}
 
 ListBox::~ListBox() {
     if (dropDownHost_ != nullptr) {
@@ -73,14 +73,7 @@ void ListBox::UpdateItemHeight() {
     if (itemHeightSet_) {
         return;
     }
-    const HDC dc = GetDC(nullptr);
-    TEXTMETRICW metrics{};
-    {
-        SelectedFont selected(dc, font_.Get());
-        GetTextMetrics(dc, &metrics);
-    }
-    ReleaseDC(nullptr, dc);
-    itemHeight_ = std::max(1, metrics.height + 2 * ScaleY(2));
+    itemHeight_ = std::max(1, FontHeight(Font()) + 2 * ScaleY(2));
 }
 
 void ListBox::Layout() {
@@ -278,7 +271,7 @@ void ListBox::Paint() {
 
 void ListBox::PaintArea(HDC dc, const RECT& area) const {
     const HBRUSH background = ControlBackground(window_, dc, WM_CTLCOLORLISTBOX, GetSysColorBrush(COLOR_WINDOW));
-    SelectedFont selected(dc, font_.Get());
+    SelectedFont selected(dc, Font());
     const RECT content = ContentRect();
     RECT wanted;
     if (IntersectRect(&wanted, &content, &area)) {
@@ -509,8 +502,7 @@ void ListBox::Create() {
     Layout();
 }
 
-void ListBox::SetFont(HFONT font, bool redraw) {
-    font_.Set(window_, font, redraw);
+void ListBox::FontChanged() {
     UpdateItemHeight();
     InvalidateAfterChange();
 }
@@ -563,11 +555,6 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<LPARAM>(wParam));
     const auto* text = reinterpret_cast<const char16_t*>(lParam);
     switch (message) {
-        case WM_SETFONT:
-            SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case WM_CREATE:
             Create();
             return 0;
@@ -648,7 +635,7 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_GETITEMHEIGHT:
             return itemHeight_;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

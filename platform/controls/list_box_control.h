@@ -25,7 +25,7 @@ protected:
     ~ListBoxDropDownHost() = default;
 };
 
-class ListBox final : public Control {
+class ListBox final : public TextControl {
 public:
     ListBox(HWND window, const CREATESTRUCT& create);
     ~ListBox();
@@ -65,7 +65,7 @@ private:
     void InvalidateAfterChange();
 
     void Create();
-    void SetFont(HFONT font, bool redraw);
+    void FontChanged() override;
     LRESULT SetSelection(int index);
     LRESULT IsSelected(int index) const;
     LRESULT CurrentSelection() const;
@@ -100,7 +100,6 @@ private:
     std::uint32_t style_;
     ListBoxItems items_;
     ScrollBarPart scrollBar_{true};
-    ControlFont font_;
     int selection_ = -1;
     int top_ = 0;
     int itemHeight_ = 0;

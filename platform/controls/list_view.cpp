@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "platform/controls/list_view_control.h"
-#include "platform/controls/list_view_focus.h"
-#include "platform/controls/list_view_scroll.h"
 #include "platform/res/styles.h"
 #include "platform/ui/window_object.h"
 
@@ -25,9 +23,7 @@ ListView::ListView(HWND window, const CREATESTRUCT& create)
 
 ListView::~ListView() { DeleteObject(backgroundBrush_); }
 
-void ListView::SetFont(HFONT font, bool redraw) {
-    font_.Set(window_, font, redraw);
-    Measure();
+void ListView::Refresh() {
     UpdateScrollBar();
     Invalidate(nullptr);
 }
@@ -58,9 +54,7 @@ HIMAGELIST ListView::SetImageList(int kind, HIMAGELIST list) {
     }
     HIMAGELIST previous = images_[kind];
     images_[kind] = list;
-    Measure();
-    UpdateScrollBar();
-    Invalidate(nullptr);
+    Remeasure();
     return previous;
 }
 
@@ -114,31 +108,14 @@ void ListView::SetTextBackgroundColour(COLORREF colour) {
     Invalidate(nullptr);
 }
 
-void ListView::SetRedraw(bool redraw) {
-    redraw_ = redraw;
-    if (redraw_) {
-        UpdateScrollBar();
-        Invalidate(nullptr);
-    }
-}
-
-void ListView::FocusChanged(UINT message) {
-    if (NotifyFocusChange(window_, message)) {
-        // The focus frame and the selection's colour follow the focus.
-        Invalidate(nullptr);
-    }
-}
+// The focus frame and the selection's colour follow the focus.
+void ListView::InvalidateFocusMarks() { Invalidate(nullptr); }
 
 LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
     auto* item = reinterpret_cast<LVITEM*>(lParam);
     auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
     switch (message) {
-        case WM_SETFONT:
-            SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case LVM_INSERTCOLUMN:
             return column != nullptr ? InsertColumn(index, *column) : -1;
         case LVM_DELETECOLUMN:
@@ -223,18 +200,6 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case LVM_GETTEXTBKCOLOR:
             return textBackground_;
 
-        case WM_SETREDRAW:
-            SetRedraw(wParam != 0);
-            return 0;
-        case WM_VSCROLL:
-            Scroll(LOWORD(wParam));
-            return 0;
-        case WM_MOUSEWHEEL:
-            ScrollTo(WheelScrollTarget(top_, wParam));
-            return 0;
-        case WM_TIMER:
-            bar_.Timer(window_, wParam);
-            return 0;
         case WM_LBUTTONDOWN:
             MouseDown(PointOf(lParam), wParam, false);
             return 0;
@@ -257,14 +222,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             KeyDown(static_cast<int>(wParam));
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            FocusChanged(message);
-            return 0;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return ScrolledRows::Handle(message, wParam, lParam);
     }
 }
 

@@ -44,18 +44,16 @@ private:
 
     // Geometry and scrolling.
     Layout ComputeLayout() const;
-    void Measure();
+    void Measure() override;
     RECT RowBounds(int row) const;
     RowParts Parts(const RECT& bounds) const;
     bool ItemRect(int row, int part, RECT* rect) const;
     int HitTest(POINT point, UINT* flags) const;
     void EnsureVisible(int row);
-    void Scroll(int code);
     bool EnsureItemVisible(int row);
     // LVM_SCROLL: dy pixels, at least one row when not 0.
     void ScrollBy(int dy);
     int HitTestInfo(LVHITTESTINFO* info) const;
-    void SetRedraw(bool redraw);
 
     // Painting. Nothing is invalidated while redrawing is switched off.
     void InvalidateRow(int row);
@@ -70,11 +68,11 @@ private:
     bool SelectionShown() const;
     void SetBackground(COLORREF colour);
     void RedrawItems(int first, int last);
-    void SetFont(HFONT font, bool redraw);
     void SetBackgroundColour(COLORREF colour);
     void SetTextColour(COLORREF colour);
     void SetTextBackgroundColour(COLORREF colour);
-    void FocusChanged(UINT message);
+    void Refresh() override;
+    void InvalidateFocusMarks() override;
 
     // Rows, columns and states.
     int InsertItem(const LVITEM& item);
@@ -129,7 +127,6 @@ private:
 
     ListRows rows_;
     HeaderPart header_;
-    ControlFont font_;
     std::uint32_t extendedStyle_ = 0;
     HIMAGELIST images_[3] = {nullptr, nullptr, nullptr};  // by LVSIL_ kind
     COLORREF background_;

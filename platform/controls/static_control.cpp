@@ -55,10 +55,10 @@ HICON IconNamedBy(const char16_t* text) {
     return ResourceIcon(static_cast<std::uint16_t>(number), GetSystemMetrics(SM_CXICON));
 }
 
-class StaticControl final : public Control {
+class StaticControl final : public TextControl {
 public:
     StaticControl(HWND window, const CREATESTRUCT& create)
-        : Control(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
+        : TextControl(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -71,7 +71,6 @@ private:
     void Paint() override;
 
     HICON icon_;
-    ControlFont font_;
 };
 
 void StaticControl::Paint() {
@@ -97,7 +96,7 @@ void StaticControl::Paint() {
         const UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
         const UINT format = align | DT_EXPANDTABS | (type != SS_LEFTNOWORDWRAP ? DT_WORDBREAK : 0) |
                             ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0);
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         DrawControlText(dc, ControlText(window_), client, format, IsWindowEnabled(window_));
     }
     EndPaint(window_, &paint);
@@ -118,11 +117,6 @@ HICON StaticControl::SetIcon(HICON icon) {
 
 LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETFONT:
-            font_.Set(window_, reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case WM_NCHITTEST:
             return HitTest();
         case WM_LBUTTONDOWN:
@@ -137,7 +131,7 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case STM_GETICON:
             return reinterpret_cast<LRESULT>(icon_);
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

@@ -33,9 +33,9 @@ struct Layout {
     int lastFirst;  // the largest first tab that still leaves no room unused
 };
 
-class TabControl final : public Control {
+class TabControl final : public TextControl {
 public:
-    TabControl(HWND window, const CREATESTRUCT&) : Control(window) {}
+    TabControl(HWND window, const CREATESTRUCT&) : TextControl(window) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -61,7 +61,6 @@ private:
     void KeyDown(int key);
     void Paint() override;
 
-    ControlFont font_;
     std::vector<TabItem> items_;
     int selected_ = -1;
     int first_ = 0;  // the first tab shown while the row scrolls
@@ -72,7 +71,7 @@ Layout TabControl::Measure() const {
     std::vector<int> widths;
     int height = 0;
     {
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         TEXTMETRICW metrics{};
         GetTextMetrics(dc, &metrics);
         height = metrics.height + ScaleY(8);
@@ -336,7 +335,7 @@ void TabControl::Paint() {
     const RECT seam{0, innerEdge, layout.available, innerEdge + line};
     FillRect(dc, &seam, shadow);
     {
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         SetBkMode(dc, TRANSPARENT);
         for (std::size_t index = 0; index < layout.tabs.size(); ++index) {
@@ -382,11 +381,6 @@ void TabControl::Paint() {
 LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(wParam);
     switch (message) {
-        case WM_SETFONT:
-            font_.Set(window_, reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case TCM_GETITEMCOUNT:
             return static_cast<LRESULT>(items_.size());
         case TCM_INSERTITEM:
@@ -422,7 +416,7 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             KeyDown(static_cast<int>(wParam));
             return 0;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "platform/controls/list_view_focus.h"
-#include "platform/controls/list_view_scroll.h"
 #include "platform/controls/tree_view_control.h"
 #include "platform/res/styles.h"
 #include "platform/ui/window_object.h"
@@ -86,38 +84,13 @@ HIMAGELIST TreeView::SetImageList(WPARAM kind, HIMAGELIST list) {
     }
     HIMAGELIST previous = images_;
     images_ = list;
-    Measure();
-    Relayout(nullptr);
+    Remeasure();
     return previous;
-}
-
-void TreeView::SetFont(HFONT font, bool redraw) {
-    font_.Set(window_, font, redraw);
-    Measure();
-    Relayout(nullptr);
-}
-
-void TreeView::SetRedraw(bool redraw) {
-    redraw_ = redraw;
-    if (redraw_) {
-        Relayout(nullptr);
-    }
-}
-
-void TreeView::FocusChanged(UINT message) {
-    if (NotifyFocusChange(window_, message)) {
-        InvalidateItem(caret_);
-    }
 }
 
 LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto handle = reinterpret_cast<HTREEITEM>(lParam);
     switch (message) {
-        case WM_SETFONT:
-            SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Chosen());
         case TVM_INSERTITEM: {
             const auto* insert = reinterpret_cast<const TVINSERTSTRUCT*>(lParam);
             return insert != nullptr ? reinterpret_cast<LRESULT>(InsertItem(*insert)) : 0;
@@ -159,18 +132,6 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case TVM_GETITEMRECT:
             return GetItemRect(wParam != 0, reinterpret_cast<RECT*>(lParam));
 
-        case WM_SETREDRAW:
-            SetRedraw(wParam != 0);
-            return 0;
-        case WM_VSCROLL:
-            ScrollTo(ScrollCodeTarget(bar_, LOWORD(wParam), top_, PerPage()));
-            return 0;
-        case WM_MOUSEWHEEL:
-            ScrollTo(WheelScrollTarget(top_, wParam));
-            return 0;
-        case WM_TIMER:
-            bar_.Timer(window_, wParam);
-            return 0;
         case WM_LBUTTONDOWN:
             MouseDown(PointOf(lParam), false);
             return 0;
@@ -186,14 +147,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             KeyDown(static_cast<int>(wParam));
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            FocusChanged(message);
-            return 0;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return ScrolledRows::Handle(message, wParam, lParam);
     }
 }
 

@@ -50,9 +50,6 @@ private:
     // Returns the list before; only TVSIL_NORMAL is kept, and it stays the caller's.
     HIMAGELIST SetImageList(WPARAM kind, HIMAGELIST list);
     HIMAGELIST ImageList(WPARAM kind) const { return kind == TVSIL_NORMAL ? images_ : nullptr; }
-    void SetFont(HFONT font, bool redraw);
-    void SetRedraw(bool redraw);
-    void FocusChanged(UINT message);
 
     // Items, expansion and selection.
     HTREEITEM InsertItem(const TVINSERTSTRUCT& insert);
@@ -68,10 +65,12 @@ private:
     LRESULT Notify(UINT code, NMHDR* header) const;
     // After a change of structure or expansion: the rows from item's on are redrawn.
     void Relayout(TreeItem* from);
+    void Refresh() override { Relayout(nullptr); }
+    void InvalidateFocusMarks() override { InvalidateItem(caret_); }
 
     // Geometry, scrolling and painting.
     Layout ComputeLayout() const;
-    void Measure();
+    void Measure() override;
     int RowTop(int row) const;
     // dc has the font selected, for the text's width.
     ItemParts Parts(const TreeItem* item, HDC dc) const;
@@ -93,7 +92,6 @@ private:
     void KeyDown(int key);
 
     TreeItems items_;
-    ControlFont font_;
     HIMAGELIST images_ = nullptr;
     TreeItem* caret_ = nullptr;
     int indent_ = 1;
