@@ -4,7 +4,6 @@
 
 #include "platform/base/dpi.h"
 #include "platform/controls/list_view_control.h"
-#include "platform/controls/list_view_scroll.h"
 
 namespace ce {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/list_view_scroll.h"
 #include "platform/controls/tree_view_control.h"
 
 namespace ce {
