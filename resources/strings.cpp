@@ -51,6 +51,7 @@ constexpr ce::StringResource kStrings[] = {
     {ce::kStringSaveReplaceQuestion, u"Файл уже существует. Заменить?"},
     {ce::kStringSaveMissingFolder, u"Папка не найдена."},
     {ce::kStringSaveNameTooLong, u"Слишком длинное имя."},
+    {ce::kStringSaveUnreadableFolder, u"Нет доступа к папке."},
     {ce::kStringTaskBarOk, u"OK"},
     {kStringPlaylistEditorUp, u"Пред трек"},
     {kStringPlaylistEditorDown, u"След трек"},

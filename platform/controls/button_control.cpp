@@ -56,13 +56,12 @@ void UncheckGroupOf(HWND button) {
     }
 }
 
-class ButtonControl final : public Control {
+class ButtonControl final : public TextControl {
 public:
-    ButtonControl(HWND window, const CREATESTRUCT&) : Control(window) {}
+    ButtonControl(HWND window, const CREATESTRUCT&) : TextControl(window) {}
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    std::uint32_t Style() const { return StyleOf(window_); }
     Kind GetKind() const { return KindOf(Style()); }
 
     void SetPushed(bool pushed);
@@ -70,6 +69,19 @@ private:
     // The tap's effect on the check state, then BN_CLICKED, which may destroy the button.
     void Click();
     void Release(bool click);
+    bool Inside(POINT point) const;
+
+    LRESULT HitTest() const;
+    void Press();
+    void Drag(POINT point);
+    void LetGo(POINT point);
+    // repeat: the key was already down.
+    void KeyDown(int key, bool repeat);
+    void KeyUp(int key);
+    void FocusChanged(bool focused);
+    LRESULT State() const;
+    void SetButtonStyle(std::uint16_t style, bool redraw);
+    void ClickByMessage();
 
     void Paint() override;
     void PressEnded() override;
@@ -80,7 +92,6 @@ private:
     void PaintGroup(HDC dc, const RECT& client);
     LRESULT DialogCode() const;
 
-    ControlFont font_;
     WPARAM check_ = BST_UNCHECKED;
     bool pushed_ = false;
     bool focused_ = false;
@@ -133,10 +144,80 @@ void ButtonControl::Release(bool click) {
     tracking_ = false;
     spaceDown_ = false;
     SetPushed(false);
-    if (GetCapture() == window_) {
-        ReleaseCapture();
-    }
+    ReleaseOwnCapture();
     if (click && wasPushed) {
+        Click();
+    }
+}
+
+bool ButtonControl::Inside(POINT point) const {
+    RECT client;
+    GetClientRect(window_, &client);
+    return PtInRect(&client, point);
+}
+
+LRESULT ButtonControl::HitTest() const { return GetKind() == Kind::kGroup ? HTTRANSPARENT : HTCLIENT; }
+
+void ButtonControl::Press() {
+    if (GetKind() == Kind::kGroup) {
+        return;
+    }
+    const HWND window = window_;
+    SetFocus(window);
+    // The parent may have answered the focus change by destroying the button.
+    if (IsWindow(window)) {
+        tracking_ = true;
+        SetCapture(window_);
+        SetPushed(true);
+    }
+}
+
+void ButtonControl::Drag(POINT point) {
+    if (tracking_) {
+        SetPushed(Inside(point));
+    }
+}
+
+void ButtonControl::LetGo(POINT point) {
+    if (tracking_) {
+        Release(Inside(point));
+    }
+}
+
+void ButtonControl::KeyDown(int key, bool repeat) {
+    if (key == VK_SPACE && GetKind() != Kind::kGroup && !repeat) {
+        spaceDown_ = true;
+        SetPushed(true);
+    }
+}
+
+void ButtonControl::KeyUp(int key) {
+    if (key == VK_SPACE && spaceDown_) {
+        Release(true);
+    }
+}
+
+void ButtonControl::FocusChanged(bool focused) {
+    focused_ = focused;
+    if (!focused && (tracking_ || spaceDown_)) {
+        Release(false);
+    }
+    InvalidateWhole();
+}
+
+LRESULT ButtonControl::State() const {
+    return static_cast<LRESULT>(check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0));
+}
+
+void ButtonControl::SetButtonStyle(std::uint16_t style, bool redraw) {
+    SetWindowLongPtr(window_, GWL_STYLE, static_cast<LONG_PTR>((Style() & 0xFFFF0000u) | style));
+    if (redraw) {
+        InvalidateWhole();
+    }
+}
+
+void ButtonControl::ClickByMessage() {
+    if (GetKind() != Kind::kGroup && IsWindowEnabled(window_)) {
         Click();
     }
 }
@@ -236,7 +317,7 @@ void ButtonControl::Paint() {
     GetClientRect(window_, &client);
     {
         // The font goes back before EndPaint frees the DC.
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         SetBkMode(dc, TRANSPARENT);
         switch (GetKind()) {
             case Kind::kPush:
@@ -270,92 +351,53 @@ LRESULT ButtonControl::DialogCode() const {
 }
 
 LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &result)) {
-        return result;
-    }
-    const bool group = GetKind() == Kind::kGroup;
     switch (message) {
         case WM_NCHITTEST:
-            return group ? HTTRANSPARENT : HTCLIENT;
+            return HitTest();
         case WM_GETDLGCODE:
             return DialogCode();
         case WM_LBUTTONDOWN:
-            if (!group) {
-                const HWND window = window_;
-                SetFocus(window);
-                // The parent may have answered the focus change by destroying the button.
-                if (IsWindow(window)) {
-                    tracking_ = true;
-                    SetCapture(window_);
-                    SetPushed(true);
-                }
-            }
+            Press();
             return 0;
         case WM_MOUSEMOVE:
-            if (tracking_) {
-                RECT client;
-                GetClientRect(window_, &client);
-                SetPushed(PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
-            }
+            Drag(PointOf(lParam));
             return 0;
         case WM_LBUTTONUP:
-            if (tracking_) {
-                RECT client;
-                GetClientRect(window_, &client);
-                Release(PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
-            }
+            LetGo(PointOf(lParam));
             return 0;
         case WM_KEYDOWN:
             // Bit 30: a repeat of a key already down.
-            if (wParam == VK_SPACE && !group && (lParam & (1 << 30)) == 0) {
-                spaceDown_ = true;
-                SetPushed(true);
-            }
+            KeyDown(static_cast<int>(wParam), (lParam & (1 << 30)) != 0);
             return 0;
         case WM_KEYUP:
-            if (wParam == VK_SPACE && spaceDown_) {
-                Release(true);
-            }
+            KeyUp(static_cast<int>(wParam));
             return 0;
         case WM_SETFOCUS:
-            focused_ = true;
-            InvalidateRect(window_, nullptr, false);
+            FocusChanged(true);
             return 0;
         case WM_KILLFOCUS:
-            focused_ = false;
-            if (tracking_ || spaceDown_) {
-                Release(false);
-            }
-            InvalidateRect(window_, nullptr, false);
+            FocusChanged(false);
             return 0;
         case WM_SETTEXT:
-            result = DefWindowProc(window_, message, wParam, lParam);
-            InvalidateRect(window_, nullptr, false);
-            return result;
+            return SetTextRedrawn(reinterpret_cast<const char16_t*>(lParam));
         case BM_GETCHECK:
             return static_cast<LRESULT>(check_);
         case BM_SETCHECK:
             SetCheck(wParam);
             return 0;
         case BM_GETSTATE:
-            return static_cast<LRESULT>(check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0));
+            return State();
         case BM_SETSTATE:
             SetPushed(wParam != 0);
             return 0;
         case BM_SETSTYLE:
-            SetWindowLongPtr(window_, GWL_STYLE, static_cast<LONG_PTR>((Style() & 0xFFFF0000u) | LOWORD(wParam)));
-            if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) {
-                InvalidateRect(window_, nullptr, false);
-            }
+            SetButtonStyle(LOWORD(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)) != 0);
             return 0;
         case BM_CLICK:
-            if (!group && IsWindowEnabled(window_)) {
-                Click();
-            }
+            ClickByMessage();
             return 0;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

@@ -23,8 +23,6 @@ constexpr int kDefaultVisibleRows = 6;
 // The edit class's own procedure, which every subclassed edit passes its messages on to.
 WNDPROC editClassProcedure = nullptr;
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
 LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     ComboBox* combo = WindowObject<ComboBox>(GetParent(edit));
     if (combo == nullptr) {
@@ -35,7 +33,7 @@ LRESULT EditSubclassProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
+ComboBox::ComboBox(HWND window, const CREATESTRUCT& create) : TextControl(window), style_(create.style) {}
 
 ComboBox::~ComboBox() {
     if (listBox_ != nullptr) {
@@ -69,16 +67,7 @@ bool ComboBox::Create(const CREATESTRUCT& create) {
     return true;
 }
 
-void ComboBox::MeasureFont() {
-    const HDC dc = GetDC(nullptr);
-    TEXTMETRICW metrics{};
-    {
-        SelectedFont selected(dc, font_.Get());
-        GetTextMetrics(dc, &metrics);
-    }
-    ReleaseDC(nullptr, dc);
-    textHeight_ = metrics.height;
-}
+void ComboBox::MeasureFont() { textHeight_ = FontHeight(Font()); }
 
 int ComboBox::FieldHeight() const {
     return fieldHeight_ != 0 ? fieldHeight_ : textHeight_ + 2 * ScaleY(3) + 2 * ControlLineWidth();
@@ -106,7 +95,7 @@ void ComboBox::Layout() {
 
 void ComboBox::FontChanged() {
     MeasureFont();
-    const WPARAM font = reinterpret_cast<WPARAM>(font_.Get());
+    const WPARAM font = reinterpret_cast<WPARAM>(Font());
     if (listBox_ != nullptr) {
         SendMessage(list_, WM_SETFONT, font, 0);
     }
@@ -299,6 +288,9 @@ LRESULT ComboBox::SetText(const char16_t* text) {
 }
 
 LRESULT ComboBox::GetText(int capacity, char16_t* buffer) const {
+    if (HasEdit()) {
+        return SendMessage(edit_, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer));
+    }
     const int selection = listBox_ != nullptr ? listBox_->Selection() : -1;
     const std::u16string_view text = selection >= 0 ? std::u16string_view(listBox_->Items().Text(selection)) : u"";
     if (buffer == nullptr) {
@@ -326,7 +318,7 @@ void ComboBox::Paint() {
     RECT field{client.left + border, client.top + border, arrow.left, client.bottom - border};
     FillRect(dc, &field, background);
     if (!HasEdit() && listBox_ != nullptr) {
-        SelectedFont selected(dc, font_.Get());
+        SelectedFont selected(dc, Font());
         const int selection = listBox_->Selection();
         RECT mark = field;
         InflateRect(&mark, -ScaleX(1), -ScaleY(1));
@@ -382,84 +374,161 @@ LRESULT ComboBox::HandleEdit(WNDPROC editProcedure, UINT message, WPARAM wParam,
     return CallWindowProc(editProcedure, edit_, message, wParam, lParam);
 }
 
-LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT fontResult = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &fontResult)) {
-        if (message == WM_SETFONT) {
-            FontChanged();
-        }
-        return fontResult;
+LRESULT ComboBox::DialogCode() const { return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0); }
+
+void ComboBox::Focused() {
+    if (HasEdit()) {
+        SetFocus(edit_);
+    } else {
+        FocusEntered();
     }
+}
+
+void ComboBox::Press(POINT point) {
+    const RECT arrow = ArrowRect();
+    if (HasEdit() && !PtInRect(&arrow, point)) {
+        return;
+    }
+    const HWND focus = GetFocus();
+    if (focus != window_ && focus != edit_) {
+        SetFocus(window_);
+    }
+    if (focused_) {
+        Open();
+    }
+}
+
+void ComboBox::ForwardChar(WPARAM character, LPARAM keyData) {
+    if (!HasEdit() && listBox_ != nullptr) {
+        SendMessage(list_, WM_CHAR, character, keyData);
+    }
+}
+
+void ComboBox::ChildCommand(HWND child, int code) {
+    if (HasEdit() && child == edit_) {
+        EditCommand(code);
+    }
+}
+
+LRESULT ComboBox::ParentColour(UINT message, HDC dc) const {
+    return SendMessage(GetParent(window_), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window_));
+}
+
+LRESULT ComboBox::TextLength() const {
+    return HasEdit() ? SendMessage(edit_, WM_GETTEXTLENGTH, 0, 0) : GetText(0, nullptr);
+}
+
+LRESULT ComboBox::DeleteString(WPARAM index) {
+    InvalidateWhole();
+    return ToList(LB_DELETESTRING, index, 0);
+}
+
+void ComboBox::ResetContent() {
+    ToList(LB_RESETCONTENT, 0, 0);
+    if (HasEdit()) {
+        SetWindowText(edit_, u"");
+    }
+    InvalidateWhole();
+}
+
+LRESULT ComboBox::SetSelection(int index) {
+    const LRESULT result = ToList(LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // -1 clears the field; an index out of range leaves it.
+    if (listBox_ != nullptr && (result != CB_ERR || index == -1)) {
+        ShowSelection();
+    }
+    return result;
+}
+
+LRESULT ComboBox::SelectString(WPARAM start, const char16_t* text) {
+    const LRESULT result = ToList(LB_SELECTSTRING, start, reinterpret_cast<LPARAM>(text));
+    if (listBox_ != nullptr && result != CB_ERR) {
+        ShowSelection();
+    }
+    return result;
+}
+
+void ComboBox::ShowDropDown(bool shown) {
+    if (shown) {
+        Open();
+    } else {
+        Close(true);
+    }
+}
+
+LRESULT ComboBox::SetItemHeight(int which, int height) {
+    if (which != -1) {
+        return ToList(LB_SETITEMHEIGHT, 0, height);
+    }
+    if (height < 1 || height > 255) {
+        return CB_ERR;
+    }
+    fieldHeight_ = height;
+    FontChanged();
+    return CB_OKAY;
+}
+
+LRESULT ComboBox::ItemHeight(int which) { return which == -1 ? FieldHeight() : ToList(LB_GETITEMHEIGHT, 0, 0); }
+
+void ComboBox::LimitText(WPARAM limit) {
+    if (HasEdit()) {
+        SendMessage(edit_, EM_LIMITTEXT, limit, 0);
+    }
+}
+
+LRESULT ComboBox::GetEditSelection(WPARAM start, LPARAM end) const {
+    return HasEdit() ? SendMessage(edit_, EM_GETSEL, start, end) : CB_ERR;
+}
+
+LRESULT ComboBox::SetEditSelection(int start, int end) {
+    if (!HasEdit()) {
+        return CB_ERR;
+    }
+    SendMessage(edit_, EM_SETSEL, static_cast<WPARAM>(start), end);
+    return 1;
+}
+
+LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             return Create(*reinterpret_cast<const CREATESTRUCT*>(lParam)) ? 0 : -1;
         case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
+            return DialogCode();
         case WM_SETFOCUS:
-            if (HasEdit()) {
-                SetFocus(edit_);
-            } else {
-                FocusEntered();
-            }
+            Focused();
             return 0;
         case WM_KILLFOCUS:
             FocusLeft(reinterpret_cast<HWND>(wParam));
             return 0;
         case WM_KEYDOWN:
-            if (Key(static_cast<int>(wParam))) {
-                return 0;
-            }
-            break;
+            return Key(static_cast<int>(wParam)) ? 0 : TextControl::Handle(message, wParam, lParam);
         case WM_CHAR:
-            if (!HasEdit() && listBox_ != nullptr) {
-                SendMessage(list_, WM_CHAR, wParam, lParam);
-            }
+            ForwardChar(wParam, lParam);
             return 0;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
-            const RECT arrow = ArrowRect();
-            if (HasEdit() && !PtInRect(&arrow, PointOf(lParam))) {
-                return 0;
-            }
-            const HWND focus = GetFocus();
-            if (focus != window_ && focus != edit_) {
-                SetFocus(window_);
-            }
-            if (focused_) {
-                Open();
-            }
+        case WM_LBUTTONDBLCLK:
+            Press(PointOf(lParam));
             return 0;
-        }
         case WM_COMMAND:
-            if (HasEdit() && reinterpret_cast<HWND>(lParam) == edit_) {
-                EditCommand(HIWORD(wParam));
-            }
+            ChildCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             return 0;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:
-            return SendMessage(GetParent(window_), message, wParam, reinterpret_cast<LPARAM>(window_));
+            return ParentColour(message, reinterpret_cast<HDC>(wParam));
         case WM_SETTEXT:
             return SetText(reinterpret_cast<const char16_t*>(lParam));
         case WM_GETTEXT:
-            if (HasEdit()) {
-                return SendMessage(edit_, message, wParam, lParam);
-            }
             return GetText(static_cast<int>(wParam), reinterpret_cast<char16_t*>(lParam));
         case WM_GETTEXTLENGTH:
-            return HasEdit() ? SendMessage(edit_, message, wParam, lParam) : GetText(0, nullptr);
+            return TextLength();
         case CB_ADDSTRING:
             return ToList(LB_ADDSTRING, wParam, lParam);
         case CB_INSERTSTRING:
             return ToList(LB_INSERTSTRING, wParam, lParam);
         case CB_DELETESTRING:
-            InvalidateRect(window_, nullptr, false);
-            return ToList(LB_DELETESTRING, wParam, lParam);
+            return DeleteString(wParam);
         case CB_RESETCONTENT:
-            ToList(LB_RESETCONTENT, 0, 0);
-            if (HasEdit()) {
-                SetWindowText(edit_, u"");
-            }
-            InvalidateRect(window_, nullptr, false);
+            ResetContent();
             return CB_OKAY;
         case CB_GETCOUNT:
             return ToList(LB_GETCOUNT, wParam, lParam);
@@ -478,54 +547,29 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case CB_SETITEMDATA:
             return ToList(LB_SETITEMDATA, wParam, lParam);
         case CB_SETCURSEL:
-        case CB_SELECTSTRING: {
-            const LRESULT result = ToList(message == CB_SETCURSEL ? LB_SETCURSEL : LB_SELECTSTRING, wParam, lParam);
-            // CB_SETCURSEL with -1 clears the field; a failed search or index leaves it.
-            if (listBox_ != nullptr &&
-                (result != CB_ERR || (message == CB_SETCURSEL && static_cast<LPARAM>(wParam) == -1))) {
-                ShowSelection();
-            }
-            return result;
-        }
+            return SetSelection(static_cast<int>(static_cast<LPARAM>(wParam)));
+        case CB_SELECTSTRING:
+            return SelectString(wParam, reinterpret_cast<const char16_t*>(lParam));
         case CB_SHOWDROPDOWN:
-            if (wParam != 0) {
-                Open();
-            } else {
-                Close(true);
-            }
+            ShowDropDown(wParam != 0);
             return 1;
         case CB_GETDROPPEDSTATE:
             return dropped_ ? 1 : 0;
         case CB_SETITEMHEIGHT:
-            if (static_cast<LPARAM>(wParam) != -1) {
-                return ToList(LB_SETITEMHEIGHT, 0, lParam);
-            }
-            if (lParam < 1 || lParam > 255) {
-                return CB_ERR;
-            }
-            fieldHeight_ = static_cast<int>(lParam);
-            FontChanged();
-            return CB_OKAY;
+            return SetItemHeight(static_cast<int>(static_cast<LPARAM>(wParam)), static_cast<int>(lParam));
         case CB_GETITEMHEIGHT:
-            return static_cast<LPARAM>(wParam) == -1 ? FieldHeight() : ToList(LB_GETITEMHEIGHT, 0, 0);
+            return ItemHeight(static_cast<int>(static_cast<LPARAM>(wParam)));
         case CB_LIMITTEXT:
-            if (HasEdit()) {
-                SendMessage(edit_, EM_LIMITTEXT, wParam, 0);
-            }
+            LimitText(wParam);
             return 1;
         case CB_GETEDITSEL:
-            return HasEdit() ? SendMessage(edit_, EM_GETSEL, wParam, lParam) : CB_ERR;
+            return GetEditSelection(wParam, lParam);
         case CB_SETEDITSEL:
-            if (!HasEdit()) {
-                return CB_ERR;
-            }
-            SendMessage(edit_, EM_SETSEL, static_cast<WPARAM>(static_cast<std::int16_t>(LOWORD(lParam))),
-                        static_cast<std::int16_t>(HIWORD(lParam)));
-            return 1;
+            return SetEditSelection(static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                                    static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam))));
         default:
-            break;
+            return TextControl::Handle(message, wParam, lParam);
     }
-    return Control::Handle(message, wParam, lParam);
 }
 
 void ComboBox::Resized(int width, int height) {

@@ -8,7 +8,7 @@
 
 namespace ce {
 
-class ComboBox final : public Control, public ListBoxDropDownHost {
+class ComboBox final : public TextControl, public ListBoxDropDownHost {
 public:
     ComboBox(HWND window, const CREATESTRUCT& create);
     ~ComboBox();
@@ -31,7 +31,7 @@ private:
     void MeasureFont();
     RECT ArrowRect() const;
     void Layout();
-    void FontChanged();
+    void FontChanged() override;
 
     void Open();
     // False when a notification handler destroyed the combo box.
@@ -46,9 +46,27 @@ private:
     void FocusLeft(HWND newFocus);
     void EditCommand(int code);
 
+    LRESULT DialogCode() const;
+    void Focused();
+    void Press(POINT point);
+    void ForwardChar(WPARAM character, LPARAM keyData);
+    void ChildCommand(HWND child, int code);
+    LRESULT ParentColour(UINT message, HDC dc) const;
     LRESULT SetText(const char16_t* text);
     LRESULT GetText(int capacity, char16_t* buffer) const;
+    LRESULT TextLength() const;
     LRESULT ToList(UINT listMessage, WPARAM wParam, LPARAM lParam);
+    LRESULT DeleteString(WPARAM index);
+    void ResetContent();
+    LRESULT SetSelection(int index);
+    LRESULT SelectString(WPARAM start, const char16_t* text);
+    void ShowDropDown(bool shown);
+    // which -1: the field's height, else the list's rows.
+    LRESULT SetItemHeight(int which, int height);
+    LRESULT ItemHeight(int which);
+    void LimitText(WPARAM limit);
+    LRESULT GetEditSelection(WPARAM start, LPARAM end) const;
+    LRESULT SetEditSelection(int start, int end);
     void Paint() override;
     void Enabled(bool enabled) override;
     void Resized(int width, int height) override;
@@ -57,7 +75,6 @@ private:
     HWND list_ = nullptr;
     ListBox* listBox_ = nullptr;
     HWND edit_ = nullptr;
-    ControlFont font_;
     int textHeight_ = 0;
     int droppedHeight_ = 0;  // the height the template gives: the field and the open list
     int fieldHeight_ = 0;  // CB_SETITEMHEIGHT's; 0: from the font

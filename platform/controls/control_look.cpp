@@ -141,24 +141,11 @@ std::u16string ControlText(HWND control) {
     return text;
 }
 
-HFONT ControlFont::Get() const {
-    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-bool ControlFont::Handle(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_SETFONT) {
-        font_ = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) {
-            InvalidateRect(control, nullptr, true);
-        }
-        *result = 0;
-        return true;
-    }
-    if (message == WM_GETFONT) {
-        *result = reinterpret_cast<LRESULT>(font_);
-        return true;
-    }
-    return false;
+int FontHeight(HFONT font) {
+    const MeasuringDC dc(font);
+    TEXTMETRICW metrics{};
+    GetTextMetrics(dc.Get(), &metrics);
+    return metrics.height;
 }
 
 }  // namespace ce

@@ -47,18 +47,6 @@ void DrawControlText(HDC dc, std::u16string_view text, RECT rect, UINT format, b
 // The window's text as the default procedure keeps it.
 std::u16string ControlText(HWND control);
 
-// The font a control draws with: the one WM_SETFONT gave it, else the default GUI font.
-// Controls keep it in a ControlFont and answer WM_SETFONT/WM_GETFONT through it.
-class ControlFont {
-public:
-    HFONT Get() const;
-    // For WM_SETFONT (wParam: font, LOWORD(lParam): redraw) and WM_GETFONT; true when handled.
-    bool Handle(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-
-private:
-    HFONT font_ = nullptr;
-};
-
 // Selects a font into a DC for a scope and puts the previous one back.
 class SelectedFont {
 public:
@@ -71,5 +59,25 @@ private:
     HDC dc_;
     HGDIOBJ previous_;
 };
+
+// A memory DC with a font selected, for measuring text outside painting.
+class MeasuringDC {
+public:
+    explicit MeasuringDC(HFONT font) : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, font)) {}
+    ~MeasuringDC() {
+        SelectObject(dc_, previous_);
+        DeleteDC(dc_);
+    }
+    MeasuringDC(const MeasuringDC&) = delete;
+    MeasuringDC& operator=(const MeasuringDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// The height of the font's lines.
+int FontHeight(HFONT font);
 
 }  // namespace ce

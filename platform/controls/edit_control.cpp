@@ -52,7 +52,7 @@ void Notify(HWND window, bool cut, bool changed) {
     }
 }
 
-class EditControl final : public Control {
+class EditControl final : public TextControl {
 public:
     EditControl(HWND window, const CREATESTRUCT& create);
     ~EditControl() { DeleteDC(measureDc_); }
@@ -62,7 +62,6 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    std::uint32_t Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
     bool Has(std::uint32_t bits) const { return (Style() & bits) != 0; }
     bool MultiLine() const { return Has(ES_MULTILINE); }
     bool Wraps() const { return MultiLine() && !Has(ES_AUTOHSCROLL); }
@@ -120,10 +119,27 @@ private:
     void SetText(std::u16string_view text);
     LRESULT DialogCode(const MSG* message) const;
 
+    bool HasBar() const { return !IsRectEmpty(&bar_.Rect()); }
+    void FontChanged() override;
+    void Timer(UINT_PTR id);
+    void MouseDown(POINT point, bool extend);
+    void MouseMove(POINT point);
+    void MouseUp(POINT point);
+    LRESULT GetText(std::size_t capacity, char16_t* buffer) const;
+    // True when there was something to undo.
+    bool UndoByMessage();
+    LRESULT GetSelection(std::uint32_t* start, std::uint32_t* end) const;
+    // Either end may be -1: start deselects, end stands for the end of the text.
+    void SetSelection(std::int32_t start, std::int32_t end);
+    void ReplaceSelection(const char16_t* text, bool canUndo);
+    void LimitText(std::size_t limit);
+    void ScrollCaretIntoView();
+    void SetReadOnly(bool readOnly);
+    void SetPasswordChar(char16_t character);
+
     EditText model_;
     std::u16string masked_;
     std::vector<EditLine> lines_;
-    ControlFont font_;
     HDC measureDc_;
     int lineHeight_ = 0;
     int scrollX_ = 0;
@@ -137,9 +153,9 @@ private:
 };
 
 EditControl::EditControl(HWND window, const CREATESTRUCT& create)
-    : Control(window), measureDc_(CreateCompatibleDC(nullptr)) {
+    : TextControl(window), measureDc_(CreateCompatibleDC(nullptr)) {
     passwordChar_ = (create.style & ES_PASSWORD) != 0 ? kDefaultPasswordChar : 0;
-    SelectObject(measureDc_, font_.Get());
+    SelectObject(measureDc_, Font());
     model_.SetText(Prepared(create.name != nullptr ? std::u16string_view(create.name) : std::u16string_view()));
     Relayout();
 }
@@ -348,7 +364,7 @@ void EditControl::Paint() {
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     {
         // The font goes back before EndPaint frees the DC.
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         SetBkMode(dc, TRANSPARENT);
         const std::size_t last = MultiLine() ? std::min(lines_.size(), topLine_ + VisibleLines() + 1) : 1;
         for (std::size_t line = MultiLine() ? topLine_ : 0; line < last; ++line) {
@@ -712,18 +728,109 @@ LRESULT EditControl::DialogCode(const MSG* message) const {
     return code | DLGC_WANTALLKEYS;
 }
 
-LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const bool hasBar = !IsRectEmpty(&bar_.Rect());
-    LRESULT fontResult = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &fontResult)) {
-        if (message == WM_SETFONT) {
-            SelectObject(measureDc_, font_.Get());
-            Relayout();
-            ScrollToCaret();
-        }
-        return fontResult;
+void EditControl::FontChanged() {
+    SelectObject(measureDc_, Font());
+    Relayout();
+    ScrollToCaret();
+}
+
+void EditControl::Timer(UINT_PTR id) {
+    if (id == kCaretTimer) {
+        caretOn_ = !caretOn_ && focused_;
+        const RECT caret = CaretRect();
+        InvalidateRect(window_, &caret, false);
+    } else if (HasBar()) {
+        bar_.Timer(window_, id);
     }
+}
+
+void EditControl::MouseDown(POINT point, bool extend) {
+    if (!(HasBar() && bar_.MouseDown(window_, point))) {
+        PointerDown(point, extend);
+    }
+}
+
+void EditControl::MouseMove(POINT point) {
+    if (!(HasBar() && bar_.MouseMove(window_, point))) {
+        PointerMove(point);
+    }
+}
+
+void EditControl::MouseUp(POINT point) {
+    if (!(HasBar() && bar_.MouseUp(window_, point)) && dragging_) {
+        dragging_ = false;
+        ReleaseCapture();
+    }
+}
+
+LRESULT EditControl::GetText(std::size_t capacity, char16_t* buffer) const {
+    if (capacity == 0 || buffer == nullptr) {
+        return 0;
+    }
+    return static_cast<LRESULT>(CopyWide(buffer, capacity, model_.Text()));
+}
+
+bool EditControl::UndoByMessage() {
+    const bool undone = !ReadOnly() && model_.CanUndo();
+    Undo();
+    return undone;
+}
+
+LRESULT EditControl::GetSelection(std::uint32_t* start, std::uint32_t* end) const {
+    const auto first = static_cast<std::uint32_t>(model_.SelectionStart());
+    const auto last = static_cast<std::uint32_t>(model_.SelectionEnd());
+    if (start != nullptr) {
+        *start = first;
+    }
+    if (end != nullptr) {
+        *end = last;
+    }
+    return MAKELPARAM(static_cast<int>(std::min<std::uint32_t>(first, 0xFFFF)),
+                      static_cast<int>(std::min<std::uint32_t>(last, 0xFFFF)));
+}
+
+void EditControl::SetSelection(std::int32_t start, std::int32_t end) {
+    if (start == -1) {
+        Select(model_.Caret(), model_.Caret());
+    } else {
+        Select(static_cast<std::size_t>(std::max(0, start)),
+               end < 0 ? model_.Text().size() : static_cast<std::size_t>(end));
+    }
+}
+
+void EditControl::ReplaceSelection(const char16_t* text, bool canUndo) {
+    Insert(text != nullptr ? text : u"", canUndo ? EditText::Undo::kStep : EditText::Undo::kNone, false);
+}
+
+void EditControl::LimitText(std::size_t limit) {
+    model_.SetLimit(limit == 0 ? kLargestLimit : std::min(limit, kLargestLimit));
+}
+
+void EditControl::ScrollCaretIntoView() {
+    if (ScrollToCaret()) {
+        InvalidateWhole();
+    }
+}
+
+void EditControl::SetReadOnly(bool readOnly) {
+    SetWindowLongPtr(window_, GWL_STYLE,
+                     static_cast<LONG_PTR>(readOnly ? Style() | ES_READONLY : Style() & ~ES_READONLY));
+    InvalidateWhole();
+}
+
+void EditControl::SetPasswordChar(char16_t character) {
+    if (MultiLine()) {
+        return;
+    }
+    passwordChar_ = character;
+    SetWindowLongPtr(window_, GWL_STYLE,
+                     static_cast<LONG_PTR>(passwordChar_ != 0 ? Style() | ES_PASSWORD : Style() & ~ES_PASSWORD));
+    Relayout();
+    ScrollToCaret();
+    InvalidateWhole();
+}
+
+LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFOCUS:
             FocusChanged(true);
@@ -732,13 +839,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             FocusChanged(false);
             return 0;
         case WM_TIMER:
-            if (wParam == kCaretTimer) {
-                caretOn_ = !caretOn_ && focused_;
-                const RECT caret = CaretRect();
-                InvalidateRect(window_, &caret, false);
-            } else if (hasBar) {
-                bar_.Timer(window_, wParam);
-            }
+            Timer(wParam);
             return 0;
         case WM_GETDLGCODE:
             return DialogCode(reinterpret_cast<const MSG*>(lParam));
@@ -749,23 +850,16 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Character(static_cast<char16_t>(wParam));
             return 0;
         case WM_LBUTTONDOWN:
-            if (!(hasBar && bar_.MouseDown(window_, point))) {
-                PointerDown(point, (wParam & MK_SHIFT) != 0);
-            }
+            MouseDown(PointOf(lParam), (wParam & MK_SHIFT) != 0);
             return 0;
         case WM_LBUTTONDBLCLK:
-            SelectWordAt(point);
+            SelectWordAt(PointOf(lParam));
             return 0;
         case WM_MOUSEMOVE:
-            if (!(hasBar && bar_.MouseMove(window_, point))) {
-                PointerMove(point);
-            }
+            MouseMove(PointOf(lParam));
             return 0;
         case WM_LBUTTONUP:
-            if (!(hasBar && bar_.MouseUp(window_, point)) && dragging_) {
-                dragging_ = false;
-                ReleaseCapture();
-            }
+            MouseUp(PointOf(lParam));
             return 0;
         case WM_VSCROLL:
             Scroll(LOWORD(wParam), static_cast<std::int16_t>(HIWORD(wParam)));
@@ -774,10 +868,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetText(lParam != 0 ? reinterpret_cast<const char16_t*>(lParam) : u"");
             return 1;
         case WM_GETTEXT:
-            if (wParam == 0 || lParam == 0) {
-                return 0;
-            }
-            return static_cast<LRESULT>(CopyWide(reinterpret_cast<char16_t*>(lParam), wParam, model_.Text()));
+            return GetText(wParam, reinterpret_cast<char16_t*>(lParam));
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(model_.Text().size());
         case WM_COPY:
@@ -793,47 +884,23 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Clear();
             return 0;
         case WM_UNDO:
-        case EM_UNDO: {
-            const bool undone = !ReadOnly() && model_.CanUndo();
-            Undo();
-            return undone ? 1 : 0;
-        }
+        case EM_UNDO:
+            return UndoByMessage() ? 1 : 0;
         case EM_CANUNDO:
             return model_.CanUndo() ? 1 : 0;
         case EM_EMPTYUNDOBUFFER:
             model_.ClearUndo();
             return 0;
-        case EM_GETSEL: {
-            const auto start = static_cast<std::uint32_t>(model_.SelectionStart());
-            const auto end = static_cast<std::uint32_t>(model_.SelectionEnd());
-            if (wParam != 0) {
-                *reinterpret_cast<std::uint32_t*>(wParam) = start;
-            }
-            if (lParam != 0) {
-                *reinterpret_cast<std::uint32_t*>(lParam) = end;
-            }
-            return MAKELPARAM(static_cast<int>(std::min<std::uint32_t>(start, 0xFFFF)),
-                              static_cast<int>(std::min<std::uint32_t>(end, 0xFFFF)));
-        }
-        case EM_SETSEL: {
-            // Either end may come as a 32-bit -1.
-            const auto start = static_cast<std::int32_t>(wParam);
-            const auto end = static_cast<std::int32_t>(lParam);
-            if (start == -1) {
-                Select(model_.Caret(), model_.Caret());
-            } else {
-                Select(static_cast<std::size_t>(std::max(0, start)),
-                       end < 0 ? model_.Text().size() : static_cast<std::size_t>(end));
-            }
+        case EM_GETSEL:
+            return GetSelection(reinterpret_cast<std::uint32_t*>(wParam), reinterpret_cast<std::uint32_t*>(lParam));
+        case EM_SETSEL:
+            SetSelection(static_cast<std::int32_t>(wParam), static_cast<std::int32_t>(lParam));
             return 0;
-        }
-        case EM_REPLACESEL: {
-            const auto* text = reinterpret_cast<const char16_t*>(lParam);
-            Insert(text != nullptr ? text : u"", wParam != 0 ? EditText::Undo::kStep : EditText::Undo::kNone, false);
+        case EM_REPLACESEL:
+            ReplaceSelection(reinterpret_cast<const char16_t*>(lParam), wParam != 0);
             return 0;
-        }
         case EM_LIMITTEXT:
-            model_.SetLimit(wParam == 0 ? kLargestLimit : std::min<std::size_t>(wParam, kLargestLimit));
+            LimitText(wParam);
             return 0;
         case EM_GETLIMITTEXT:
             return static_cast<LRESULT>(model_.Limit());
@@ -845,30 +912,18 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_GETLINECOUNT:
             return static_cast<LRESULT>(lines_.size());
         case EM_SCROLLCARET:
-            if (ScrollToCaret()) {
-                InvalidateRect(window_, nullptr, false);
-            }
+            ScrollCaretIntoView();
             return 1;
         case EM_SETREADONLY:
-            SetWindowLongPtr(window_, GWL_STYLE,
-                             static_cast<LONG_PTR>(wParam != 0 ? Style() | ES_READONLY : Style() & ~ES_READONLY));
-            InvalidateRect(window_, nullptr, false);
+            SetReadOnly(wParam != 0);
             return 1;
         case EM_SETPASSWORDCHAR:
-            if (!MultiLine()) {
-                passwordChar_ = static_cast<char16_t>(wParam);
-                SetWindowLongPtr(
-                    window_, GWL_STYLE,
-                    static_cast<LONG_PTR>(passwordChar_ != 0 ? Style() | ES_PASSWORD : Style() & ~ES_PASSWORD));
-                Relayout();
-                ScrollToCaret();
-                InvalidateRect(window_, nullptr, false);
-            }
+            SetPasswordChar(static_cast<char16_t>(wParam));
             return 0;
         case EM_GETPASSWORDCHAR:
             return passwordChar_;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 
@@ -880,7 +935,7 @@ void EditControl::Resized(int /*width*/, int /*height*/) {
 
 void EditControl::PressEnded() {
     dragging_ = false;
-    if (!IsRectEmpty(&bar_.Rect())) {
+    if (HasBar()) {
         bar_.Cancel(window_);
     }
 }

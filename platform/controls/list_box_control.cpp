@@ -6,6 +6,7 @@
 
 #include "platform/base/dpi.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/list_view_scroll.h"
 #include "platform/ui/window_object.h"
 
 namespace ce {
@@ -14,15 +15,12 @@ namespace {
 
 constexpr UINT_PTR kDragScrollTimer = 0x5CB1;
 constexpr UINT kDragScrollPeriodMs = 80;
-constexpr int kRowsPerWheelNotch = 3;
 
 int BorderWidth(std::uint32_t style) { return (style & WS_BORDER) != 0 ? ControlLineWidth() : 0; }
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
 }  // namespace
 
-ListBox::ListBox(HWND window, const CREATESTRUCT& create) : Control(window), style_(create.style) {}
+ListBox::ListBox(HWND window, const CREATESTRUCT& create) : TextControl(window), style_(create.style) {}
 
 ListBox::~ListBox() {
     if (dropDownHost_ != nullptr) {
@@ -75,14 +73,7 @@ void ListBox::UpdateItemHeight() {
     if (itemHeightSet_) {
         return;
     }
-    const HDC dc = GetDC(nullptr);
-    TEXTMETRICW metrics{};
-    {
-        SelectedFont selected(dc, font_.Get());
-        GetTextMetrics(dc, &metrics);
-    }
-    ReleaseDC(nullptr, dc);
-    itemHeight_ = std::max(1, metrics.height + 2 * ScaleY(2));
+    itemHeight_ = std::max(1, FontHeight(Font()) + 2 * ScaleY(2));
 }
 
 void ListBox::Layout() {
@@ -280,7 +271,7 @@ void ListBox::Paint() {
 
 void ListBox::PaintArea(HDC dc, const RECT& area) const {
     const HBRUSH background = ControlBackground(window_, dc, WM_CTLCOLORLISTBOX, GetSysColorBrush(COLOR_WINDOW));
-    SelectedFont selected(dc, font_.Get());
+    SelectedFont selected(dc, Font());
     const RECT content = ContentRect();
     RECT wanted;
     if (IntersectRect(&wanted, &content, &area)) {
@@ -326,6 +317,15 @@ void ListBox::Scroll(int code, int thumbPosition) {
         default:
             break;
     }
+}
+
+void ListBox::ScrollMessage(int code, int thumbPosition, bool ownBar) {
+    if (ownBar) {
+        SCROLLINFO info{sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        scrollBar_.GetInfo(&info);
+        thumbPosition = info.nTrackPos;
+    }
+    Scroll(code, thumbPosition);
 }
 
 bool ListBox::MoveByKey(int virtualKey) {
@@ -497,21 +497,66 @@ void ListBox::FocusChanged(bool focused) {
     Notify(focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
 }
 
-LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT fontResult = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &fontResult)) {
-        if (message == WM_SETFONT) {
-            UpdateItemHeight();
-            InvalidateAfterChange();
-        }
-        return fontResult;
+void ListBox::Create() {
+    UpdateItemHeight();
+    Layout();
+}
+
+void ListBox::FontChanged() {
+    UpdateItemHeight();
+    InvalidateAfterChange();
+}
+
+LRESULT ListBox::SetSelection(int index) {
+    if (index != -1 && !items_.Valid(index)) {
+        return LB_ERR;
     }
+    Select(index);
+    return index == -1 ? LB_ERR : index;
+}
+
+LRESULT ListBox::IsSelected(int index) const { return items_.Valid(index) ? (index == selection_ ? 1 : 0) : LB_ERR; }
+
+LRESULT ListBox::CurrentSelection() const { return selection_ >= 0 ? selection_ : LB_ERR; }
+
+LRESULT ListBox::TextLength(int index) const {
+    return items_.Valid(index) ? static_cast<LRESULT>(items_.Text(index).size()) : LB_ERR;
+}
+
+LRESULT ListBox::SelectString(int start, const char16_t* text) {
+    const LRESULT found = Find(start, text, false);
+    if (found != LB_ERR) {
+        Select(static_cast<int>(found));
+    }
+    return found;
+}
+
+LRESULT ListBox::SetTopIndex(int index) {
+    if (!items_.Valid(index)) {
+        return LB_ERR;
+    }
+    SetTop(index);
+    return LB_OKAY;
+}
+
+LRESULT ListBox::ItemData(int index) const {
+    return items_.Valid(index) ? static_cast<LRESULT>(items_.Data(index)) : LB_ERR;
+}
+
+LRESULT ListBox::SetItemData(int index, std::uintptr_t data) {
+    if (!items_.Valid(index)) {
+        return LB_ERR;
+    }
+    items_.SetData(index, data);
+    return LB_OKAY;
+}
+
+LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<LPARAM>(wParam));
     const auto* text = reinterpret_cast<const char16_t*>(lParam);
     switch (message) {
         case WM_CREATE:
-            UpdateItemHeight();
-            Layout();
+            Create();
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -540,15 +585,11 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             Timer(wParam);
             return 0;
-        case WM_VSCROLL: {
-            // Our own bar reports the thumb beyond 16 bits through its track position.
-            SCROLLINFO info{sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-            scrollBar_.GetInfo(&info);
-            Scroll(LOWORD(wParam), lParam == 0 ? info.nTrackPos : HIWORD(wParam));
+        case WM_VSCROLL:
+            ScrollMessage(LOWORD(wParam), HIWORD(wParam), lParam == 0);
             return 0;
-        }
         case WM_MOUSEWHEEL:
-            SetTop(top_ - static_cast<std::int16_t>(HIWORD(wParam)) / kWheelDelta * kRowsPerWheelNotch);
+            SetTop(WheelScrollTarget(top_, wParam));
             return 0;
         case LB_ADDSTRING:
             return Insert(-1, text);
@@ -562,30 +603,19 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_SETSEL:
             return LB_ERR;
         case LB_SETCURSEL:
-            if (index != -1 && !items_.Valid(index)) {
-                return LB_ERR;
-            }
-            Select(index);
-            return index == -1 ? LB_ERR : index;
-        case LB_GETSEL: {
-            const int item = static_cast<int>(static_cast<LPARAM>(wParam));
-            return items_.Valid(item) ? (item == selection_ ? 1 : 0) : LB_ERR;
-        }
+            return SetSelection(index);
+        case LB_GETSEL:
+            return IsSelected(index);
         case LB_GETCURSEL:
-            return selection_ >= 0 ? selection_ : LB_ERR;
+            return CurrentSelection();
         case LB_GETTEXT:
             return GetText(index, reinterpret_cast<char16_t*>(lParam));
         case LB_GETTEXTLEN:
-            return items_.Valid(index) ? static_cast<LRESULT>(items_.Text(index).size()) : LB_ERR;
+            return TextLength(index);
         case LB_GETCOUNT:
             return items_.Count();
-        case LB_SELECTSTRING: {
-            const LRESULT found = Find(index, text, false);
-            if (found != LB_ERR) {
-                Select(static_cast<int>(found));
-            }
-            return found;
-        }
+        case LB_SELECTSTRING:
+            return SelectString(index, text);
         case LB_FINDSTRING:
             return Find(index, text, false);
         case LB_FINDSTRINGEXACT:
@@ -593,27 +623,19 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_GETTOPINDEX:
             return top_;
         case LB_SETTOPINDEX:
-            if (!items_.Valid(index)) {
-                return LB_ERR;
-            }
-            SetTop(index);
-            return LB_OKAY;
+            return SetTopIndex(index);
         case LB_GETITEMRECT:
             return GetItemRect(index, reinterpret_cast<RECT*>(lParam));
         case LB_GETITEMDATA:
-            return items_.Valid(index) ? static_cast<LRESULT>(items_.Data(index)) : LB_ERR;
+            return ItemData(index);
         case LB_SETITEMDATA:
-            if (!items_.Valid(index)) {
-                return LB_ERR;
-            }
-            items_.SetData(index, static_cast<std::uintptr_t>(lParam));
-            return LB_OKAY;
+            return SetItemData(index, static_cast<std::uintptr_t>(lParam));
         case LB_SETITEMHEIGHT:
             return SetItemHeight(static_cast<int>(lParam));
         case LB_GETITEMHEIGHT:
             return itemHeight_;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

@@ -25,7 +25,7 @@ protected:
     ~ListBoxDropDownHost() = default;
 };
 
-class ListBox final : public Control {
+class ListBox final : public TextControl {
 public:
     ListBox(HWND window, const CREATESTRUCT& create);
     ~ListBox();
@@ -64,6 +64,16 @@ private:
     void UpdateItemHeight();
     void InvalidateAfterChange();
 
+    void Create();
+    void FontChanged() override;
+    LRESULT SetSelection(int index);
+    LRESULT IsSelected(int index) const;
+    LRESULT CurrentSelection() const;
+    LRESULT TextLength(int index) const;
+    LRESULT SelectString(int start, const char16_t* text);
+    LRESULT SetTopIndex(int index);
+    LRESULT ItemData(int index) const;
+    LRESULT SetItemData(int index, std::uintptr_t data);
     LRESULT Insert(int index, const char16_t* text);
     LRESULT Delete(int index);
     void Reset();
@@ -77,6 +87,8 @@ private:
     void PaintArea(HDC dc, const RECT& area) const;
     void PaintRow(HDC dc, int index, const RECT& row) const;
     void Scroll(int code, int thumbPosition);
+    // WM_VSCROLL: thumbPosition is wParam's 16 bits; our own bar gives the whole position.
+    void ScrollMessage(int code, int thumbPosition, bool ownBar);
     void MouseDown(POINT point, bool doubleClick);
     void MouseMove(POINT point, bool buttonDown);
     void MouseUp(POINT point);
@@ -88,7 +100,6 @@ private:
     std::uint32_t style_;
     ListBoxItems items_;
     ScrollBarPart scrollBar_{true};
-    ControlFont font_;
     int selection_ = -1;
     int top_ = 0;
     int itemHeight_ = 0;

@@ -38,20 +38,22 @@ private:
         RECT label;
     };
 
-    std::uint32_t Style() const;
     bool Checkboxes() const { return (extendedStyle_ & LVS_EX_CHECKBOXES) != 0; }
     bool FullRow() const { return (extendedStyle_ & LVS_EX_FULLROWSELECT) != 0; }
     bool MultipleSelection() const { return (Style() & LVS_SINGLESEL) == 0; }
 
     // Geometry and scrolling.
     Layout ComputeLayout() const;
-    void Measure();
+    void Measure() override;
     RECT RowBounds(int row) const;
     RowParts Parts(const RECT& bounds) const;
     bool ItemRect(int row, int part, RECT* rect) const;
     int HitTest(POINT point, UINT* flags) const;
     void EnsureVisible(int row);
-    void Scroll(int code);
+    bool EnsureItemVisible(int row);
+    // LVM_SCROLL: dy pixels, at least one row when not 0.
+    void ScrollBy(int dy);
+    int HitTestInfo(LVHITTESTINFO* info) const;
 
     // Painting. Nothing is invalidated while redrawing is switched off.
     void InvalidateRow(int row);
@@ -65,6 +67,12 @@ private:
     void DrawRowContent(HDC dc, int row, const RECT& bounds, UINT state);
     bool SelectionShown() const;
     void SetBackground(COLORREF colour);
+    void RedrawItems(int first, int last);
+    void SetBackgroundColour(COLORREF colour);
+    void SetTextColour(COLORREF colour);
+    void SetTextBackgroundColour(COLORREF colour);
+    void Refresh() override;
+    void InvalidateFocusMarks() override;
 
     // Rows, columns and states.
     int InsertItem(const LVITEM& item);
@@ -89,6 +97,13 @@ private:
     int InsertColumn(int index, const LVCOLUMN& column);
     bool SetColumn(int index, const LVCOLUMN& column);
     bool GetColumn(int index, LVCOLUMN* column) const;
+    bool DeleteColumn(int index);
+    int ColumnWidth(int index) const;
+    int GetItemText(int row, LVITEM* item);
+    UINT ItemState(int row, UINT mask) const;
+    // The lists stay the caller's; both return the list of that kind before.
+    HIMAGELIST SetImageList(int kind, HIMAGELIST list);
+    HIMAGELIST ImageList(int kind) const;
     bool SetColumnWidth(int index, int width);
     std::uint32_t SetExtendedStyle(std::uint32_t mask, std::uint32_t style);
     LRESULT Notify(UINT code, NMHDR* header) const;
@@ -112,7 +127,6 @@ private:
 
     ListRows rows_;
     HeaderPart header_;
-    ControlFont font_;
     std::uint32_t extendedStyle_ = 0;
     HIMAGELIST images_[3] = {nullptr, nullptr, nullptr};  // by LVSIL_ kind
     COLORREF background_;

@@ -6,7 +6,7 @@
 
 #include "platform/controls/list_view_control.h"
 #include "platform/controls/list_view_focus.h"
-#include "platform/shell/hold_gesture.h"
+#include "platform/ui/gesture.h"
 
 namespace ce {
 
@@ -68,7 +68,7 @@ void ListView::MouseDown(POINT point, WPARAM keys, bool doubleClick) {
 bool ListView::RecognizeHold(int row, POINT point) {
     const HWND window = window_;
     SHRGINFO gesture{sizeof(SHRGINFO), window_, point, SHRG_RETURNCMD};
-    if (SHRecognizeGesture(&gesture) != GN_CONTEXTMENU || !IsWindow(window)) {
+    if (RecognizeGesture(&gesture) != GN_CONTEXTMENU || !IsWindow(window)) {
         return false;
     }
     press_ = Press::kNone;

@@ -4,21 +4,15 @@
 
 #include "platform/base/dpi.h"
 #include "platform/controls/list_view_control.h"
-#include "platform/controls/list_view_scroll.h"
 
 namespace ce {
 
 ListView::Layout ListView::ComputeLayout() const {
     Layout layout{};
-    GetClientRect(window_, &layout.inner);
-    if ((Style() & WS_BORDER) != 0 || (GetWindowLongPtr(window_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
-        InflateRect(&layout.inner, -GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER));
-    }
-    int right = layout.inner.right;
-    if (bar_.Needed()) {
-        right = std::max(layout.inner.left, layout.inner.right - GetSystemMetrics(SM_CXVSCROLL));
-        layout.bar = RECT{right, layout.inner.top, layout.inner.right, layout.inner.bottom};
-    }
+    layout.inner = InsideBorder();
+    RECT beside = layout.inner;
+    layout.bar = TakeBarPlace(layout.inner, &beside);
+    const int right = beside.right;
     int top = layout.inner.top;
     if ((Style() & LVS_NOCOLUMNHEADER) == 0) {
         top = std::min(layout.inner.bottom, top + headerHeight_);
@@ -29,25 +23,19 @@ ListView::Layout ListView::ComputeLayout() const {
 }
 
 void ListView::Measure() {
-    HDC dc = CreateCompatibleDC(nullptr);
-    {
-        SelectedFont font(dc, font_.Get());
-        TEXTMETRICW metrics{};
-        GetTextMetrics(dc, &metrics);
-        headerHeight_ = HeaderPart::Height(dc);
-        checkSize_ = CheckSquareSize(dc);
-        int content = metrics.height;
-        int width = 0;
-        int height = 0;
-        if (ImageList_GetIconSize(images_[LVSIL_SMALL], &width, &height)) {
-            content = std::max(content, height);
-        }
-        if (Checkboxes()) {
-            content = std::max(content, checkSize_);
-        }
-        rowHeight_ = std::max(1, content + 2 * ScaleY(1));
+    const MeasuringDC dc(Font());
+    headerHeight_ = HeaderPart::Height(dc.Get());
+    checkSize_ = CheckSquareSize(dc.Get());
+    int content = FontHeight(Font());
+    int width = 0;
+    int height = 0;
+    if (ImageList_GetIconSize(images_[LVSIL_SMALL], &width, &height)) {
+        content = std::max(content, height);
     }
-    DeleteDC(dc);
+    if (Checkboxes()) {
+        content = std::max(content, checkSize_);
+    }
+    rowHeight_ = std::max(1, content + 2 * ScaleY(1));
 }
 
 RECT ListView::RowBounds(int row) const {
@@ -138,7 +126,5 @@ void ListView::EnsureVisible(int row) {
         ScrollTo(row - PerPage() + 1);
     }
 }
-
-void ListView::Scroll(int code) { ScrollTo(ScrollCodeTarget(bar_, code, top_, PerPage())); }
 
 }  // namespace ce

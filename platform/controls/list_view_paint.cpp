@@ -41,19 +41,12 @@ void ListView::Paint() {
     HDC dc = BeginPaint(window_, &paint);
     {
         // Put back before EndPaint frees the DC.
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         const Layout layout = ComputeLayout();
-        RECT client;
-        GetClientRect(window_, &client);
-        if (!EqualRect(&client, &layout.inner)) {
-            DrawControlFrame(dc, client, false);
-        }
+        PaintFrameAndBar(dc, layout.inner, layout.bar, paint.paint);
         RECT area;
         if (IntersectRect(&area, &layout.header, &paint.paint)) {
             header_.Paint(dc, layout.header, press_ == Press::kHeader ? pressColumn_ : -1);
-        }
-        if (IntersectRect(&area, &layout.bar, &paint.paint)) {
-            bar_.Paint(dc);
         }
         if (IntersectRect(&area, &layout.rows, &paint.paint)) {
             IntersectClipRect(dc, layout.rows.left, layout.rows.top, layout.rows.right, layout.rows.bottom);

@@ -8,8 +8,6 @@ namespace ce {
 
 namespace {
 
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
 class ScrollBarControl final : public Control {
 public:
     ScrollBarControl(HWND window, const CREATESTRUCT& create) : Control(window), part_((create.style & SBS_VERT) != 0) {
@@ -19,10 +17,12 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // A missing record changes nothing and answers the position.
+    int Apply(const SCROLLINFO* info, bool redraw) { return info != nullptr ? Apply(*info, redraw) : part_.Position(); }
     int Apply(const SCROLLINFO& info, bool redraw) {
         const int position = part_.SetInfo(info);
         if (redraw) {
-            InvalidateRect(window_, nullptr, false);
+            InvalidateWhole();
         }
         return position;
     }
@@ -48,6 +48,14 @@ private:
         if (maximum != nullptr) {
             *maximum = info.nMax;
         }
+    }
+
+    bool GetInfo(SCROLLINFO* info) const {
+        if (info == nullptr) {
+            return false;
+        }
+        part_.GetInfo(info);
+        return true;
     }
 
     void Paint() override {
@@ -91,16 +99,9 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             GetRange(reinterpret_cast<int*>(wParam), reinterpret_cast<int*>(lParam));
             return 0;
         case SBM_SETSCROLLINFO:
-            if (lParam == 0) {
-                return part_.Position();
-            }
-            return Apply(*reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
+            return Apply(reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
         case SBM_GETSCROLLINFO:
-            if (lParam == 0) {
-                return 0;
-            }
-            part_.GetInfo(reinterpret_cast<SCROLLINFO*>(lParam));
-            return 1;
+            return GetInfo(reinterpret_cast<SCROLLINFO*>(lParam)) ? 1 : 0;
         default:
             return Control::Handle(message, wParam, lParam);
     }

@@ -55,18 +55,22 @@ HICON IconNamedBy(const char16_t* text) {
     return ResourceIcon(static_cast<std::uint16_t>(number), GetSystemMetrics(SM_CXICON));
 }
 
-class StaticControl final : public Control {
+class StaticControl final : public TextControl {
 public:
     StaticControl(HWND window, const CREATESTRUCT& create)
-        : Control(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
+        : TextControl(window), icon_((create.style & SS_TYPEMASK) == SS_ICON ? IconNamedBy(create.name) : nullptr) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    bool Notifies() const { return (Style() & SS_NOTIFY) != 0; }
+    LRESULT HitTest() const { return Notifies() ? HTCLIENT : HTTRANSPARENT; }
+    void Press();
+    // Returns the icon before.
+    HICON SetIcon(HICON icon);
     void Paint() override;
 
     HICON icon_;
-    ControlFont font_;
 };
 
 void StaticControl::Paint() {
@@ -92,42 +96,42 @@ void StaticControl::Paint() {
         const UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
         const UINT format = align | DT_EXPANDTABS | (type != SS_LEFTNOWORDWRAP ? DT_WORDBREAK : 0) |
                             ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0);
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         DrawControlText(dc, ControlText(window_), client, format, IsWindowEnabled(window_));
     }
     EndPaint(window_, &paint);
 }
 
-LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &result)) {
-        return result;
+void StaticControl::Press() {
+    if (Notifies()) {
+        SendCommandToParent(window_, STN_CLICKED);
     }
-    const auto style = static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE));
+}
+
+HICON StaticControl::SetIcon(HICON icon) {
+    const HICON previous = icon_;
+    icon_ = icon;
+    InvalidateWhole();
+    return previous;
+}
+
+LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCHITTEST:
-            return (style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
+            return HitTest();
         case WM_LBUTTONDOWN:
-            if ((style & SS_NOTIFY) != 0) {
-                SendCommandToParent(window_, STN_CLICKED);
-            }
+            Press();
             return 0;
         case WM_GETDLGCODE:
             return DLGC_STATIC;
         case WM_SETTEXT:
-            result = DefWindowProc(window_, message, wParam, lParam);
-            InvalidateRect(window_, nullptr, false);
-            return result;
-        case STM_SETICON: {
-            const HICON previous = icon_;
-            icon_ = reinterpret_cast<HICON>(wParam);
-            InvalidateRect(window_, nullptr, false);
-            return reinterpret_cast<LRESULT>(previous);
-        }
+            return SetTextRedrawn(reinterpret_cast<const char16_t*>(lParam));
+        case STM_SETICON:
+            return reinterpret_cast<LRESULT>(SetIcon(reinterpret_cast<HICON>(wParam)));
         case STM_GETICON:
             return reinterpret_cast<LRESULT>(icon_);
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

@@ -33,14 +33,14 @@ struct Layout {
     int lastFirst;  // the largest first tab that still leaves no room unused
 };
 
-class TabControl final : public Control {
+class TabControl final : public TextControl {
 public:
-    TabControl(HWND window, const CREATESTRUCT&) : Control(window) {}
+    TabControl(HWND window, const CREATESTRUCT&) : TextControl(window) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    bool AtBottom() const { return (GetWindowLongPtr(window_, GWL_STYLE) & TCS_BOTTOM) != 0; }
+    bool AtBottom() const { return (Style() & TCS_BOTTOM) != 0; }
     bool Valid(int index) const { return index >= 0 && index < static_cast<int>(items_.size()); }
     Layout Measure() const;
     void InvalidateStrip() const;
@@ -50,13 +50,17 @@ private:
     // False when the parent destroyed the control while it was notified.
     bool UserSelect(int index);
     void Press(POINT point);
-    int Insert(int index, const TCITEM& item);
-    void Delete(int index);
+    int Insert(int index, const TCITEM* item);
+    bool Delete(int index);
+    void DeleteAll();
     bool GetItem(int index, TCITEM* item) const;
-    bool SetItem(int index, const TCITEM& item);
+    bool SetItem(int index, const TCITEM* item);
+    bool GetItemRect(int index, RECT* rect) const;
+    // Returns the selection before, -1 for an index out of range.
+    int Select(int index);
+    void KeyDown(int key);
     void Paint() override;
 
-    ControlFont font_;
     std::vector<TabItem> items_;
     int selected_ = -1;
     int first_ = 0;  // the first tab shown while the row scrolls
@@ -67,7 +71,7 @@ Layout TabControl::Measure() const {
     std::vector<int> widths;
     int height = 0;
     {
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         TEXTMETRICW metrics{};
         GetTextMetrics(dc, &metrics);
         height = metrics.height + ScaleY(8);
@@ -117,6 +121,9 @@ void TabControl::InvalidateStrip() const {
 }
 
 void TabControl::AdjustRect(bool larger, RECT* rect) const {
+    if (rect == nullptr) {
+        return;
+    }
     const RECT strip = Measure().strip;
     const int height = strip.bottom - strip.top;
     const int change = larger ? -height : height;
@@ -185,7 +192,7 @@ void TabControl::Press(POINT point) {
     }
     for (std::size_t index = 0; index < layout.tabs.size(); ++index) {
         if (PtInRect(&layout.tabs[index], point)) {
-            if ((GetWindowLongPtr(window_, GWL_STYLE) & WS_TABSTOP) != 0) {
+            if ((Style() & WS_TABSTOP) != 0) {
                 SetFocus(window_);
             }
             UserSelect(static_cast<int>(index));
@@ -194,17 +201,20 @@ void TabControl::Press(POINT point) {
     }
 }
 
-int TabControl::Insert(int index, const TCITEM& item) {
+int TabControl::Insert(int index, const TCITEM* item) {
+    if (item == nullptr) {
+        return -1;
+    }
     index = std::clamp(index, 0, static_cast<int>(items_.size()));
     TabItem tab;
-    if ((item.mask & TCIF_TEXT) != 0 && item.pszText != nullptr) {
-        tab.text = item.pszText;
+    if ((item->mask & TCIF_TEXT) != 0 && item->pszText != nullptr) {
+        tab.text = item->pszText;
     }
-    if ((item.mask & TCIF_IMAGE) != 0) {
-        tab.image = item.iImage;
+    if ((item->mask & TCIF_IMAGE) != 0) {
+        tab.image = item->iImage;
     }
-    if ((item.mask & TCIF_PARAM) != 0) {
-        tab.param = item.lParam;
+    if ((item->mask & TCIF_PARAM) != 0) {
+        tab.param = item->lParam;
     }
     items_.insert(items_.begin() + index, std::move(tab));
     if (selected_ < 0) {
@@ -216,7 +226,10 @@ int TabControl::Insert(int index, const TCITEM& item) {
     return index;
 }
 
-void TabControl::Delete(int index) {
+bool TabControl::Delete(int index) {
+    if (!Valid(index)) {
+        return false;
+    }
     items_.erase(items_.begin() + index);
     if (selected_ == index) {
         selected_ = -1;
@@ -224,6 +237,14 @@ void TabControl::Delete(int index) {
         --selected_;
     }
     first_ = std::min(first_, std::max(0, static_cast<int>(items_.size()) - 1));
+    InvalidateStrip();
+    return true;
+}
+
+void TabControl::DeleteAll() {
+    items_.clear();
+    selected_ = -1;
+    first_ = 0;
     InvalidateStrip();
 }
 
@@ -249,25 +270,50 @@ bool TabControl::GetItem(int index, TCITEM* item) const {
     return true;
 }
 
-bool TabControl::SetItem(int index, const TCITEM& item) {
-    if (!Valid(index)) {
+bool TabControl::SetItem(int index, const TCITEM* item) {
+    if (!Valid(index) || item == nullptr) {
         return false;
     }
     TabItem& tab = items_[static_cast<std::size_t>(index)];
-    if ((item.mask & TCIF_TEXT) != 0) {
-        tab.text = item.pszText != nullptr ? item.pszText : u"";
+    if ((item->mask & TCIF_TEXT) != 0) {
+        tab.text = item->pszText != nullptr ? item->pszText : u"";
     }
-    if ((item.mask & TCIF_IMAGE) != 0) {
-        tab.image = item.iImage;
+    if ((item->mask & TCIF_IMAGE) != 0) {
+        tab.image = item->iImage;
     }
-    if ((item.mask & TCIF_PARAM) != 0) {
-        tab.param = item.lParam;
+    if ((item->mask & TCIF_PARAM) != 0) {
+        tab.param = item->lParam;
     }
-    if ((item.mask & TCIF_STATE) != 0) {
-        tab.state = (tab.state & ~item.dwStateMask) | (item.dwState & item.dwStateMask);
+    if ((item->mask & TCIF_STATE) != 0) {
+        tab.state = (tab.state & ~item->dwStateMask) | (item->dwState & item->dwStateMask);
     }
     InvalidateStrip();
     return true;
+}
+
+bool TabControl::GetItemRect(int index, RECT* rect) const {
+    if (!Valid(index) || rect == nullptr) {
+        return false;
+    }
+    *rect = Measure().tabs[static_cast<std::size_t>(index)];
+    return true;
+}
+
+int TabControl::Select(int index) {
+    if (!Valid(index)) {
+        return -1;
+    }
+    const int previous = selected_;
+    SetSelection(index);
+    return previous;
+}
+
+void TabControl::KeyDown(int key) {
+    if (key == VK_LEFT && selected_ > 0) {
+        UserSelect(selected_ - 1);
+    } else if (key == VK_RIGHT) {
+        UserSelect(selected_ + 1);
+    }
 }
 
 void TabControl::Paint() {
@@ -289,7 +335,7 @@ void TabControl::Paint() {
     const RECT seam{0, innerEdge, layout.available, innerEdge + line};
     FillRect(dc, &seam, shadow);
     {
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         SetBkMode(dc, TRANSPARENT);
         for (std::size_t index = 0; index < layout.tabs.size(); ++index) {
@@ -333,52 +379,29 @@ void TabControl::Paint() {
 }
 
 LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (font_.Handle(window_, message, wParam, lParam, &result)) {
-        return result;
-    }
     const int index = static_cast<int>(wParam);
     switch (message) {
         case TCM_GETITEMCOUNT:
             return static_cast<LRESULT>(items_.size());
         case TCM_INSERTITEM:
-            return lParam != 0 ? Insert(index, *reinterpret_cast<const TCITEM*>(lParam)) : -1;
+            return Insert(index, reinterpret_cast<const TCITEM*>(lParam));
         case TCM_DELETEITEM:
-            if (!Valid(index)) {
-                return 0;
-            }
-            Delete(index);
-            return 1;
+            return Delete(index) ? 1 : 0;
         case TCM_DELETEALLITEMS:
-            items_.clear();
-            selected_ = -1;
-            first_ = 0;
-            InvalidateStrip();
+            DeleteAll();
             return 1;
         case TCM_GETITEM:
             return GetItem(index, reinterpret_cast<TCITEM*>(lParam)) ? 1 : 0;
         case TCM_SETITEM:
-            return lParam != 0 && SetItem(index, *reinterpret_cast<const TCITEM*>(lParam)) ? 1 : 0;
+            return SetItem(index, reinterpret_cast<const TCITEM*>(lParam)) ? 1 : 0;
         case TCM_GETITEMRECT:
-            if (!Valid(index) || lParam == 0) {
-                return 0;
-            }
-            *reinterpret_cast<RECT*>(lParam) = Measure().tabs[static_cast<std::size_t>(index)];
-            return 1;
+            return GetItemRect(index, reinterpret_cast<RECT*>(lParam)) ? 1 : 0;
         case TCM_GETCURSEL:
             return selected_;
-        case TCM_SETCURSEL: {
-            if (!Valid(index)) {
-                return -1;
-            }
-            const int previous = selected_;
-            SetSelection(index);
-            return previous;
-        }
+        case TCM_SETCURSEL:
+            return Select(index);
         case TCM_ADJUSTRECT:
-            if (lParam != 0) {
-                AdjustRect(wParam != 0, reinterpret_cast<RECT*>(lParam));
-            }
+            AdjustRect(wParam != 0, reinterpret_cast<RECT*>(lParam));
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
@@ -387,17 +410,13 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateStrip();
             return 0;
         case WM_LBUTTONDOWN:
-            Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            Press(PointOf(lParam));
             return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_LEFT && selected_ > 0) {
-                UserSelect(selected_ - 1);
-            } else if (wParam == VK_RIGHT) {
-                UserSelect(selected_ + 1);
-            }
+            KeyDown(static_cast<int>(wParam));
             return 0;
         default:
-            return Control::Handle(message, wParam, lParam);
+            return TextControl::Handle(message, wParam, lParam);
     }
 }
 

@@ -15,10 +15,6 @@ namespace ce {
 
 namespace {
 
-constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kFirstRepeatMs = 400;
-constexpr UINT kRepeatMs = 100;
-
 // Sizes across the channel and the thumb's extent along it, for the current client size.
 struct Geometry {
     int length;  // of the client area along the channel
@@ -42,7 +38,6 @@ public:
 private:
     enum class Mode { kIdle, kDragging, kPaging };
 
-    std::uint32_t Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
     bool Vertical() const { return (Style() & TBS_VERT) != 0; }
     int Clamp(int position) const { return std::max(minimum_, std::min(maximum_, position)); }
     int PageSize() const { return pageSet_ ? pageSize_ : std::max(1, (maximum_ - minimum_) / 5); }
@@ -62,6 +57,14 @@ private:
     void SetPosition(int position, bool redraw);
     void SetRange(int minimum, int maximum, bool redraw);
     bool SetTick(int position);
+    LRESULT Tick(std::size_t index) const;
+    void ClearTicks(bool redraw);
+    void SetTickFrequency(int frequency);
+    // Both return the size before.
+    int SetPageSize(int size);
+    int SetLineSize(int size);
+    void GetThumbRect(RECT* rect) const;
+    void GetChannelRect(RECT* rect) const;
 
     // Each returns false when the parent destroyed the control while it was notified.
     bool Notify(int code) const;
@@ -71,6 +74,7 @@ private:
     void Press(POINT point);
     void Drag(POINT point);
     void EndTracking();
+    void Timer(UINT_PTR id);
     bool KeyStep(int key, int* code, int* target) const;
     void KeyDown(int key);
     void KeyUp(int key);
@@ -251,6 +255,45 @@ bool Trackbar::SetTick(int position) {
     return true;
 }
 
+LRESULT Trackbar::Tick(std::size_t index) const { return index < ticks_.size() ? ticks_[index] : -1; }
+
+void Trackbar::ClearTicks(bool redraw) {
+    ticks_.clear();
+    if (redraw) {
+        InvalidateWhole();
+    }
+}
+
+void Trackbar::SetTickFrequency(int frequency) {
+    frequency_ = std::max(1, frequency);
+    InvalidateWhole();
+}
+
+int Trackbar::SetPageSize(int size) {
+    const int previous = PageSize();
+    pageSize_ = size;
+    pageSet_ = true;
+    return previous;
+}
+
+int Trackbar::SetLineSize(int size) {
+    const int previous = lineSize_;
+    lineSize_ = size;
+    return previous;
+}
+
+void Trackbar::GetThumbRect(RECT* rect) const {
+    if (rect != nullptr) {
+        *rect = ThumbRect(Measure(), position_);
+    }
+}
+
+void Trackbar::GetChannelRect(RECT* rect) const {
+    if (rect != nullptr) {
+        *rect = ChannelRect(Measure());
+    }
+}
+
 bool Trackbar::Notify(int code) const {
     const HWND window = window_;
     const bool thumb = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
@@ -296,7 +339,7 @@ void Trackbar::Press(POINT point) {
     mode_ = Mode::kPaging;
     target_ = point;
     pageDirection_ = along < start ? -1 : 1;
-    SetTimer(window_, kRepeatTimer, kFirstRepeatMs, nullptr);
+    StartPressRepeat();
     PageTowardTarget();
 }
 
@@ -323,10 +366,8 @@ void Trackbar::EndTracking() {
     }
     // Idle first, so the capture change that ReleaseCapture sends finds nothing to end.
     mode_ = Mode::kIdle;
-    KillTimer(window_, kRepeatTimer);
-    if (GetCapture() == window_) {
-        ReleaseCapture();
-    }
+    StopPressRepeat();
+    ReleaseOwnCapture();
     if (mode == Mode::kDragging) {
         InvalidateThumb();
         if (!Notify(TB_THUMBPOSITION)) {
@@ -334,6 +375,12 @@ void Trackbar::EndTracking() {
         }
     }
     Notify(TB_ENDTRACK);
+}
+
+void Trackbar::Timer(UINT_PTR id) {
+    if (mode_ == Mode::kPaging && PressRepeatDue(id)) {
+        PageTowardTarget();
+    }
 }
 
 bool Trackbar::KeyStep(int key, int* code, int* target) const {
@@ -397,7 +444,7 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case TBM_GETRANGEMAX:
             return maximum_;
         case TBM_GETTIC:
-            return wParam < ticks_.size() ? ticks_[wParam] : -1;
+            return Tick(wParam);
         case TBM_SETTIC:
             return SetTick(static_cast<int>(lParam)) ? 1 : 0;
         case TBM_SETPOS:
@@ -413,37 +460,26 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetRange(minimum_, static_cast<int>(lParam), redraw);
             return 0;
         case TBM_CLEARTICS:
-            ticks_.clear();
-            if (redraw) {
-                InvalidateRect(window_, nullptr, false);
-            }
+            ClearTicks(redraw);
             return 0;
         case TBM_GETNUMTICS:
             return static_cast<LRESULT>(TickPositions().size());
         case TBM_SETTICFREQ:
-            frequency_ = std::max(1, static_cast<int>(wParam));
-            InvalidateRect(window_, nullptr, false);
+            SetTickFrequency(static_cast<int>(wParam));
             return 0;
-        case TBM_SETPAGESIZE: {
-            const int previous = PageSize();
-            pageSize_ = static_cast<int>(lParam);
-            pageSet_ = true;
-            return previous;
-        }
+        case TBM_SETPAGESIZE:
+            return SetPageSize(static_cast<int>(lParam));
         case TBM_GETPAGESIZE:
             return PageSize();
-        case TBM_SETLINESIZE: {
-            const int previous = lineSize_;
-            lineSize_ = static_cast<int>(lParam);
-            return previous;
-        }
+        case TBM_SETLINESIZE:
+            return SetLineSize(static_cast<int>(lParam));
         case TBM_GETLINESIZE:
             return lineSize_;
         case TBM_GETTHUMBRECT:
-            *reinterpret_cast<RECT*>(lParam) = ThumbRect(Measure(), position_);
+            GetThumbRect(reinterpret_cast<RECT*>(lParam));
             return 0;
         case TBM_GETCHANNELRECT:
-            *reinterpret_cast<RECT*>(lParam) = ChannelRect(Measure());
+            GetChannelRect(reinterpret_cast<RECT*>(lParam));
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
@@ -452,19 +488,16 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateWhole();
             return 0;
         case WM_LBUTTONDOWN:
-            Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            Press(PointOf(lParam));
             return 0;
         case WM_MOUSEMOVE:
-            Drag(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            Drag(PointOf(lParam));
             return 0;
         case WM_LBUTTONUP:
             EndTracking();
             return 0;
         case WM_TIMER:
-            if (wParam == kRepeatTimer && mode_ == Mode::kPaging) {
-                SetTimer(window_, kRepeatTimer, kRepeatMs, nullptr);
-                PageTowardTarget();
-            }
+            Timer(wParam);
             return 0;
         case WM_KEYDOWN:
             KeyDown(static_cast<int>(wParam));

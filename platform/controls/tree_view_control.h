@@ -34,9 +34,22 @@ private:
         RECT label;  // to the text's end
     };
 
-    std::uint32_t Style() const;
     // An item handle from a message: null and TVI_ROOT name the hidden root when allowRoot.
-    TreeItem* Item(LPARAM handle, bool allowRoot);
+    TreeItem* Item(HTREEITEM handle, bool allowRoot);
+
+    // The messages that name an item by its handle.
+    bool DeleteByHandle(HTREEITEM handle);
+    bool ExpandByHandle(HTREEITEM handle, UINT code);
+    HTREEITEM NextByHandle(HTREEITEM handle, UINT code);
+    bool SelectByHandle(UINT code, HTREEITEM handle);
+    bool SortChildrenByHandle(HTREEITEM handle, bool recurse);
+    bool EnsureVisibleByHandle(HTREEITEM handle);
+    // The item's handle comes in the rectangle's first bytes.
+    bool GetItemRect(bool textOnly, RECT* rect);
+    HTREEITEM HitTestInfo(TVHITTESTINFO* info);
+    // Returns the list before; only TVSIL_NORMAL is kept, and it stays the caller's.
+    HIMAGELIST SetImageList(WPARAM kind, HIMAGELIST list);
+    HIMAGELIST ImageList(WPARAM kind) const { return kind == TVSIL_NORMAL ? images_ : nullptr; }
 
     // Items, expansion and selection.
     HTREEITEM InsertItem(const TVINSERTSTRUCT& insert);
@@ -52,10 +65,12 @@ private:
     LRESULT Notify(UINT code, NMHDR* header) const;
     // After a change of structure or expansion: the rows from item's on are redrawn.
     void Relayout(TreeItem* from);
+    void Refresh() override { Relayout(nullptr); }
+    void InvalidateFocusMarks() override { InvalidateItem(caret_); }
 
     // Geometry, scrolling and painting.
     Layout ComputeLayout() const;
-    void Measure();
+    void Measure() override;
     int RowTop(int row) const;
     // dc has the font selected, for the text's width.
     ItemParts Parts(const TreeItem* item, HDC dc) const;
@@ -77,7 +92,6 @@ private:
     void KeyDown(int key);
 
     TreeItems items_;
-    ControlFont font_;
     HIMAGELIST images_ = nullptr;
     TreeItem* caret_ = nullptr;
     int indent_ = 1;

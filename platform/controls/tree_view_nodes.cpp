@@ -54,7 +54,7 @@ bool ApplyFields(TreeItem* item, const TVITEM& record) {
 }  // namespace
 
 HTREEITEM TreeView::InsertItem(const TVINSERTSTRUCT& insert) {
-    TreeItem* parent = Item(reinterpret_cast<LPARAM>(insert.hParent), true);
+    TreeItem* parent = Item(insert.hParent, true);
     if (parent == nullptr) {
         return nullptr;
     }
@@ -202,7 +202,7 @@ HTREEITEM TreeView::NextItem(TreeItem* item, UINT code) {
 }
 
 bool TreeView::GetItem(TVITEM* record) {
-    TreeItem* item = Item(reinterpret_cast<LPARAM>(record->hItem), false);
+    TreeItem* item = Item(record->hItem, false);
     if (item == nullptr) {
         return false;
     }
@@ -231,7 +231,7 @@ bool TreeView::GetItem(TVITEM* record) {
 }
 
 bool TreeView::SetItem(const TVITEM& record) {
-    TreeItem* item = Item(reinterpret_cast<LPARAM>(record.hItem), false);
+    TreeItem* item = Item(record.hItem, false);
     if (item == nullptr) {
         return false;
     }

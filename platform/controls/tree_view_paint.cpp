@@ -3,29 +3,11 @@
 #include <algorithm>
 
 #include "platform/base/dpi.h"
-#include "platform/controls/list_view_scroll.h"
 #include "platform/controls/tree_view_control.h"
 
 namespace ce {
 
 namespace {
-
-// A memory DC with a font selected, for measuring outside painting.
-class MeasuringDC {
-public:
-    explicit MeasuringDC(HFONT font) : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, font)) {}
-    ~MeasuringDC() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-    }
-    MeasuringDC(const MeasuringDC&) = delete;
-    MeasuringDC& operator=(const MeasuringDC&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 void FillLine(HDC dc, int left, int top, int right, int bottom) {
     const RECT line{left, top, right, bottom};
@@ -36,26 +18,17 @@ void FillLine(HDC dc, int left, int top, int right, int bottom) {
 
 TreeView::Layout TreeView::ComputeLayout() const {
     Layout layout{};
-    GetClientRect(window_, &layout.inner);
-    if ((Style() & WS_BORDER) != 0 || (GetWindowLongPtr(window_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
-        InflateRect(&layout.inner, -GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER));
-    }
+    layout.inner = InsideBorder();
     layout.rows = layout.inner;
-    if (bar_.Needed()) {
-        layout.rows.right = std::max(layout.inner.left, layout.inner.right - GetSystemMetrics(SM_CXVSCROLL));
-        layout.bar = RECT{layout.rows.right, layout.inner.top, layout.inner.right, layout.inner.bottom};
-    }
+    layout.bar = TakeBarPlace(layout.inner, &layout.rows);
     return layout;
 }
 
 void TreeView::Measure() {
-    MeasuringDC dc(font_.Get());
-    TEXTMETRICW metrics{};
-    GetTextMetrics(dc.Get(), &metrics);
     int width = 0;
     int height = 0;
     ImageList_GetIconSize(images_, &width, &height);
-    rowHeight_ = std::max(metrics.height, height) + 2 * ScaleY(1);
+    rowHeight_ = std::max(FontHeight(Font()), height) + 2 * ScaleY(1);
     indent_ = std::max(ScaleX(16), width + ScaleX(3));
 }
 
@@ -92,7 +65,7 @@ TreeItem* TreeView::HitTest(POINT point, UINT* flags) {
         return nullptr;
     }
     TreeItem* item = rows[row];
-    MeasuringDC dc(font_.Get());
+    MeasuringDC dc(Font());
     const ItemParts parts = Parts(item, dc.Get());
     if (point.x >= parts.button.left && point.x < parts.button.right && items_.HasChildren(item) &&
         (Style() & TVS_HASBUTTONS) != 0) {
@@ -113,7 +86,7 @@ bool TreeView::ItemRect(TreeItem* item, bool textOnly, RECT* rect) {
         return false;
     }
     if (textOnly) {
-        MeasuringDC dc(font_.Get());
+        MeasuringDC dc(Font());
         *rect = Parts(item, dc.Get()).label;
     } else {
         const RECT rows = ComputeLayout().rows;
@@ -155,17 +128,10 @@ void TreeView::Paint() {
     HDC dc = BeginPaint(window_, &paint);
     {
         // Put back before EndPaint frees the DC.
-        SelectedFont font(dc, font_.Get());
+        SelectedFont font(dc, Font());
         const Layout layout = ComputeLayout();
-        RECT client;
-        GetClientRect(window_, &client);
-        if (!EqualRect(&client, &layout.inner)) {
-            DrawControlFrame(dc, client, false);
-        }
+        PaintFrameAndBar(dc, layout.inner, layout.bar, paint.paint);
         RECT area;
-        if (IntersectRect(&area, &layout.bar, &paint.paint)) {
-            bar_.Paint(dc);
-        }
         if (IntersectRect(&area, &layout.rows, &paint.paint)) {
             IntersectClipRect(dc, layout.rows.left, layout.rows.top, layout.rows.right, layout.rows.bottom);
             const std::vector<TreeItem*>& rows = items_.Rows();

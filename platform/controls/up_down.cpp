@@ -18,10 +18,6 @@ namespace ce {
 
 namespace {
 
-constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kFirstRepeatMs = 400;
-constexpr UINT kRepeatMs = 100;
-
 std::u16string FormatNumber(int value, bool thousands) {
     const std::string digits = std::to_string(value < 0 ? -std::int64_t{value} : std::int64_t{value});
     std::u16string text = value < 0 ? u"-" : u"";
@@ -89,7 +85,6 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    std::uint32_t Style() const { return static_cast<std::uint32_t>(GetWindowLongPtr(window_, GWL_STYLE)); }
     bool Horizontal() const { return (Style() & UDS_HORZ) != 0; }
     bool SetsBuddyInt() const { return buddy_ != nullptr && (Style() & UDS_SETBUDDYINT) != 0; }
     int Lowest() const { return std::min(lower_, upper_); }
@@ -103,7 +98,13 @@ private:
     HWND SetBuddy(HWND buddy);
     void AlignWithBuddy();
     void Create();
+    void SetRange(int upper, int lower);
+    // Both return the position before.
+    int SetPosition(int position);
     LRESULT GetPosition();
+    bool SetAccelerations(std::size_t count, const UDACCEL* table);
+    // Copies at most capacity entries; returns how many there are.
+    std::size_t GetAccelerations(std::size_t capacity, UDACCEL* table) const;
     // +1 for the arrow toward the upper end, -1 for the other.
     int ArrowAt(POINT point) const;
     RECT ArrowRect(int arrow) const;
@@ -111,6 +112,7 @@ private:
     void Press(POINT point);
     void Track(POINT point);
     void Release();
+    void Timer(UINT_PTR id);
     void Paint() override;
     void PressEnded() override { Release(); }
 
@@ -346,7 +348,7 @@ void UpDown::Press(POINT point) {
     pressTime_ = GetTickCount();
     InvalidateArrow(arrow);
     if (Step(arrow > 0)) {
-        SetTimer(window_, kRepeatTimer, kFirstRepeatMs, nullptr);
+        StartPressRepeat();
     }
 }
 
@@ -367,10 +369,44 @@ void UpDown::Release() {
     }
     InvalidateArrow(pressed_);
     pressed_ = 0;
-    KillTimer(window_, kRepeatTimer);
-    if (GetCapture() == window_) {
-        ReleaseCapture();
+    StopPressRepeat();
+    ReleaseOwnCapture();
+}
+
+void UpDown::Timer(UINT_PTR id) {
+    if (pressed_ != 0 && PressRepeatDue(id) && over_) {
+        Step(pressed_ > 0);
     }
+}
+
+void UpDown::SetRange(int upper, int lower) {
+    upper_ = upper;
+    lower_ = lower;
+    position_ = Clamp(position_);
+}
+
+int UpDown::SetPosition(int position) {
+    const int previous = position_;
+    position_ = Clamp(position);
+    if (SetsBuddyInt()) {
+        WriteBuddy();
+    }
+    return previous;
+}
+
+bool UpDown::SetAccelerations(std::size_t count, const UDACCEL* table) {
+    if (count == 0 || table == nullptr) {
+        return false;
+    }
+    accelerations_.assign(table, table + count);
+    return true;
+}
+
+std::size_t UpDown::GetAccelerations(std::size_t capacity, UDACCEL* table) const {
+    if (table != nullptr) {
+        std::copy_n(accelerations_.begin(), std::min(capacity, accelerations_.size()), table);
+    }
+    return accelerations_.size();
 }
 
 void UpDown::Paint() {
@@ -388,62 +424,39 @@ void UpDown::Paint() {
 }
 
 LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto low = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
     switch (message) {
         case WM_CREATE:
             Create();
             return 0;
         case UDM_SETRANGE:
-            upper_ = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-            lower_ = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-            position_ = Clamp(position_);
+            SetRange(low, static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(lParam))));
             return 0;
         case UDM_GETRANGE:
             return MAKELPARAM(upper_, lower_);
-        case UDM_SETPOS: {
-            const int previous = position_;
-            position_ = Clamp(static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam))));
-            if (SetsBuddyInt()) {
-                WriteBuddy();
-            }
-            return previous;
-        }
+        case UDM_SETPOS:
+            return SetPosition(low);
         case UDM_GETPOS:
             return GetPosition();
         case UDM_SETBUDDY:
             return reinterpret_cast<LRESULT>(SetBuddy(reinterpret_cast<HWND>(wParam)));
         case UDM_GETBUDDY:
             return reinterpret_cast<LRESULT>(buddy_);
-        case UDM_SETACCEL: {
-            const auto* table = reinterpret_cast<const UDACCEL*>(lParam);
-            if (wParam == 0 || table == nullptr) {
-                return 0;
-            }
-            accelerations_.assign(table, table + wParam);
-            return 1;
-        }
-        case UDM_GETACCEL: {
-            auto* table = reinterpret_cast<UDACCEL*>(lParam);
-            if (table != nullptr) {
-                std::copy_n(accelerations_.begin(), std::min<std::size_t>(wParam, accelerations_.size()), table);
-            }
-            return static_cast<LRESULT>(accelerations_.size());
-        }
+        case UDM_SETACCEL:
+            return SetAccelerations(wParam, reinterpret_cast<const UDACCEL*>(lParam)) ? 1 : 0;
+        case UDM_GETACCEL:
+            return static_cast<LRESULT>(GetAccelerations(wParam, reinterpret_cast<UDACCEL*>(lParam)));
         case WM_LBUTTONDOWN:
-            Press(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            Press(PointOf(lParam));
             return 0;
         case WM_MOUSEMOVE:
-            Track(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            Track(PointOf(lParam));
             return 0;
         case WM_LBUTTONUP:
             Release();
             return 0;
         case WM_TIMER:
-            if (wParam == kRepeatTimer && pressed_ != 0) {
-                SetTimer(window_, kRepeatTimer, kRepeatMs, nullptr);
-                if (over_) {
-                    Step(pressed_ > 0);
-                }
-            }
+            Timer(wParam);
             return 0;
         default:
             return Control::Handle(message, wParam, lParam);

@@ -1,6 +1,9 @@
 // Listing a folder for the save dialog and the path arithmetic it walks folders with.
 #include "platform/dialogs/file_dialog_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,7 +22,17 @@ bool ByName(const FolderEntry& a, const FolderEntry& b) {
     return order != 0 ? order < 0 : a.name < b.name;
 }
 
+// Follows links: a link to a regular file is listed as the file.
+bool IsRegularFile(std::u16string_view path) {
+    struct stat status;
+    return stat(NativePath(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
+
+bool FolderReadable(std::u16string_view folder) {
+    return IsFolder(folder) && access(NativePath(folder).c_str(), R_OK | X_OK) == 0;
+}
 
 std::vector<FolderEntry> ListFolder(std::u16string_view folder, const FileType& type) {
     std::vector<FolderEntry> folders;
@@ -30,7 +43,7 @@ std::vector<FolderEntry> ListFolder(std::u16string_view folder, const FileType& 
         }
         if (found.isFolder) {
             folders.push_back(FolderEntry{FolderEntryKind::kFolder, std::move(found.name)});
-        } else if (MatchesFileType(type, found.name)) {
+        } else if (MatchesFileType(type, found.name) && IsRegularFile(JoinPath(folder, found.name))) {
             files.push_back(FolderEntry{FolderEntryKind::kFile, std::move(found.name)});
         }
     }
@@ -69,11 +82,11 @@ std::u16string CleanPath(std::u16string_view path) {
 std::u16string ParentFolder(std::u16string_view folder) { return CleanPath(JoinPath(folder, u"..")); }
 
 std::u16string StartFolder(std::u16string_view requested) {
-    if (!requested.empty() && IsFolder(requested)) {
+    if (!requested.empty() && FolderReadable(requested)) {
         return CleanPath(requested);
     }
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home == '/' && IsFolder(WidePath(home))) {
+    if (home != nullptr && *home == '/' && FolderReadable(WidePath(home))) {
         return CleanPath(WidePath(home));
     }
     return std::u16string(1, kPathSeparator);

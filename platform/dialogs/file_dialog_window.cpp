@@ -76,6 +76,8 @@ private:
     void Layout() const;
     void ShowFolderPath() const;
     void OpenFolder(std::u16string folder);
+    // Opens a folder the user chose, or says it cannot be read and stays; true when opened.
+    bool EnterFolder(std::u16string folder);
     void FillList();
     int SelectedRow() const;
     void RowTapped(int row);
@@ -225,6 +227,15 @@ void SaveDialog::OpenFolder(std::u16string folder) {
     FillList();
 }
 
+bool SaveDialog::EnterFolder(std::u16string folder) {
+    if (!FolderReadable(folder)) {
+        ShowMessage(kStringSaveUnreadableFolder, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    OpenFolder(std::move(folder));
+    return true;
+}
+
 void SaveDialog::FillList() {
     rows_ = ListFolder(folder_, request_.types[typeIndex_]);
     ++listing_;
@@ -269,7 +280,7 @@ void SaveDialog::RowSelected(int row) const {
 
 void SaveDialog::OpenRow(std::size_t row) {
     const FolderEntry& entry = rows_[row];
-    OpenFolder(entry.kind == FolderEntryKind::kParent ? ParentFolder(folder_) : JoinPath(folder_, entry.name));
+    EnterFolder(entry.kind == FolderEntryKind::kParent ? ParentFolder(folder_) : JoinPath(folder_, entry.name));
 }
 
 bool SaveDialog::ShowMessage(std::uint16_t textId, UINT type) const {
@@ -296,8 +307,9 @@ void SaveDialog::Accept() {
     }
     if (target.isFolder) {
         if (IsFolder(target.path)) {
-            SetWindowText(nameEdit, u"");
-            OpenFolder(target.path);
+            if (EnterFolder(target.path)) {
+                SetWindowText(nameEdit, u"");
+            }
         } else {
             ShowMessage(kStringSaveMissingFolder, MB_OK | MB_ICONWARNING);
         }

@@ -22,6 +22,7 @@ inline constexpr std::uint16_t kStringSaveAllFiles = 514;
 inline constexpr std::uint16_t kStringSaveReplaceQuestion = 515;
 inline constexpr std::uint16_t kStringSaveMissingFolder = 516;
 inline constexpr std::uint16_t kStringSaveNameTooLong = 517;
+inline constexpr std::uint16_t kStringSaveUnreadableFolder = 518;
 
 // The task bar's title-bar OK.
 inline constexpr std::uint16_t kStringTaskBarOk = 520;

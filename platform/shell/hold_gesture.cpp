@@ -170,7 +170,7 @@ void NotifyHold(HWND client, POINT press) {
 }  // namespace
 
 // About the wobble of a stylus tip held still.
-int HoldTolerance() { return ScaleX(4); }
+void InstallHoldGesture() { SetGestureRecognizer(&SHRecognizeGesture); }
 
 UINT SHRecognizeGesture(const SHRGINFO* info) {
     if (info == nullptr || !IsTreeWindow(info->hwndClient)) {

@@ -5,34 +5,12 @@
 
 #include <cstdint>
 
-#include "platform/gfx/gdi_types.h"
-#include "platform/ui/notify.h"
+#include "platform/ui/gesture.h"
 
 namespace ce {
 
-// How long the press must be held, and how far it may wander (screen pixels, scaled).
+// How long the press must be held (HoldTolerance is how far it may wander meanwhile).
 inline constexpr std::uint32_t kHoldTimeMs = 500;
-int HoldTolerance();
-
-inline constexpr std::uint32_t SHRG_RETURNCMD = 0x0001;
-inline constexpr std::uint32_t SHRG_NOTIFYPARENT = 0x0002;
-
-// The gesture's notification code (WM_NOTIFY) and what SHRecognizeGesture returns for it.
-inline constexpr UINT GN_CONTEXTMENU = 1000;
-
-struct SHRGINFO {
-    std::uint32_t cbSize;
-    HWND hwndClient;  // the window pressed on
-    POINT ptDown;  // client coordinates of hwndClient
-    std::uint32_t dwFlags;
-};
-
-// WM_NOTIFY record of the gesture: hdr.code is GN_CONTEXTMENU, ptAction in screen coordinates.
-struct NMRGINFO {
-    NMHDR hdr;
-    POINT ptAction;
-    std::uint32_t dwItemSpec;
-};
 
 // Called from a window's press handler: runs a loop of its own until the press is released,
 // moves away, or is held for kHoldTimeMs. Returns GN_CONTEXTMENU for a hold, else 0. With
@@ -43,5 +21,9 @@ struct NMRGINFO {
 // again. The host's right button stands for a hold: called from a right-button press handler
 // (the left button up) the gesture is recognised at once, and WM_RBUTTONUP still follows.
 UINT SHRecognizeGesture(const SHRGINFO* info);
+
+// Makes SHRecognizeGesture the recognizer that windows ask through RecognizeGesture
+// (platform/ui/gesture.h). StartShell does it; a program without the shell may do it alone.
+void InstallHoldGesture();
 
 }  // namespace ce

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/shell/hold_gesture.h"
 #include "platform/shell/shell_internal.h"
 #include "platform/shell/task_bar.h"
 #include "platform/ui/window_object.h"
@@ -35,6 +36,7 @@ bool StartShell(DisplayHost* host) {
         return false;
     }
     shell = std::make_unique<RunningShell>(RunningShell{host, bar});
+    InstallHoldGesture();
     host->SetBeforePresent(&BeforePresent, nullptr);
     ApplyDisplayPower(host);
     ApplyScreenSaver(host);
@@ -48,6 +50,7 @@ void StopShell() {
     DisplayHost* host = shell->host;
     host->SetBeforePresent(nullptr, nullptr);
     ForgetIdleHold();
+    SetGestureRecognizer(nullptr);
     DestroyWindow(shell->bar);
     shell.reset();
     // The host outlives the shell and must not stay blank or hold the screen saver off.

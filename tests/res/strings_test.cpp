@@ -122,6 +122,7 @@ constexpr std::uint16_t kHostStringIds[] = {
     ce::kStringSaveReplaceQuestion,
     ce::kStringSaveMissingFolder,
     ce::kStringSaveNameTooLong,
+    ce::kStringSaveUnreadableFolder,
     ce::kStringTaskBarOk,
 };
 

@@ -2,6 +2,8 @@
 // checks on that path, and the folder rows.
 #include "platform/dialogs/file_dialog_name.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/file_dialog_folder.h"
@@ -73,7 +75,7 @@ TEST(FileDialogName, APathTooLongOrInAMissingFolderIsRefused) {
     EXPECT_EQ(ce::CheckSavePath(missing, false, 260), ce::PathProblem::kNone);
 }
 
-TEST(FileDialogFolder, RowsAreTheParentFoldersThenFilesWithoutHiddenOnes) {
+TEST(FileDialogFolder, RowsAreTheParentFoldersThenRegularFilesWithoutHiddenOnes) {
     ce::testing::TemporaryFolder folder;
     for (const char16_t* name : {u"Бета", u"альфа", u".скрытая"}) {
         ASSERT_TRUE(ce::CreateFolder(folder.Child(name)));
@@ -81,6 +83,8 @@ TEST(FileDialogFolder, RowsAreTheParentFoldersThenFilesWithoutHiddenOnes) {
     for (const char* name : {"b.m3u", "A.M3U", ".hidden.m3u", "c.txt"}) {
         filedialogtest::Touch(folder.File(name));
     }
+    // A pipe is passed over without being opened (opening it would wait for a writer).
+    ASSERT_EQ(mkfifo(folder.File("pipe.m3u").c_str(), 0644), 0);
     const ce::FileType m3u{u"M3U", {u"*.m3u"}};
     std::vector<std::u16string> names;
     for (const ce::FolderEntry& row : ce::ListFolder(folder.Path(), m3u)) {

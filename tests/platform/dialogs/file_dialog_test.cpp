@@ -1,7 +1,11 @@
 // The save dialog driven inside its modal loop: a typed name with the default extension, walking
 // into a subfolder and back, cancelling, the overwrite question, a folder that must exist, a name
-// too long for the caller's buffer, the types switching the listed files, and bad records.
+// too long for the caller's buffer, the types switching the listed files, a folder that cannot be
+// read, and bad records.
 #include "platform/dialogs/file_dialog.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -66,6 +70,39 @@ TEST_F(FileDialog, TapsAndKeysWalkIntoASubfolderAndBackAndSaveThere) {
     });
     ASSERT_TRUE(Run(script));
     EXPECT_EQ(Chosen(), folder_.Child(u"sub/вложенный.m3u"));
+}
+
+TEST_F(FileDialog, AFolderThatCannotBeReadIsListedButRefusedTappedOrTyped) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    ASSERT_TRUE(ce::CreateFolder(folder_.Child(u"закрыта")));
+    ASSERT_EQ(chmod(folder_.File("закрыта").c_str(), 0), 0);
+    const auto refused = [this] {
+        const ce::HWND box = ce::GetActiveWindow();
+        ASSERT_NE(box, dialog_);
+        bartest::Key(ce::VK_RETURN);
+    };
+    bartest::Script script(owner_);
+    script.Then(FindDialog([this] {
+        EXPECT_EQ(Rows(dialog_), (Names{u"..", u"sub", u"закрыта", u"old.m3u"}));
+        filedialogtest::TapRow(dialog_, u"закрыта");
+    }));
+    script.Then(refused);
+    script.Then([this] {
+        EXPECT_EQ(Text(ce::GetDlgItem(dialog_, ce::kFileDialogFolderId)), folder_.Path());
+        ce::SetDlgItemText(dialog_, ce::kFileDialogNameId, u"закрыта");
+        ce::PostMessage(dialog_, ce::WM_COMMAND, ce::IDOK, 0);
+    });
+    script.Then(refused);
+    script.Then([this] {
+        // The typed name stays for correcting.
+        EXPECT_EQ(Text(ce::GetDlgItem(dialog_, ce::kFileDialogNameId)), u"закрыта");
+        EXPECT_EQ(Rows(dialog_), (Names{u"..", u"sub", u"закрыта", u"old.m3u"}));
+        bartest::Key(ce::VK_ESCAPE);
+    });
+    EXPECT_FALSE(Run(script));
+    chmod(folder_.File("закрыта").c_str(), 0700);
 }
 
 TEST_F(FileDialog, CancelReturnsFalseAndLeavesTheBuffer) {

@@ -1,6 +1,7 @@
 // Tap-and-hold: the gesture after the hold time with its notification, no gesture after an early
-// release, a move away or a quit, the right button as an immediate hold, and the pixels under
-// the ring of dots given back. These run in real time (up to the half-second hold each).
+// release, a move away or a quit, the right button as an immediate hold, the pixels under the
+// ring of dots given back, and the shell as the recognizer windows ask while it runs. These run in real time (up to the
+// half-second hold each).
 #include "platform/shell/hold_gesture.h"
 
 #include <functional>
@@ -56,7 +57,7 @@ protected:
                                         {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
                                         ce::SHRG_NOTIFYPARENT};
                 const std::uint32_t start = ce::GetTickCount();
-                result_ = ce::SHRecognizeGesture(&info);
+                result_ = throughRecognizer_ ? ce::RecognizeGesture(&info) : ce::SHRecognizeGesture(&info);
                 elapsed_ = ce::GetTickCount() - start;
                 names_.push_back("gesture ended");
                 return 0;
@@ -94,6 +95,7 @@ protected:
     ce::HWND parent_ = nullptr;
     ce::HWND list_ = nullptr;
     std::function<void()> script_;
+    bool throughRecognizer_ = false;  // ask as controls do, through platform/ui
     ce::UINT result_ = 12345;
     std::uint32_t elapsed_ = 0;
     std::optional<ce::NMRGINFO> notified_;
@@ -183,6 +185,20 @@ TEST_F(HoldGesture, RightButtonIsAHoldAtOnce) {
     Settle();
     EXPECT_EQ(result_, ce::GN_CONTEXTMENU);
     EXPECT_TRUE(SawAfterGesture("RBUTTONUP"));
+}
+
+TEST_F(HoldGesture, IsTheRecognizerWindowsAskOnlyWhileTheShellRuns) {
+    throughRecognizer_ = true;
+    for (const bool running : {true, false}) {
+        if (!running) {
+            ce::StopShell();
+        }
+        result_ = 12345;
+        // Apart, so that the second tap is no double click.
+        host_.Tap({kPress.x + (running ? 0 : 20), kPress.y}, ce::MouseButton::kRight);
+        Settle();
+        EXPECT_EQ(result_, running ? ce::GN_CONTEXTMENU : 0u) << running;
+    }
 }
 
 }  // namespace

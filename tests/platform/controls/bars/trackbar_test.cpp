@@ -77,6 +77,9 @@ TEST_F(Trackbar, RangeAndPositionSetByMessageClampAndNeverNotify) {
     EXPECT_EQ(Send(trackbar, ce::TBM_GETPOS), 10);
     Send(trackbar, ce::TBM_SETRANGEMIN, 0, 0);
     EXPECT_EQ(Send(trackbar, ce::TBM_GETPOS), 8);
+    // The rectangle queries pass over a missing rectangle.
+    EXPECT_EQ(Send(trackbar, ce::TBM_GETTHUMBRECT), 0);
+    EXPECT_EQ(Send(trackbar, ce::TBM_GETCHANNELRECT), 0);
     Pump();
     EXPECT_TRUE(ScrollsTo(parent_).empty());
 }

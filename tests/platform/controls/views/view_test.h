@@ -38,6 +38,7 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(ce::RegisterListViewClass());
         ASSERT_TRUE(ce::RegisterTreeViewClass());
+        ce::InstallHoldGesture();  // as the shell does when it starts
         parent_ = Create("parent", ce::WS_VISIBLE, {0, 0, 400, 480});
         ASSERT_NE(parent_, nullptr);
         uitest::handler = [this](ce::HWND window, ce::UINT message, ce::WPARAM wParam,
@@ -64,6 +65,7 @@ protected:
 
     void TearDown() override {
         uitest::ReleaseHeldInput();
+        ce::SetGestureRecognizer(nullptr);
         WindowTest::TearDown();
     }
 
