@@ -56,8 +56,7 @@ SaveDialogRequest RequestOf(const OPENFILENAME& record) {
 void WriteBack(const SaveDialogResult& result, OPENFILENAME* record) {
     CopyWideExact(record->lpstrFile, record->nMaxFile, result.path);
     const std::size_t nameStart = result.path.size() - FileNameOf(result.path).size();
-    const std::size_t dot = result.path.rfind(u'.');
-    const std::size_t extension = dot != std::u16string::npos && dot > nameStart ? dot + 1 : result.path.size();
+    const std::size_t extension = result.path.size() - ExtensionOf(result.path).size();
     record->nFileOffset = static_cast<std::uint16_t>(std::min<std::size_t>(nameStart, 0xFFFF));
     record->nFileExtension = static_cast<std::uint16_t>(std::min<std::size_t>(extension, 0xFFFF));
     if (record->lpstrFilter != nullptr) {

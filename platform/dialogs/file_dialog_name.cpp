@@ -14,6 +14,7 @@ namespace ce {
 namespace {
 
 // A dot after the first character: ".profile" is a name, not an extension.
+// Unlike ExtensionOf, a typed trailing dot ("song.") counts: the user asked for no extension.
 bool HasExtension(std::u16string_view name) {
     const std::size_t dot = name.rfind(u'.');
     return dot != std::u16string_view::npos && dot > 0;
