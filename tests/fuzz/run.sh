@@ -74,8 +74,7 @@ link id3v1_fuzz "$here/id3v1_fuzz.cpp"
 link engine_file_fuzz "$here/engine_file_fuzz.cpp"
 link plugin_file_fuzz "$here/engine_file_fuzz.cpp" "-DFUZZ_PLUGIN_FOLDER=\"$plugins\""
 
-. "$here/make_seeds.sh"
-make_seeds "$out/seeds"
+sh "$here/make_seeds.sh" "$out/seeds"
 
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 
