@@ -14,7 +14,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 libraries="sdl2 mad vorbisidec ogg"
-# float-cast-overflow is named apart: an out-of-range cast (a duration into 32 bits) is a fault.
+# Out-of-range float casts (a duration into 32 bits) and division by zero are named, as in CMake.
 sanitizers="-fsanitize=address,undefined,float-cast-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
 # shellcheck disable=SC2086
 flags="-O1 -g $sanitizers -I$root $(pkg-config --cflags $libraries)"
