@@ -9,8 +9,9 @@
 // Marks the entry to a unit's sample loops, which are inlined into it: on x86-64 it is built a
 // second time for AVX2, twice the vector lanes for the same exact arithmetic, and the loader picks
 // the build the processor can run. Not under ThreadSanitizer, whose run-time is not up yet when
-// the loader calls the chooser.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
+// the loader calls the chooser, nor with clang (the fuzz build), which names the chooser apart
+// from the function, so that callers in other files find no definition.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define EFFECTS_SAMPLE_LOOPS [[gnu::target_clones("avx2", "default")]]
 #else
 #define EFFECTS_SAMPLE_LOOPS

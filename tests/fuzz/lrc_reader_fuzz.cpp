@@ -1,5 +1,6 @@
 // Fuzz target: a lyrics file of arbitrary bytes loaded as LRC or plain text, then located at many
-// positions, shifted, re-timed and sorted; the tags must stay ordered and point at real lines.
+// positions and tick by tick, shifted, re-timed and sorted; the tags must stay ordered and point
+// at real lines.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,7 +100,29 @@ void Locate(LyricsDocument& document, double position) {
     }
 }
 
+// The player's timer: ascending positions across the tags, each located incrementally as a tick
+// does. From the first tag on, the current line's tag lies at or before the position and the next
+// slot's time beyond it.
+void Tick(LyricsDocument& document) {
+    const std::size_t count = document.TagCount();
+    if (count == 0) return;
+    const double first = document.TagAt(0).time;
+    const double last = document.TagAt(count - 1).time;
+    const double step = (last - first) / 64;
+    if (!std::isfinite(first) || !std::isfinite(step) || last >= kEndMarkerTime) return;
+    for (int tick = -1; tick <= 65; ++tick) {
+        const double position = tick < 0 ? first - 1 : first + tick * step;
+        if (position >= kEndMarkerTime) break;
+        Check(document.LocateLine(position, true));
+        if (position < first) continue;
+        const auto& window = document.Window();
+        Check(IsLineOf(document, window[kCurrentSlot].line));
+        Check(window[kCurrentSlot].time <= position && position < window[kCurrentSlot + 1].time);
+    }
+}
+
 void LocateEverywhere(LyricsDocument& document) {
+    Tick(document);
     const std::size_t count = document.TagCount();
     for (const double position : {-1.0, 0.0, 1.0e31, -kInfinity, kInfinity, kNotANumber}) Locate(document, position);
     // Around a few tags, where a position changes the current line.

@@ -5,6 +5,7 @@
  * partial frame, or an error on the second block). Built with TONE_RUDE it also accepts files
  * beginning with "RUDE" and writes every text buffer to its end without a terminator. */
 #include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -61,21 +62,30 @@ static int ParseTone(const char16_t* path, Tone* tone) {
     if (sscanf(text + 5, "%d %d%n", &parsed.frequency, &parsed.durationMs, &offset) != 2) return 0;
     char* word = strtok(text + 5 + offset, " \r\n");
     while (word != NULL) {
-        if (strcmp(word, "mode=overflow") == 0) parsed.mode = kOverflow;
-        else if (strcmp(word, "mode=partial") == 0) parsed.mode = kPartial;
-        else if (strcmp(word, "mode=fail") == 0) parsed.mode = kFail;
+        if (strcmp(word, "mode=overflow") == 0)
+            parsed.mode = kOverflow;
+        else if (strcmp(word, "mode=partial") == 0)
+            parsed.mode = kPartial;
+        else if (strcmp(word, "mode=fail") == 0)
+            parsed.mode = kFail;
         else if (!ReadWord(word, "rate", &parsed.rate) && !ReadWord(word, "channels", &parsed.channels) &&
                  !ReadWord(word, "bits", &parsed.bits) && !ReadWord(word, "lead", &parsed.leadMs) &&
-                 !ReadWord(word, "trail", &parsed.trailMs)) return 0;
+                 !ReadWord(word, "trail", &parsed.trailMs))
+            return 0;
         word = strtok(NULL, " \r\n");
     }
     *tone = parsed;
     return 1;
 }
 
-static long long TotalFrames(const Tone* tone) {
-    return (long long)tone->rate * (tone->leadMs + tone->durationMs + tone->trailMs) / 1000;
+/* A file may give any numbers, so the figures made of them are computed wide and clamped. */
+static int32_t ClampToInt32(double value) {
+    return value >= INT32_MAX ? INT32_MAX : value <= INT32_MIN ? INT32_MIN : (int32_t)value;
 }
+
+static double LengthMs(const Tone* tone) { return (double)tone->leadMs + tone->durationMs + tone->trailMs; }
+
+static long long TotalFrames(const Tone* tone) { return (long long)(tone->rate * LengthMs(tone) / 1000); }
 
 static void FillText(char16_t* buffer, int capacity, const char* text) {
 #ifdef TONE_RUDE
@@ -140,8 +150,8 @@ static int32_t OpenFile(const char16_t* path, DecoderFileInfo* info) {
     info->channels = current.channels;
     info->sampleRate = current.rate;
     info->bitsPerSample = current.bits;
-    info->bitrate = current.rate * current.channels * current.bits / 1000;
-    info->durationMs = current.leadMs + current.durationMs + current.trailMs;
+    info->bitrate = ClampToInt32((double)current.rate * current.channels * current.bits / 1000);
+    info->durationMs = ClampToInt32(LengthMs(&current));
     return 1;
 }
 static int32_t Seek(int32_t ms) {
@@ -218,9 +228,29 @@ static int32_t DecodeStream(const uint8_t* data, uint32_t length, uint32_t* cons
 static void CloseStream(void) {}
 
 static DecoderPlugin descriptor = {
-    DECODER_PLUGIN_VERSION, DECODER_PLUGIN_KIND, NULL, Init, Quit, Capabilities, GetName, SetEqualizer,
-    Configure, FileTypeCount, FileType, CheckFile, OpenFile, Seek, Start, Decode, Stop, Close, GetTags,
-    GetFileTags, OpenStream, DecodeStream, CloseStream,
+    DECODER_PLUGIN_VERSION,
+    DECODER_PLUGIN_KIND,
+    NULL,
+    Init,
+    Quit,
+    Capabilities,
+    GetName,
+    SetEqualizer,
+    Configure,
+    FileTypeCount,
+    FileType,
+    CheckFile,
+    OpenFile,
+    Seek,
+    Start,
+    Decode,
+    Stop,
+    Close,
+    GetTags,
+    GetFileTags,
+    OpenStream,
+    DecodeStream,
+    CloseStream,
 };
 
 DecoderPlugin* mapGetDecoder(void) { return &descriptor; }
