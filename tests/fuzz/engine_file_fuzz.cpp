@@ -99,14 +99,14 @@ void CheckFigures(PlayerEngine* engine) {
 // last partial block, the finish. The drain is left out: it only waits for the device.
 void Play(PlayerEngine& engine) {
     if (engine.sourceType == SOURCE_PLUGIN && engine.totalSamples - engine.seekBase > kLongestPluginRun) return;
+    const SourceOps* ops = FindSourceOps(engine.sourceType);
+    Check(ops != nullptr);
     SetPlayState(engine, MAP_STARTING);
-    if (PrepareOutput(engine) != Prepared::kReady) {
+    if (PrepareOutput(engine, ops->outputBits(engine)) != Prepared::kReady) {
         Finish(engine, false, true);
         return;
     }
     SetPlayState(engine, MAP_PLAYING);
-    const SourceOps* ops = FindSourceOps(engine.sourceType);
-    Check(ops != nullptr);
     const int result = ops->decodeLoop(engine);
     Check(result == kDecodeEnd || result == kDecodeFailed);
     if (result == kDecodeEnd && engine.currentBlock != nullptr && engine.freeBytes < engine.blockSize)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/icy_metadata.h"
+#include "engine/stream/icy_metadata.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/id3v1.h"
+#include "engine/mpeg/id3v1.h"
 
 namespace {
 

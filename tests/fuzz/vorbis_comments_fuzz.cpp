@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/vorbis_comments.h"
+#include "engine/vorbis/vorbis_comments.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/wave_chunks.h"
+#include "engine/wave/wave_chunks.h"
 #include "platform/acm/acm.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
