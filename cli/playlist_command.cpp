@@ -25,16 +25,18 @@ struct SkippedEntry {
     unsigned reason;
 };
 
-// Keeps the entries the player would drop silently for their length, and refuses pipes and
-// devices before their tags are read: the read would wait for a writer.
+// Keeps the entries the player drops silently for their length or for being a pipe or device.
 class ReportingPlaylist final : public Playlist {
 public:
     using Playlist::Playlist;
 
     bool AddFile(std::u16string_view path, std::u16string_view title) override {
+        // The playlist refuses a pipe or device before reading its tags, so asking why only after a
+        // refusal keeps a long playlist from paying for the question on every entry.
+        if (Playlist::AddFile(path, title)) return true;
         const unsigned reason = IsUrl(path) ? 0 : ReadableFileReason(path);
-        if (reason != ENAMETOOLONG && reason != ce::kErrorNotRegularFile) return Playlist::AddFile(path, title);
-        skipped_.push_back({Count(), std::u16string(path), std::u16string(title), reason});
+        if (reason == ENAMETOOLONG || reason == ce::kErrorNotRegularFile)
+            skipped_.push_back({Count(), std::u16string(path), std::u16string(title), reason});
         return false;
     }
 

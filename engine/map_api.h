@@ -105,8 +105,8 @@ void mapSetNotifyWindow(PlayerEngine* engine, ce::HWND window);
 // empty path, ENAMETOOLONG for one of kMapPathLength characters or more (never cut), the file
 // layer's own reason when the file cannot be opened for reading (ENOENT, EACCES, EISDIR,
 // ce::kErrorNotRegularFile), ce::kErrorUnknownFormat when it opened but no source type takes its
-// content, and for mapGetFileTagInfo ENODATA when the file plays but has no tags (EINVAL for a
-// null record). A success leaves the last error as it is.
+// content; mapGetFileTagInfo gives ENODATA instead when the file reads but no tags were found in
+// it, whatever its content (EINVAL for a null record). A success leaves the last error as it is.
 BOOL mapOpen(PlayerEngine* engine, const char16_t* path);
 BOOL mapOpenUrl(PlayerEngine* engine, const char16_t* url);
 void mapClose(PlayerEngine* engine);

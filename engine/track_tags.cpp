@@ -4,6 +4,7 @@
 #include "engine/player_engine.h"
 #include "engine/refusal_reason.h"
 #include "engine/source_dispatch.h"
+#include "platform/base/file.h"
 #include "platform/base/last_error.h"
 #include "platform/base/wide_string.h"
 
@@ -23,8 +24,11 @@ BOOL mapGetFileTagInfo(PlayerEngine* engine, const char16_t* path, MapTagInfo* t
     for (const SourceOps& ops : SourceTable()) {
         if (ops.fileTags(*engine, path, tags)) return 1;
     }
-    // A file that plays but carries no tags says so; mapIsPlayable leaves any other reason.
-    if (mapIsPlayable(engine, path)) ce::SetLastError(ENODATA);
+    // Playlists ask this of every entry without a title: one more open names the reason, where
+    // probing every type again to tell an untagged track from an unknown format would double the
+    // cost of reading a long playlist.
+    ce::File file;
+    ce::SetLastError(file.OpenRead(path) ? ENODATA : ce::GetLastError());
     return 0;
 }
 

@@ -41,7 +41,8 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenRead(std::u16string_view path) {
     Close();
-    // O_NONBLOCK: a FIFO would otherwise wait in open() for a writer that never comes.
+    // O_NONBLOCK: a FIFO would otherwise wait in open() for a writer that never comes. Only regular
+    // files stay open, on which the flag has no effect, so it is not cleared again.
     const int descriptor = open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return Fail();
     struct stat status;
@@ -54,7 +55,6 @@ bool File::OpenRead(std::u16string_view path) {
         SetLastError(static_cast<unsigned>(error));
         return false;
     }
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     descriptor_ = descriptor;
     return true;
 }

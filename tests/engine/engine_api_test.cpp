@@ -163,7 +163,7 @@ TEST_F(EngineApi, FileCallsLeaveTheirReason) {
         {folder_.File(""), EISDIR, EISDIR},
         {pipe, ce::kErrorNotRegularFile, ce::kErrorNotRegularFile},
         {tooLong, ENAMETOOLONG, ENAMETOOLONG},
-        {text, ce::kErrorUnknownFormat, ce::kErrorUnknownFormat},
+        {text, ce::kErrorUnknownFormat, ENODATA},
     };
     for (const Case& entry : cases) {
         const std::u16string path = Wide(entry.path);
