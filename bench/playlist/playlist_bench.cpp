@@ -96,13 +96,15 @@ void WritePlaylist(benchmark::State& state) {
 }
 BENCHMARK(WritePlaylist)->Unit(benchmark::kMillisecond);
 
-// Entries by bare name, relative to the playlist's folder, with titles.
-void WritePls(const std::u16string& path) {
+// Entries by bare name, relative to the playlist's folder, with titles or without (then every
+// entry's tags are read from its file).
+void WritePls(const std::u16string& path, bool titles) {
     std::string text = "[playlist]\r\nNumberOfEntries=" + std::to_string(kEntryCount) + "\r\n";
     for (int index = 0; index < kEntryCount; ++index) {
         const std::string number = std::to_string(index + 1);
         text += "File" + number + "=track " + std::to_string(index) + ".mp3\r\n";
-        text += "Title" + number + "=Track " + std::to_string(index) + "\r\nLength" + number + "=-1\r\n";
+        if (titles) text += "Title" + number + "=Track " + std::to_string(index) + "\r\n";
+        text += "Length" + number + "=-1\r\n";
     }
     text += "Version=2\r\n";
     ce::File file;
@@ -130,10 +132,10 @@ void ReadM3uPlaylist(benchmark::State& state) {
 BENCHMARK(ReadM3uPlaylist)->Unit(benchmark::kMillisecond);
 
 void ReadPlsPlaylist(benchmark::State& state) {
-    WritePls(SharedLibrary().PlsPath());
+    WritePls(SharedLibrary().PlsPath(), state.range(0) != 0);
     ReadPlaylist(state, SharedLibrary().PlsPath());
 }
-BENCHMARK(ReadPlsPlaylist)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPlsPlaylist)->ArgName("titles")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
