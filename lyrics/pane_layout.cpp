@@ -28,18 +28,22 @@ PaneLayout LayoutPanes(int showMode, const PaneGeometry& geometry) {
         layout.paneWidth = std::max(width, 1);
         layout.anchor = std::max(anchor, 0);
     };
+    // Two parts side by side on a landscape screen, else one above the other.
+    auto halves = [&](ce::RECT& first, ce::RECT& second) {
+        if (landscape) {
+            first = Box(x0, y0, w / 2 - 1, h);
+            second = Box(x0 + w / 2 + 1, y0, w / 2 - 1, h);
+            metrics(h, w / 2, h / 2);
+        } else {
+            first = Box(x0, y0, w, h / 2 - 1);
+            second = Box(x0, y0 + h / 2 + 1, w, h / 2 - 1);
+            metrics(h / 2, w, h / 4);
+        }
+    };
     switch (showMode) {
         case 1:
             layout.playlistShown = layout.lyricsShown = true;
-            if (landscape) {
-                layout.playlist = Box(x0, y0, w / 2 - 1, h);
-                layout.lyrics = Box(x0 + w / 2 + 1, y0, w / 2 - 1, h);
-                metrics(h, w / 2, h / 2);
-            } else {
-                layout.playlist = Box(x0, y0, w, h / 2 - 1);
-                layout.lyrics = Box(x0, y0 + h / 2 + 1, w, h / 2 - 1);
-                metrics(h / 2, w, h / 4);
-            }
+            halves(layout.playlist, layout.lyrics);
             break;
         case 2:
             layout.lyricsShown = true;
@@ -48,15 +52,7 @@ PaneLayout LayoutPanes(int showMode, const PaneGeometry& geometry) {
             break;
         case 3:
             layout.lyricsShown = layout.compareShown = true;
-            if (landscape) {
-                layout.lyrics = Box(x0, y0, w / 2 - 1, h);
-                layout.compare = Box(x0 + w / 2 + 1, y0, w / 2 - 1, h);
-                metrics(h, w / 2, h / 2);
-            } else {
-                layout.lyrics = Box(x0, y0, w, h / 2 - 1);
-                layout.compare = Box(x0, y0 + h / 2 + 1, w, h / 2 - 1);
-                metrics(h / 2, w, h / 4);
-            }
+            halves(layout.lyrics, layout.compare);
             break;
         case 4:
             layout.playlistShown = layout.lyricsShown = layout.compareShown = true;

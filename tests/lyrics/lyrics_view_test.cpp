@@ -39,6 +39,8 @@ private:
 class LyricsViewTest : public ::testing::Test {
 protected:
     void Start(int width, int height, int dpi) {
+        static const bool registered = (RegisterBuiltInResources(), true);
+        (void)registered;
         ASSERT_TRUE(host_.Start({width, height, dpi, 1}));
         ASSERT_TRUE(ce::RegisterWindowObjectClass<Owner>(u"LyricsViewTestOwner", 0,
                                                          static_cast<ce::HBRUSH>(ce::GetStockObject(ce::WHITE_BRUSH))));
