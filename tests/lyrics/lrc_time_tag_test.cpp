@@ -34,10 +34,16 @@ TEST(FormatTimeTagTest, WritesMinutesAndTwoDecimals) {
         double seconds;
         std::u16string text;
     } cases[] = {
-        {65.5, u"[01:05.50]"},    {754.25, u"[12:34.25]"},  {0.0, u"[00:00.00]"},   {10.0, u"[00:10.00]"},
-        {3599.99, u"[59:59.99]"}, {6000.0, u"[100:00.00]"}, {9.999, u"[00:10.00]"},  // rounds before choosing the
-                                                                                     // padding
-        {59.996, u"[01:00.00]"},  {-0.3, u"[00:00.00]"},  // a shift before the start
+        {65.5, u"[01:05.50]"},
+        {754.25, u"[12:34.25]"},
+        {0.0, u"[00:00.00]"},
+        {10.0, u"[00:10.00]"},
+        {3599.99, u"[59:59.99]"},
+        {6000.0, u"[100:00.00]"},
+        {9.999, u"[00:10.00]"},  // rounds before choosing the
+                                 // padding
+        {59.996, u"[01:00.00]"},
+        {-0.3, u"[00:00.00]"},  // a shift before the start
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(FormatTimeTag(testCase.seconds), testCase.text) << testCase.seconds;

@@ -1,0 +1,110 @@
+// The lyrics view of the main window: the lyrics and compare panes laid out by display mode, the
+// tick that follows the play position, the shift, the A-B marks and the line repeat, the display
+// and sentence mode commands, and the bubble shown while the window is minimised. The window owns
+// one view, asks the engine, and performs the seeks the view returns; the view never calls the
+// engine. User-interface thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/settings/main_settings.h"
+#include "engine/map_api.h"
+#include "lyrics/ab_marks.h"
+#include "lyrics/lyrics_document.h"
+#include "lyrics/pane_drawing.h"
+#include "lyrics/pane_layout.h"
+#include "platform/gfx/gdi_types.h"
+#include "platform/ui/window.h"
+#include "skin/main_skin.h"
+
+class LyricsBubble;
+
+// What the engine says now, read by the window for a command.
+struct PlaybackNow {
+    std::int32_t position = 0;  // ms
+    std::int32_t duration = 0;  // ms
+    MapState state = MAP_STOPPED;
+};
+
+struct LyricsCommandResult {
+    bool handled = false;  // the id was the view's; the window does nothing more with it
+    bool relayout = false;  // the display mode changed: place the playlist at Layout().playlist
+    std::optional<std::int32_t> seek;  // ms
+};
+
+class LyricsView {
+public:
+    // The references must outlive the view. owner is the main window, the panes' parent.
+    LyricsView(ce::HWND owner, LyricsDocument& document, MainSettings& settings, const MainSkin& skin);
+    ~LyricsView();
+    LyricsView(const LyricsView&) = delete;
+    LyricsView& operator=(const LyricsView&) = delete;
+
+    // Makes both panes as hidden children of the owner. False when they cannot be made.
+    bool CreatePanes();
+    // Lays the panes out for ShowMode on this screen (at creation, on every size change and full
+    // screen switch) and invalidates them; the window places its playlist from the result.
+    const PaneLayout& LayoutPanes(const PaneGeometry& geometry);
+    const PaneLayout& Layout() const { return layout_; }
+
+    // Timer 1, before the time display: looks the line up when the position moved, redraws the
+    // panes only when what they show changed, and keeps playback between the A-B marks.
+    std::optional<std::int32_t> OnTick(std::int32_t position, MapState state);
+    // The view's commands: display modes, sentence modes, shift, marks and line repeat.
+    LyricsCommandResult OnCommand(std::uint16_t id, const PlaybackNow& now);
+
+    // The seek bar of the player panel, whose top includes the full-screen offset.
+    void SetSeekBar(DpiScale scale, int seekBarTop) { marks_.SetSeekBar(scale, seekBarTop); }
+    // Starting a track: the marks go.
+    void ClearMarks();
+    // Draws the marks (images 0 and 1 of skin image list 8) where they meet update.
+    void DrawMarks(ce::HDC dc, const ce::RECT& update) const;
+    const AbMarks& Marks() const { return marks_; }
+
+    // Every real open: the document is emptied and the view forgets the stream and the last
+    // position, so a stream or a failed open never shows the previous song's lyrics.
+    void Clear();
+    // The current entry is a stream with this title (empty until the station sends one).
+    void ShowStream(std::u16string title);
+
+    // The owner's size changed: the bubble comes while it is minimised (display modes 1 to 4
+    // with ShowBubble on) and goes when it is restored.
+    void OnOwnerSize(bool minimised);
+    LyricsBubble* Bubble() const { return bubble_.get(); }
+
+    // Invalidates the shown panes and gives the bubble the current line.
+    void RefreshLyrics();
+
+    ce::HWND LyricsPane() const { return lyricsPane_; }
+    ce::HWND ComparePane() const { return comparePane_; }
+    // The pane windows' painting.
+    void PaintPane(PaneKind kind, ce::HDC dc, const ce::RECT& client);
+
+private:
+    void SetShowMode(int mode);
+    void ApplyLayout();
+    std::optional<std::int32_t> ChangeMarks(AbMarks::Change change, const AbMarks& before);
+    ce::HFONT Font();
+    std::u16string BubbleText() const;
+
+    ce::HWND owner_;
+    LyricsDocument& document_;
+    MainSettings& settings_;
+    const MainSkin& skin_;
+    ce::HWND lyricsPane_ = nullptr;
+    ce::HWND comparePane_ = nullptr;
+    PaneGeometry geometry_;
+    PaneLayout layout_;
+    double lastPosition_ = kForceLookup;
+    MapState previousState_ = MAP_STOPPED;
+    AbMarks marks_;
+    std::optional<std::u16string> streamTitle_;
+    std::unique_ptr<LyricsBubble> bubble_;
+    ce::HFONT font_ = nullptr;
+    ce::LOGFONTW fontMadeFrom_{};
+
+    static constexpr double kForceLookup = -1000.0;
+};

@@ -1,0 +1,133 @@
+// The lyrics pane's picture: one line, a scrolling line among its neighbours, or several lines
+// standing around the anchor, and the texts shown when there is nothing to time.
+#include "lyrics/pane_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx/gdi.h"
+#include "platform/res/resources.h"
+#include "resources/string_ids.h"
+
+namespace {
+
+// The text a pane shows of a line; the compare pane shows nothing of a line without one.
+std::optional<std::u16string_view> OwnText(const LyricLine& line, PaneKind kind) {
+    if (kind == PaneKind::Lyrics) return std::u16string_view(line.text);
+    if (line.compareText) return std::u16string_view(*line.compareText);
+    return std::nullopt;
+}
+
+class PaneText {
+public:
+    PaneText(ce::HDC dc, const PaneContent& content)
+        : dc_(dc),
+          format_(static_cast<ce::UINT>(std::clamp(content.align, 0, 2)) | ce::DT_WORDBREAK | ce::DT_NOPREFIX) {
+        ce::TEXTMETRICW metrics{};
+        ce::GetTextMetrics(dc, &metrics);
+        emptyHeight_ = metrics.height;
+    }
+
+    int Measure(std::optional<std::u16string_view> text, int left, int right) const {
+        if (!text) return emptyHeight_;
+        ce::RECT box{left, 0, right, 0};
+        ce::DrawText(dc_, text->data(), static_cast<int>(text->size()), &box, format_ | ce::DT_CALCRECT);
+        return box.bottom - box.top;
+    }
+
+    // Draws text with its top at top; returns its height.
+    int Draw(std::optional<std::u16string_view> text, int left, int right, int top, int bottom,
+             ce::COLORREF colour) const {
+        const int height = Measure(text, left, right);
+        if (text) {
+            ce::SetTextColor(dc_, colour);
+            ce::RECT box{left, top, right, std::max(bottom, top + height)};
+            ce::DrawText(dc_, text->data(), static_cast<int>(text->size()), &box, format_);
+        }
+        return height;
+    }
+
+private:
+    ce::HDC dc_;
+    ce::UINT format_;
+    int emptyHeight_ = 0;
+};
+
+void DrawMessage(const PaneText& text, const PaneContent& content) {
+    if (content.streamTitle) {
+        if (content.kind != PaneKind::Lyrics || content.streamTitle->empty()) return;
+        const int height = text.Measure(content.streamTitle, 0, content.width);
+        text.Draw(content.streamTitle, 0, content.width, std::max(content.anchor - height / 2, 0), content.height,
+                  content.colors.highlight);
+        return;
+    }
+    const std::u16string_view message = ce::ResourceText(content.playing ? kStringNoLyrics : kStringWelcome);
+    text.Draw(message, 0, content.width, 0, content.height, content.colors.text);
+}
+
+void DrawLines(const PaneText& text, const PaneContent& content) {
+    const auto& window = *content.window;
+    const LyricSlot& current = window[kCurrentSlot];
+    if (current.line == nullptr) return;
+    const std::optional<std::u16string_view> currentText = OwnText(*current.line, content.kind);
+    if (content.sentenceMode == kSentenceSingleLine) {
+        text.Draw(currentText, 0, content.width, 0, content.height, content.colors.highlight);
+        return;
+    }
+    const LyricSlot& next = window[kCurrentSlot + 1];
+    const std::optional<double> nextTime = next.line != nullptr ? std::optional(next.time) : std::nullopt;
+    const int lineHeight = text.Measure(current.line->text, 0, content.width);
+    const int currentTop =
+        CurrentLineTop(content.sentenceMode, content.anchor, lineHeight, content.position, current.time, nextTime);
+    const int left = content.marginLeft;
+    const int right = content.width - content.marginRight;
+
+    int y = currentTop;
+    for (std::size_t slot = kCurrentSlot; slot-- > 0 && window[slot].line != nullptr;) {
+        const std::optional<std::u16string_view> own = OwnText(*window[slot].line, content.kind);
+        y -= text.Measure(own, left, right);
+        text.Draw(own, left, right, y, content.height, content.colors.text);
+        if (y < 0) break;
+    }
+    int top = currentTop;
+    int bottom = top + text.Draw(currentText, left, right, top, content.height, content.colors.highlight);
+    for (std::size_t slot = kCurrentSlot + 1; slot < kWindowSlots && window[slot].line != nullptr; ++slot) {
+        if (top >= content.height || bottom > content.height) break;
+        top = bottom;
+        bottom = top + text.Draw(OwnText(*window[slot].line, content.kind), left, right, top, content.height,
+                                 content.colors.text);
+    }
+}
+
+}  // namespace
+
+int CurrentLineTop(int sentenceMode, int anchor, int lineHeight, double position, double lineTime,
+                   std::optional<double> nextTime) {
+    const bool zeroInterval = nextTime && *nextTime - lineTime == 0;
+    if (zeroInterval || (sentenceMode == kSentenceScroll && !nextTime)) return anchor;
+    if (sentenceMode != kSentenceScroll) return std::min(anchor, anchor - lineHeight / 2);
+    const double interval = *nextTime - lineTime;
+    const double top = anchor - lineHeight * (position - lineTime) / interval;
+    // A tiny interval gives a huge or non-finite quotient, which no integer holds.
+    if (!(top < anchor)) return anchor;
+    return static_cast<int>(std::max(top, -1.0e6));
+}
+
+void DrawLyricsPane(ce::HDC dc, const PaneContent& content) {
+    ce::HBRUSH background = ce::CreateSolidBrush(content.colors.background);
+    const ce::RECT whole{0, 0, content.width, content.height};
+    ce::FillRect(dc, &whole, background);
+    ce::DeleteObject(background);
+
+    const ce::COLORREF oldColour = ce::GetTextColor(dc);
+    const int oldMode = ce::SetBkMode(dc, ce::TRANSPARENT);
+    const ce::HGDIOBJ oldFont = content.font != nullptr ? ce::SelectObject(dc, content.font) : nullptr;
+    const PaneText text(dc, content);
+    if (!content.loaded)
+        DrawMessage(text, content);
+    else if (content.window != nullptr)
+        DrawLines(text, content);
+    if (oldFont != nullptr) ce::SelectObject(dc, oldFont);
+    ce::SetBkMode(dc, oldMode);
+    ce::SetTextColor(dc, oldColour);
+}

@@ -1,0 +1,279 @@
+// The lyrics view in a window on the headless host: the tick's lookups and redraws, the commands,
+// the bubble and the clearing at an open. With TAVORIN_SCREENSHOT_FOLDER set, the panes of the
+// demo song in display modes 1 to 4 are written there at both device sizes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lyrics/lyrics_bubble.h"
+#include "lyrics/lyrics_view.h"
+#include "platform/base/dpi.h"
+#include "platform/gfx/gdi.h"
+#include "platform/host/headless_host.h"
+#include "platform/res/styles.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_object.h"
+#include "resources/command_ids.h"
+#include "tests/lyrics/view_fixture.h"
+
+namespace {
+
+// The main window's stand-in: it records the commands it gets.
+class Owner {
+public:
+    Owner(ce::HWND window, const ce::CREATESTRUCT&) : window_(window) {}
+    ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+        if (message == ce::WM_COMMAND) commands.push_back(static_cast<std::uint16_t>(wParam & 0xFFFF));
+        return ce::DefWindowProc(window_, message, wParam, lParam);
+    }
+    std::vector<std::uint16_t> commands;
+
+private:
+    ce::HWND window_;
+};
+
+class LyricsViewTest : public ::testing::Test {
+protected:
+    void Start(int width, int height, int dpi) {
+        static const bool registered = (RegisterBuiltInResources(), true);
+        (void)registered;
+        ASSERT_TRUE(host_.Start({width, height, dpi, 1}));
+        ASSERT_TRUE(ce::RegisterWindowObjectClass<Owner>(u"LyricsViewTestOwner", 0,
+                                                         static_cast<ce::HBRUSH>(ce::GetStockObject(ce::WHITE_BRUSH))));
+        owner_ = ce::CreateWindowEx(0, u"LyricsViewTestOwner", u"", ce::WS_VISIBLE, 0, 0, width, height, nullptr,
+                                    nullptr, nullptr, nullptr);
+        ASSERT_NE(owner_, nullptr);
+        settings_ = std::make_unique<MainSettings>(width, height);
+        settings_->ShowBubble = 1;
+        skin_.LoadSkin(u"", 0);
+        view_ = std::make_unique<LyricsView>(owner_, document_, *settings_, skin_);
+        ASSERT_TRUE(view_->CreatePanes());
+        view_->LayoutPanes({width, height, {dpi, dpi}, 0});
+        Pump();
+    }
+    void SetUp() override { Start(240, 320, 96); }
+    void TearDown() override {
+        view_.reset();
+        if (owner_ != nullptr) ce::DestroyWindow(owner_);
+        owner_ = nullptr;
+        Pump();
+        host_.Stop();
+    }
+    void Pump() {
+        int exitCode = 0;
+        host_.RunPending(&exitCode);
+    }
+    void Load(const std::string& lrc = view_test::kFiveLines) {
+        lyrics_test::WriteBytes(folder_.Child(u"song.lrc"), lrc);
+        ASSERT_TRUE(document_.Load(folder_.Child(u"song.mp3")));
+    }
+    LyricsCommandResult Command(std::uint16_t id, PlaybackNow now = {0, 60'000, MAP_PLAYING}) {
+        return view_->OnCommand(id, now);
+    }
+    bool PaneDue() {
+        ce::RECT update;
+        return ce::GetUpdateRect(view_->LyricsPane(), &update, false);
+    }
+    Owner& OwnerObject() { return *ce::WindowObject<Owner>(owner_); }
+
+    ce::HeadlessHost host_;
+    ce::testing::TemporaryFolder folder_;
+    LyricsDocument document_{LyricsSettings{}};
+    std::unique_ptr<MainSettings> settings_;
+    MainSkin skin_;
+    ce::HWND owner_ = nullptr;
+    std::unique_ptr<LyricsView> view_;
+};
+
+TEST_F(LyricsViewTest, PlaylistOnlyLooksNothingUpAndAModeWithLyricsForcesALookup) {
+    Load();
+    settings_->ShowMode = 0;
+    Command(kCommandShowPlaylist);
+    view_->OnTick(4'500, MAP_PLAYING);
+    view_->OnTick(4'500, MAP_PLAYING);
+    EXPECT_EQ(document_.Window()[kCurrentSlot].line, nullptr);
+    EXPECT_FALSE(ce::IsWindowVisible(view_->LyricsPane()));
+
+    const LyricsCommandResult shown = Command(kCommandShowLyrics);
+    EXPECT_TRUE(shown.handled);
+    EXPECT_TRUE(shown.relayout);
+    EXPECT_EQ(settings_->ShowMode, 2);
+    EXPECT_TRUE(ce::IsWindowVisible(view_->LyricsPane()));
+    EXPECT_FALSE(ce::IsWindowVisible(view_->ComparePane()));
+    // The same position as before: only the layout's reset makes this tick look.
+    view_->OnTick(4'500, MAP_PLAYING);
+    ASSERT_NE(document_.Window()[kCurrentSlot].line, nullptr);
+    EXPECT_EQ(document_.Window()[kCurrentSlot].time, 4.0);
+}
+
+TEST_F(LyricsViewTest, RepaintsOnlyWhenTheShownLinesChange) {
+    Load();
+    Command(kCommandShowLyrics);
+    Command(kCommandSentenceMultipleLines);
+    view_->OnTick(4'100, MAP_PLAYING);
+    Pump();
+    EXPECT_FALSE(PaneDue());
+    view_->OnTick(4'400, MAP_PLAYING);
+    EXPECT_FALSE(PaneDue()) << "same line, nothing to draw";
+    view_->OnTick(6'100, MAP_PLAYING);
+    EXPECT_TRUE(PaneDue());
+    Pump();
+    view_->OnTick(6'100, MAP_PAUSED);
+    EXPECT_TRUE(PaneDue()) << "a state change repaints";
+    Pump();
+    // Scrolling moves the line on every tick.
+    Command(kCommandSentenceScroll);
+    view_->OnTick(6'300, MAP_PLAYING);
+    Pump();
+    view_->OnTick(6'600, MAP_PLAYING);
+    EXPECT_TRUE(PaneDue());
+}
+
+TEST_F(LyricsViewTest, ShiftAndSentenceModeWhilePausedLookAgain) {
+    Load();
+    Command(kCommandShowLyrics);
+    view_->OnTick(5'800, MAP_PAUSED);
+    EXPECT_EQ(document_.Window()[kCurrentSlot].time, 4.0);
+    Command(kCommandLyricsEarlier);
+    view_->OnTick(5'800, MAP_PAUSED);
+    EXPECT_EQ(document_.Window()[kCurrentSlot].time, 5.5) << "every line half a second earlier";
+    Command(kCommandLyricsLater);
+    Command(kCommandLyricsLater);
+    view_->OnTick(5'800, MAP_PAUSED);
+    EXPECT_EQ(document_.Window()[kCurrentSlot].time, 4.5);
+}
+
+TEST_F(LyricsViewTest, ModeAndSentenceCommands) {
+    const struct {
+        int from;
+        int to;
+    } cycle[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {9, 1}, {-1, 1}};
+    for (const auto& step : cycle) {
+        settings_->ShowMode = step.from;
+        EXPECT_TRUE(Command(kCommandNextDisplayMode).relayout);
+        EXPECT_EQ(settings_->ShowMode, step.to);
+    }
+    const std::pair<std::uint16_t, int> sentences[] = {
+        {kCommandSentenceSingleLine, 0}, {kCommandSentenceScroll, 1}, {kCommandSentenceMultipleLines, 2}};
+    for (const auto& [id, mode] : sentences) {
+        const LyricsCommandResult result = Command(id);
+        EXPECT_TRUE(result.handled);
+        EXPECT_FALSE(result.relayout);
+        EXPECT_EQ(settings_->SentenceMode, mode);
+    }
+    Command(kCommandShowAll);
+    EXPECT_TRUE(ce::IsWindowVisible(view_->ComparePane()));
+    EXPECT_FALSE(Command(kCommandShowHide).handled);
+}
+
+TEST_F(LyricsViewTest, MarksCommandsAndTheTickKeepPlaybackBetweenThem) {
+    EXPECT_FALSE(Command(kCommandMarks, {10'000, 60'000, MAP_PLAYING}).seek);
+    EXPECT_FALSE(Command(kCommandMarks, {11'000, 60'000, MAP_PLAYING}).seek);
+    EXPECT_EQ(Command(kCommandMarks, {14'000, 60'000, MAP_PLAYING}).seek, 10'000);
+    EXPECT_FALSE(view_->OnTick(12'000, MAP_PLAYING));
+    EXPECT_EQ(view_->OnTick(15'100, MAP_PLAYING), 10'000);
+    // Without lyrics the line repeat is the marks command: here it clears them.
+    EXPECT_FALSE(Command(kCommandRepeatLine, {20'000, 60'000, MAP_PLAYING}).seek);
+    EXPECT_FALSE(view_->Marks().IsSet());
+    EXPECT_FALSE(view_->OnTick(40'000, MAP_PLAYING));
+    Command(kCommandMarks, {10'000, 60'000, MAP_PLAYING});
+    view_->ClearMarks();
+    EXPECT_FALSE(view_->Marks().IsSet());
+}
+
+TEST_F(LyricsViewTest, BubbleOnlyWhileMinimisedWithLyricsShown) {
+    Load();
+    settings_->ShowMode = 0;
+    view_->OnOwnerSize(true);
+    EXPECT_EQ(view_->Bubble(), nullptr);
+    view_->OnOwnerSize(false);
+
+    Command(kCommandShowLyrics);
+    view_->OnTick(2'500, MAP_PLAYING);
+    view_->OnOwnerSize(true);
+    ASSERT_NE(view_->Bubble(), nullptr);
+    EXPECT_EQ(view_->Bubble()->Text(), u"First line");
+    // Display mode 2 updates it too.
+    view_->OnTick(4'500, MAP_PLAYING);
+    EXPECT_EQ(view_->Bubble()->Text(), u"Second line");
+    const ce::HWND bubble = view_->Bubble()->Handle();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(ce::IsWindowVisible(bubble));
+    const ce::RECT place = skin_.GetBubbleRect(0);
+    ce::RECT rect;
+    ce::GetWindowRect(bubble, &rect);
+    EXPECT_EQ(rect.left, place.left);
+    EXPECT_EQ(rect.top, place.top);
+
+    // A tap asks the owner to show itself.
+    Pump();
+    host_.Tap({rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2});
+    Pump();
+    EXPECT_EQ(OwnerObject().commands, std::vector<std::uint16_t>{kCommandShowHide});
+    view_->OnOwnerSize(false);
+    EXPECT_EQ(view_->Bubble(), nullptr);
+    EXPECT_FALSE(ce::IsWindow(bubble));
+
+    settings_->ShowBubble = 0;
+    view_->OnOwnerSize(true);
+    EXPECT_EQ(view_->Bubble(), nullptr);
+}
+
+TEST_F(LyricsViewTest, BubbleScrollsALineWiderThanItsText) {
+    Load("[00:00.00]A line far too long for the little bubble to show it all at once\n");
+    Command(kCommandShowLyrics);
+    view_->OnTick(500, MAP_PLAYING);
+    view_->OnOwnerSize(true);
+    ASSERT_NE(view_->Bubble(), nullptr);
+    for (int round = 0; round < 60 && view_->Bubble()->ScrollOffset() == 0; ++round) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_GT(view_->Bubble()->ScrollOffset(), 0);
+    // A new text starts still again.
+    view_->Bubble()->SetText(u"Short");
+    Pump();
+    EXPECT_EQ(view_->Bubble()->ScrollOffset(), 0);
+}
+
+TEST_F(LyricsViewTest, ClearAtAnOpenDropsThePreviousSongAndStreamShowsItsTitle) {
+    Load();
+    Command(kCommandShowLyrics);
+    view_->OnTick(2'500, MAP_PLAYING);
+    view_->OnOwnerSize(true);
+    view_->Clear();
+    EXPECT_FALSE(document_.IsLoaded());
+    EXPECT_EQ(document_.Window()[kCurrentSlot].line, nullptr);
+    view_->ShowStream(u"Station - Song");
+    EXPECT_EQ(view_->Bubble()->Text(), u"Station - Song");
+    view_->Clear();
+    EXPECT_EQ(view_->Bubble()->Text(), u"");
+}
+
+// The panes as a user sees them, for the screenshots folder.
+TEST_F(LyricsViewTest, ScreenshotsOfTheDemoSongInEachLyricsMode) {
+    const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
+    if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER not set";
+    const struct { int width, height, dpi; } screens[] = {{480, 640, 192}, {240, 320, 96}};
+    for (const auto& screen : screens) {
+        for (int mode = 1; mode <= 4; ++mode) {
+            TearDown();
+            Start(screen.width, screen.height, screen.dpi);
+            ASSERT_TRUE(document_.Load(ce::FromUtf8(TAVORIN_DEMO_DIR "/demo.mp3")));
+            settings_->ShowMode = mode;
+            settings_->SentenceMode = mode == 1 ? kSentenceSingleLine : kSentenceMultipleLines;
+            view_->LayoutPanes({screen.width, screen.height, {screen.dpi, screen.dpi}, 0});
+            view_->OnTick(15'000, MAP_PLAYING);
+            Pump();
+            host_.SaveScreenshot(ce::FromUtf8(std::string(folder) + "/lyrics_mode" + std::to_string(mode) + "_" +
+                                              std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                                              ".png"));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The pane's picture: where the current line stands in each sentence mode, its highlight, the
+// neighbours, the compare pane and the texts without lyrics.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "lyrics/pane_drawing.h"
+#include "tests/lyrics/view_fixture.h"
+#include "tests/platform/gfx/canvas.h"
+
+namespace {
+
+using namespace view_test;
+
+struct TopCase {
+    const char* name;
+    int mode;
+    double position, lineTime;
+    std::optional<double> nextTime;
+    int expected;
+};
+
+TEST(CurrentLineTop, ScrollsFromTheAnchorByItsHeightUntilTheNextTag) {
+    // Anchor 100, line height 20.
+    const TopCase cases[] = {
+        {"halfway", kSentenceScroll, 12, 10, 14, 90},
+        {"before its time after a backward seek", kSentenceScroll, 9, 10, 14, 100},
+        {"next tag at the same time", kSentenceScroll, 12, 10, 10, 100},
+        {"same time, several lines", kSentenceMultipleLines, 12, 10, 10, 100},
+        {"several lines centre on the anchor", kSentenceMultipleLines, 12, 10, 14, 90},
+        {"last line keeps still", kSentenceScroll, 50, 10, std::nullopt, 100},
+        {"last line, several lines", kSentenceMultipleLines, 50, 10, std::nullopt, 90},
+        {"an interval too small for any integer", kSentenceScroll, 11, 10, 10 + 1e-12, -1000000},
+    };
+    for (const TopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CurrentLineTop(c.mode, 100, 20, c.position, c.lineTime, c.nextTime), c.expected);
+    }
+}
+
+class PaneDrawingTest : public ::testing::Test {
+protected:
+    PaneContent Content(int sentenceMode, double position) {
+        PaneContent content;
+        content.loaded = lyrics_.Document().IsLoaded();
+        content.window = &lyrics_.Document().Window();
+        content.sentenceMode = sentenceMode;
+        content.position = position;
+        content.width = kWidth;
+        content.height = kHeight;
+        content.anchor = kAnchor;
+        content.marginLeft = 2;
+        content.marginRight = 4;
+        content.font = font_.Get();
+        content.colors = {kBackground, kText, kHighlight};
+        return content;
+    }
+    // Rows holding ink of colour.
+    std::pair<int, int> RowsOf(ce::COLORREF colour) const {
+        int first = -1, last = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (canvas_.At(x, y) != colour) continue;
+                if (first < 0) first = y;
+                last = y;
+            }
+        }
+        return {first, last};
+    }
+    int Count(ce::COLORREF colour) const { return kWidth * kHeight - canvas_.CountOther(colour); }
+
+    static constexpr int kWidth = 220, kHeight = 160, kAnchor = 80;
+    LoadedLyrics lyrics_;
+    SharpFont font_;
+    ce::testing::Canvas canvas_{kWidth, kHeight, ce::RGB(0, 0, 0)};
+};
+
+TEST_F(PaneDrawingTest, CurrentLineIsHighlightedWhereItsModePutsIt) {
+    const struct {
+        int mode;
+        double position;
+        int highlightFrom, highlightTo;  // rows the current line's ink lies within
+        bool neighbours;
+    } cases[] = {
+        {kSentenceSingleLine, 4.5, 0, 24, false},
+        // Scrolling, at the line's own time: its top at the anchor.
+        {kSentenceScroll, 4.0, kAnchor, kAnchor + 24, true},
+        // Several lines: centred on the anchor.
+        {kSentenceMultipleLines, 4.5, kAnchor - 14, kAnchor + 14, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        LyricsDocument& document = lyrics_.Document();
+        ASSERT_TRUE(c.mode == kSentenceSingleLine ? document.LocateLine(c.position, false)
+                                                  : document.LocateWindow(c.position, false));
+        canvas_.Fill(ce::RGB(0, 0, 0));
+        DrawLyricsPane(canvas_.Dc(), Content(c.mode, c.position));
+        const auto [first, last] = RowsOf(kHighlight);
+        ASSERT_GE(first, 0) << "no highlighted line";
+        EXPECT_GE(first, c.highlightFrom);
+        EXPECT_LE(last, c.highlightTo);
+        EXPECT_EQ(Count(kText) > 0, c.neighbours);
+        // The pane was filled: no pixel of the canvas's own colour is left.
+        EXPECT_EQ(Count(ce::RGB(0, 0, 0)), 0);
+        if (c.neighbours) {
+            // The line before stands above the current one, the one after below it.
+            const auto [textFirst, textLast] = RowsOf(kText);
+            EXPECT_LT(textFirst, first);
+            EXPECT_GT(textLast, last);
+        }
+    }
+}
+
+TEST_F(PaneDrawingTest, ComparePaneShowsTheCompareTextsOnly) {
+    LyricsDocument& document = lyrics_.Document();
+    PaneContent content = Content(kSentenceMultipleLines, 4.5);
+    content.kind = PaneKind::Compare;
+    ASSERT_TRUE(document.LocateWindow(4.5, false));
+    DrawLyricsPane(canvas_.Dc(), content);
+    EXPECT_GT(Count(kHighlight), 0);
+    EXPECT_EQ(Count(kText), 0) << "lines without a compare text draw nothing";
+    ASSERT_TRUE(document.LocateWindow(6.5, false));
+    DrawLyricsPane(canvas_.Dc(), content);
+    EXPECT_EQ(Count(kHighlight), 0);
+    EXPECT_GT(Count(kText), 0);
+}
+
+TEST_F(PaneDrawingTest, NoCurrentLineDrawsOnlyTheBackground) {
+    LoadedLyrics untimed("[ar:Nobody]\nplain words\n");
+    for (int mode : {kSentenceSingleLine, kSentenceScroll, kSentenceMultipleLines}) {
+        SCOPED_TRACE(mode);
+        PaneContent content = Content(mode, 3);
+        content.loaded = true;
+        content.window = &untimed.Document().Window();
+        DrawLyricsPane(canvas_.Dc(), content);
+        EXPECT_EQ(canvas_.CountOther(kBackground), 0);
+    }
+}
+
+TEST_F(PaneDrawingTest, WithoutLyricsTheMessageDependsOnPlayingAndAStreamShowsItsTitle) {
+    PaneContent content = Content(kSentenceMultipleLines, 0);
+    content.loaded = false;
+    DrawLyricsPane(canvas_.Dc(), content);
+    const int welcome = Count(kText);
+    content.playing = true;
+    DrawLyricsPane(canvas_.Dc(), content);
+    const int notFound = Count(kText);
+    EXPECT_GT(welcome, 0);
+    EXPECT_GT(notFound, welcome) << "the longer text for missing lyrics";
+    EXPECT_EQ(Count(kHighlight), 0);
+
+    content.streamTitle = u"Radio One - Morning Show";
+    DrawLyricsPane(canvas_.Dc(), content);
+    EXPECT_EQ(Count(kText), 0);
+    const auto [first, last] = RowsOf(kHighlight);
+    EXPECT_LT(first, kAnchor);
+    EXPECT_GT(last, kAnchor - 4);
+    content.streamTitle = u"";
+    DrawLyricsPane(canvas_.Dc(), content);
+    EXPECT_EQ(canvas_.CountOther(kBackground), 0);
+}
+
+TEST_F(PaneDrawingTest, LeavesTheDeviceContextAsItWas) {
+    ASSERT_TRUE(lyrics_.Document().LocateWindow(4.5, false));
+    ce::SetTextColor(canvas_.Dc(), ce::RGB(1, 2, 3));
+    ce::SetBkMode(canvas_.Dc(), ce::OPAQUE);
+    const ce::HGDIOBJ font = ce::GetCurrentObject(canvas_.Dc(), ce::OBJ_FONT);
+    DrawLyricsPane(canvas_.Dc(), Content(kSentenceMultipleLines, 4.5));
+    EXPECT_EQ(ce::GetTextColor(canvas_.Dc()), ce::RGB(1, 2, 3));
+    EXPECT_EQ(ce::GetBkMode(canvas_.Dc()), ce::OPAQUE);
+    EXPECT_EQ(ce::GetCurrentObject(canvas_.Dc(), ce::OBJ_FONT), font);
+}
+
+}  // namespace
