@@ -1,6 +1,7 @@
 // The player panel's drawing: two back buffers, the elements drawn into the update rectangle,
 // and the redraws that invalidate only the element that changed.
 #include <algorithm>
+#include <cstdio>
 
 #include "app/panel_texts.h"
 #include "app/player_window.h"
@@ -112,6 +113,20 @@ void PlayerWindow::OnPaint() {
         ce::BitBlt(dc, update.left, update.top, width, height, compositionDc_, update.left, update.top, ce::SRCCOPY);
     }
     ce::EndPaint(hwnd_, &paint);
+    if (stateOutput_) ReportState();
+}
+
+void PlayerWindow::ReportState() {
+    PlayerStateSnapshot snapshot;
+    snapshot.state = mapGetState(engine_);
+    snapshot.entry = playlist_.CurrentIndex();
+    snapshot.count = playlist_.Count();
+    playlist_.DisplayName(snapshot.entry, snapshot.title);
+    snapshot.shownSeconds = shownSeconds_ < 0 ? CurrentShownSeconds() : shownSeconds_;
+    if (reportedState_ == snapshot) return;
+    reportedState_ = snapshot;
+    std::printf("%s\n", PlayerStateLine(snapshot).c_str());
+    std::fflush(stdout);
 }
 
 void PlayerWindow::DrawSongNumber(ce::HDC dc) {
