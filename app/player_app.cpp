@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/held_signals.h"
 #include "app/main_window.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/menus/accelerator.h"
 #include "platform/ui/single_instance.h"
 #include "resources/command_ids.h"
@@ -42,6 +43,8 @@ int PlayerApp::Run(const ce::ScreenOptions& screen, const std::vector<std::strin
                      SDL_GetError());
         return kExitNoDisplay;
     }
+    // The task bar above the window, with the notification area.
+    ce::StartShell(host.get());
     PlayerWindow* window = CreateMainWindow();
     if (window == nullptr) return -1;
     mainWindow_ = window->Handle();
@@ -52,6 +55,7 @@ int PlayerApp::Run(const ce::ScreenOptions& screen, const std::vector<std::strin
     signals.Release();
     const int exitCode = RunMessageLoop(mainWindow_, window);
     mainWindow_ = nullptr;
+    ce::StopShell();
     host->Stop();
     return exitCode;
 }

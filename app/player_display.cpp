@@ -7,9 +7,13 @@
 #include "app/player_window.h"
 #include "platform/audio/wave_out.h"
 #include "platform/base/dpi.h"
+#include "platform/gfx/font.h"
 #include "resources/string_ids.h"
 
 namespace {
+
+// The character height of the panel's texts at 96 dpi.
+constexpr int kPanelFontPixels = 11;
 
 bool Overlaps(const ce::RECT& first, const ce::RECT& second) {
     ce::RECT common;
@@ -56,6 +60,13 @@ void PlayerWindow::CreateResources() {
     }
     ce::SelectObject(backgroundDc_, backgroundBitmap_);
     ce::SelectObject(compositionDc_, compositionBitmap_);
+    // The panel's boxes are made for the handheld's small system font: the host's would overflow
+    // them.
+    ce::LOGFONTW font{};
+    font.height = -ce::ScaleY(kPanelFontPixels);
+    ce::CopyWide(font.faceName, u"Tahoma");
+    textFont_ = ce::CreateFontIndirect(&font);
+    ce::SelectObject(compositionDc_, textFont_);
     titleScroll_ = {};
     statusScroll_ = {};
     DrawBackground();
@@ -70,6 +81,8 @@ void PlayerWindow::ReleaseResources() {
         if (*bitmap != nullptr) ce::DeleteObject(*bitmap);
         *bitmap = nullptr;
     }
+    if (textFont_ != nullptr) ce::DeleteObject(textFont_);
+    textFont_ = nullptr;
 }
 
 void PlayerWindow::DrawBackground() {
@@ -176,8 +189,10 @@ void PlayerWindow::DrawInfo(ce::HDC dc) {
     const PlaylistEntry* entry = playlist_.CurrentEntry();
     if (entry == nullptr || entry->streamInfo.channels == 0 || entry->streamInfo.sampleRate == 0) return;
     ce::RECT box = layout_.info;
-    DrawLine(dc, box, DurationText(mapGetDuration(engine_)), art_->Color(1));
-    box.left += ce::ScaleX(60);
+    const std::u16string duration = DurationText(mapGetDuration(engine_));
+    DrawLine(dc, box, duration, art_->Color(1));
+    // The bit rate stands ScaleX(60) to the right, or after the duration when a wider font needs it.
+    box.left += std::max(ce::ScaleX(60), TextWidth(dc, duration + u' '));
     DrawLine(dc, box, BitRateText(entry->streamInfo.bitrate), art_->Color(1));
 }
 

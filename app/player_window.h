@@ -188,6 +188,7 @@ private:
     ce::HBITMAP backgroundBitmap_ = nullptr;
     ce::HDC compositionDc_ = nullptr;
     ce::HBITMAP compositionBitmap_ = nullptr;
+    ce::HFONT textFont_ = nullptr;
     int peakLeft_ = 0;
     int peakRight_ = 0;
     bool volumeShown_ = false;

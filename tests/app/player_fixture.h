@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "platform/audio/wave_out.h"
+#include "platform/base/dpi.h"
 #include "platform/host/headless_host.h"
 #include "platform/registry/registry.h"
 #include "resources/built_in_resources.h"
@@ -52,13 +53,16 @@ protected:
         setenv("TAVORIN_HOME", home_.Native().c_str(), 1);
         ce::RegistryReopen(ce::WidePath(home_.Native() + "/registry.txt"));
         TrackFolder();
-        ASSERT_TRUE(host_.Start({240, 320, 96, 1}));
+        ASSERT_TRUE(host_.Start(Screen()));
     }
+
+    virtual ce::ScreenOptions Screen() const { return {240, 320, 96, 1}; }
 
     void TearDown() override {
         if (window_ != nullptr && ce::IsWindow(window_->Handle())) ce::DestroyWindow(window_->Handle());
         Pump();
         host_.Stop();
+        ce::SetScreenDpi(96, 96);
     }
 
     MainWindow& Open(const std::vector<std::string>& tracks = {}) {
