@@ -129,6 +129,19 @@ void PlayerWindow::OnPaint() {
     if (stateOutput_) ReportState();
 }
 
+void PlayerWindow::ReportLayout() {
+    const auto report = [this](const char* name, ce::RECT rect) {
+        ce::MapWindowPoints(hwnd_, nullptr, reinterpret_cast<ce::POINT*>(&rect), 2);
+        std::printf("%s\n", PlayerLayoutLine(name, rect.left, rect.top, rect.right, rect.bottom).c_str());
+    };
+    for (int index = 0; index < kPictureButtonCount; ++index) {
+        const std::string name = "button" + std::to_string(index);
+        report(name.c_str(), art_->Button(index).rect);
+    }
+    report("time", layout_.time);
+    report("seek", layout_.seekTap);
+}
+
 void PlayerWindow::ReportState() {
     PlayerStateSnapshot snapshot;
     snapshot.state = mapGetState(engine_);
@@ -137,6 +150,7 @@ void PlayerWindow::ReportState() {
     playlist_.DisplayName(snapshot.entry, snapshot.title);
     snapshot.shownSeconds = shownSeconds_ < 0 ? CurrentShownSeconds() : shownSeconds_;
     if (reportedState_ == snapshot) return;
+    if (!reportedState_) ReportLayout();
     reportedState_ = snapshot;
     std::printf("%s\n", PlayerStateLine(snapshot).c_str());
     std::fflush(stdout);

@@ -17,3 +17,11 @@ std::string PlayerStateLine(const PlayerStateSnapshot& snapshot) {
         .Add("time", time);
     return line.Text();
 }
+
+std::string PlayerLayoutLine(const char* name, int left, int top, int right, int bottom) {
+    JsonLine line;
+    line.Add("layout", name)
+        .AddRaw("rect", "[" + std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + "," +
+                            std::to_string(bottom) + "]");
+    return line.Text();
+}

@@ -1,7 +1,9 @@
 // The player's state lines (tavorin --state): one JSON object per line on the standard output,
 // flushed, each time what the panel shows changes, so a test driving the window from outside can
 // follow it. Fields: "state" (the engine's), "entry" (current index, -1 none), "count",
-// "title" and "time" (as the time display shows it, "mm:ss"). Keep them stable.
+// "title" and "time" (as the time display shows it, "mm:ss"); before the first, one line per
+// element a test taps, {"layout":NAME,"rect":[left,top,right,bottom]} in screen pixels, NAME being
+// "button0" to "button7", "time" and "seek". Keep them stable.
 #pragma once
 
 #include <string>
@@ -17,3 +19,4 @@ struct PlayerStateSnapshot {
 };
 
 std::string PlayerStateLine(const PlayerStateSnapshot& snapshot);
+std::string PlayerLayoutLine(const char* name, int left, int top, int right, int bottom);

@@ -145,7 +145,9 @@ private:
     void DrawScrolling(ce::HDC dc, const ce::RECT& box, const std::u16string& text, ScrollState& scroll,
                        PlayerTimer timer, ce::COLORREF colour);
     void DrawButtons(ce::HDC dc, const ce::RECT& update);
+    // The state lines of --state, the layout lines before the first.
     void ReportState();
+    void ReportLayout();
     int CurrentShownSeconds();
     void RedrawRect(const ce::RECT& rect);
     void RedrawSongNumber() { RedrawRect(layout_.songNumber); }
