@@ -4,13 +4,13 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <map>
+#include <cstdlib>
+#include <string>
 
 #include "platform/gfx/picture.h"
 #include "platform/shell/shell.h"
 #include "tests/app/player_fixture.h"
+#include "tests/support/drawn_share.h"
 
 namespace {
 
@@ -19,21 +19,6 @@ struct DeviceScreen {
     int height;
     int dpi;
 };
-
-// The share of the rectangle's pixels that differ from its most common colour: a flat fill has 0.
-double DrawnShare(cairo_surface_t* image, const ce::RECT& rect) {
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    std::map<std::uint32_t, int> counts;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = rect.left; x < rect.right; ++x) ++counts[row[x] & 0xFFFFFF];
-    }
-    int most = 0;
-    for (const auto& [colour, count] : counts) most = std::max(most, count);
-    const int total = (rect.right - rect.left) * (rect.bottom - rect.top);
-    return total > 0 ? 1.0 - static_cast<double>(most) / total : 0.0;
-}
 
 class PlayerScreenshotTest : public playertest::PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
 protected:
@@ -78,7 +63,7 @@ TEST_P(PlayerScreenshotTest, EveryElementOfThePlayingPanelIsDrawn) {
         SCOPED_TRACE(name);
         ce::RECT rect = clientRect;
         ce::MapWindowPoints(window.Handle(), nullptr, reinterpret_cast<ce::POINT*>(&rect), 2);
-        EXPECT_GT(DrawnShare(image, rect), 0.02);
+        EXPECT_GT(testsupport::DrawnShare(image, rect.left, rect.top, rect.right, rect.bottom), 0.02);
     }
     cairo_surface_destroy(image);
 }
