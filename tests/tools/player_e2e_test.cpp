@@ -41,8 +41,7 @@ protected:
     // Starts the player in the SDL window and reads its layout lines up to its first state.
     bool StartPlayer(playertest::PlayerProcess& player, const std::vector<std::string>& paths) {
         layout_.clear();
-        if (!player.Start(home_.Native(), paths,
-                          {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"})) {
+        if (!player.Start(home_.Native(), paths, {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"})) {
             return false;
         }
         const std::optional<std::string> first = player.WaitFor([this](const std::string& line) {
