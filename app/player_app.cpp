@@ -7,7 +7,10 @@
 #include <cstring>
 
 #include "app/command_line.h"
+#include "app/held_signals.h"
 #include "app/main_window.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/menus/accelerator.h"
 #include "platform/ui/single_instance.h"
 #include "resources/command_ids.h"
 
@@ -21,9 +24,11 @@ PlayerWindow* MainApp::CreateMainWindow() { return CreatePlayerWindow<MainWindow
 
 int PlayerApp::Run(const ce::ScreenOptions& screen, const std::vector<std::string>& arguments,
                    const std::string& workingFolder) {
+    HeldTerminationSignals signals;
     const std::u16string list = CommandLineList(arguments, workingFolder);
     ce::SingleInstance instance;
     if (instance.Acquire(kSingleInstanceName) == ce::SingleInstance::Claim::kRunning) {
+        signals.Release();  // a second start has nothing to save
         // Also without paths: the running player is shown and raised.
         std::vector<std::uint8_t> bytes(list.size() * sizeof(char16_t));
         std::memcpy(bytes.data(), list.data(), bytes.size());
@@ -38,13 +43,33 @@ int PlayerApp::Run(const ce::ScreenOptions& screen, const std::vector<std::strin
                      SDL_GetError());
         return kExitNoDisplay;
     }
+    // The task bar above the window, with the notification area.
+    ce::StartShell(host.get());
     PlayerWindow* window = CreateMainWindow();
     if (window == nullptr) return -1;
     mainWindow_ = window->Handle();
+    if (stateOutput_) window->EnableStateOutput();
     instance.Listen(mainWindow_, kCommandShowHide);
     window->Start(list);
-    const int exitCode = host->Run();
+    // From here a termination signal becomes the window's WM_CLOSE.
+    signals.Release();
+    const int exitCode = RunMessageLoop(mainWindow_, window);
     mainWindow_ = nullptr;
+    ce::StopShell();
     host->Stop();
     return exitCode;
+}
+
+int RunMessageLoop(ce::HWND mainWindow, PlayerWindow* window) {
+    ce::MSG message;
+    while (ce::GetMessage(&message, nullptr, 0, 0)) {
+        // The object goes with its window; messages may still come after that.
+        const bool windowLives = ce::IsWindow(mainWindow);
+        if (windowLives && window->IsOwnMessage(message) &&
+            ce::TranslateAccelerator(mainWindow, window->Accelerators(), &message)) {
+            continue;
+        }
+        ce::DispatchMessage(&message);
+    }
+    return static_cast<int>(message.wParam);
 }

@@ -20,18 +20,26 @@ public:
     int Run(const ce::ScreenOptions& screen, const std::vector<std::string>& arguments,
             const std::string& workingFolder);
 
+    // The main window prints its state lines (player_state_output.h).
+    void EnableStateOutput() { stateOutput_ = true; }
+
 protected:
     // Factory of the main window; null when it cannot be made.
     virtual PlayerWindow* CreateMainWindow();
 
 private:
     ce::HWND mainWindow_ = nullptr;
+    bool stateOutput_ = false;
 };
 
 class MainApp : public PlayerApp {
 protected:
     PlayerWindow* CreateMainWindow() override;
 };
+
+// Until WM_QUIT, whose code it returns: a key press that the main window's accelerators turn into
+// a command (only for the window's own messages) is not dispatched; everything else is.
+int RunMessageLoop(ce::HWND mainWindow, PlayerWindow* window);
 
 inline constexpr int kExitNoDisplay = 3;
 

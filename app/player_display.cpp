@@ -1,14 +1,19 @@
 // The player panel's drawing: two back buffers, the elements drawn into the update rectangle,
 // and the redraws that invalidate only the element that changed.
 #include <algorithm>
+#include <cstdio>
 
 #include "app/panel_texts.h"
 #include "app/player_window.h"
 #include "platform/audio/wave_out.h"
 #include "platform/base/dpi.h"
+#include "platform/gfx/font.h"
 #include "resources/string_ids.h"
 
 namespace {
+
+// The character height of the panel's texts at 96 dpi.
+constexpr int kPanelFontPixels = 11;
 
 bool Overlaps(const ce::RECT& first, const ce::RECT& second) {
     ce::RECT common;
@@ -55,6 +60,13 @@ void PlayerWindow::CreateResources() {
     }
     ce::SelectObject(backgroundDc_, backgroundBitmap_);
     ce::SelectObject(compositionDc_, compositionBitmap_);
+    // The panel's boxes are made for the handheld's small system font: the host's would overflow
+    // them.
+    ce::LOGFONTW font{};
+    font.height = -ce::ScaleY(kPanelFontPixels);
+    ce::CopyWide(font.faceName, u"Tahoma");
+    textFont_ = ce::CreateFontIndirect(&font);
+    ce::SelectObject(compositionDc_, textFont_);
     titleScroll_ = {};
     statusScroll_ = {};
     DrawBackground();
@@ -69,6 +81,8 @@ void PlayerWindow::ReleaseResources() {
         if (*bitmap != nullptr) ce::DeleteObject(*bitmap);
         *bitmap = nullptr;
     }
+    if (textFont_ != nullptr) ce::DeleteObject(textFont_);
+    textFont_ = nullptr;
 }
 
 void PlayerWindow::DrawBackground() {
@@ -112,6 +126,34 @@ void PlayerWindow::OnPaint() {
         ce::BitBlt(dc, update.left, update.top, width, height, compositionDc_, update.left, update.top, ce::SRCCOPY);
     }
     ce::EndPaint(hwnd_, &paint);
+    if (stateOutput_) ReportState();
+}
+
+void PlayerWindow::ReportLayout() {
+    const auto report = [this](const char* name, ce::RECT rect) {
+        ce::MapWindowPoints(hwnd_, nullptr, reinterpret_cast<ce::POINT*>(&rect), 2);
+        std::printf("%s\n", PlayerLayoutLine(name, rect.left, rect.top, rect.right, rect.bottom).c_str());
+    };
+    for (int index = 0; index < kPictureButtonCount; ++index) {
+        const std::string name = "button" + std::to_string(index);
+        report(name.c_str(), art_->Button(index).rect);
+    }
+    report("time", layout_.time);
+    report("seek", layout_.seekTap);
+}
+
+void PlayerWindow::ReportState() {
+    PlayerStateSnapshot snapshot;
+    snapshot.state = mapGetState(engine_);
+    snapshot.entry = playlist_.CurrentIndex();
+    snapshot.count = playlist_.Count();
+    playlist_.DisplayName(snapshot.entry, snapshot.title);
+    snapshot.shownSeconds = shownSeconds_ < 0 ? CurrentShownSeconds() : shownSeconds_;
+    if (reportedState_ == snapshot) return;
+    if (!reportedState_) ReportLayout();
+    reportedState_ = snapshot;
+    std::printf("%s\n", PlayerStateLine(snapshot).c_str());
+    std::fflush(stdout);
 }
 
 void PlayerWindow::DrawSongNumber(ce::HDC dc) {
@@ -161,8 +203,10 @@ void PlayerWindow::DrawInfo(ce::HDC dc) {
     const PlaylistEntry* entry = playlist_.CurrentEntry();
     if (entry == nullptr || entry->streamInfo.channels == 0 || entry->streamInfo.sampleRate == 0) return;
     ce::RECT box = layout_.info;
-    DrawLine(dc, box, DurationText(mapGetDuration(engine_)), art_->Color(1));
-    box.left += ce::ScaleX(60);
+    const std::u16string duration = DurationText(mapGetDuration(engine_));
+    DrawLine(dc, box, duration, art_->Color(1));
+    // The bit rate stands ScaleX(60) to the right, or after the duration when a wider font needs it.
+    box.left += std::max(ce::ScaleX(60), TextWidth(dc, duration + u' '));
     DrawLine(dc, box, BitRateText(entry->streamInfo.bitrate), art_->Color(1));
 }
 

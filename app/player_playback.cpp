@@ -1,15 +1,19 @@
 // Playback as the window drives it: opening an entry, playing, stopping, closing, and the
 // engine's notifications that end a track or report its start and its levels.
 #include "app/player_window.h"
-#include "app/sound_fallback.h"
+#include "app/sound_fallback/sound_fallback.h"
 
 namespace {
 
 // The engine's state messages still queued after a stop: handled, they would read as the end
-// of a track.
+// of a track. A quit is taken whatever the filter, so it goes back for the loop to see.
 void DropQueuedStates(ce::HWND window) {
     ce::MSG message;
     while (ce::PeekMessage(&message, window, WM_MAP_STATE, WM_MAP_STATE, ce::PM_REMOVE)) {
+        if (message.message == ce::WM_QUIT) {
+            ce::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
     }
 }
 
@@ -89,14 +93,13 @@ bool PlayerWindow::Play(int index) {
         return false;
     }
     PassOptionsToEngine();
-    runReachedPlaying_ = false;
     if (mapPlay(engine_) != 0) return true;
     if (!Open(index == -1 ? playlist_.CurrentIndex() : index)) return false;
     return mapPlay(engine_) != 0;
 }
 
 bool PlayerWindow::RetryOnSilentDevice() {
-    if (runReachedPlaying_ || !FallBackToSilentDevice()) return false;
+    if (!FallBackToSilentDevice(engine_, "tavorin")) return false;
     PassOptionsToEngine();
     return mapPlay(engine_) != 0;
 }
@@ -129,7 +132,6 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
             SetButtonState(2, 0);
             break;
         case MAP_PLAYING:
-            runReachedPlaying_ = true;
             SetButtonState(0, 1);  // the play button offers the pause while playing
             playlist_.TakeEngineInfo(playlist_.CurrentIndex());
             RedrawInfo();

@@ -56,7 +56,7 @@ PlayerWindow::PlayerWindow(ce::HWND window, const ce::CREATESTRUCT&)
       engineOwner_(mapCreate()),
       engine_(engineOwner_.get()),
       playlist_(engine_, this),
-      lyrics_(lyricsSettings_) {
+      lyrics_(LyricsSettings{}) {
     MapStreamingOptions streaming{};
     mapGetStreamingOptions(engine_, &streaming);
     ce::CopyWide(streaming.userAgent, kUserAgent);
@@ -67,6 +67,12 @@ PlayerWindow::PlayerWindow(ce::HWND window, const ce::CREATESTRUCT&)
 PlayerWindow::~PlayerWindow() {
     playlist_.DeleteAll();
     ReleaseResources();
+    if (accelerators_ != nullptr) ce::DestroyAcceleratorTable(accelerators_);
+}
+
+ce::HACCEL PlayerWindow::Accelerators() {
+    if (accelerators_ == nullptr) accelerators_ = ce::LoadAccelerators(nullptr, 0);
+    return accelerators_;
 }
 
 std::unique_ptr<AppSettings> PlayerWindow::CreateSettings() {
@@ -133,7 +139,7 @@ void PlayerWindow::OnCreate() {
     settings_ = CreateSettings();
     art_ = CreateArt();
     settings_->Load(engine_);
-    lyricsSettings_ = LyricsSettingsOf(*settings_);
+    lyrics_.SetSettings(LyricsSettingsOf(*settings_));
     PlaylistOptions& options = playlist_.Options();
     options.addExisting = settings_->AddExisting != 0;
     options.searchSubFolders = settings_->SearchSubFolders != 0;

@@ -6,13 +6,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/panel_art.h"
 #include "app/panel_layout.h"
+#include "app/player_state_output.h"
 #include "app/settings/app_settings.h"
 #include "engine/map_api.h"
 #include "lyrics/lyrics_document.h"
+#include "platform/ui/menus/accelerator.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_object.h"
 #include "playlist/playlist.h"
@@ -41,6 +44,10 @@ public:
     PlayerWindow& operator=(const PlayerWindow&) = delete;
 
     ce::HWND Handle() const { return hwnd_; }
+    // The accelerator table of the resources, made on the first call; the window owns it.
+    ce::HACCEL Accelerators();
+    // A message for this window, whose keys the accelerators may take.
+    virtual bool IsOwnMessage(const ce::MSG& message) const { return message.hwnd == hwnd_; }
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
 
     // After creation: opens the command line's paths (zero-separated list) and plays them, or
@@ -65,6 +72,8 @@ public:
     int PeakLeft() const { return peakLeft_; }
     int ButtonState(int index) const { return buttons_[index].state; }
     bool ButtonPressed(int index) const { return buttons_[index].pressed; }
+    // From now on each paint that changes what the panel shows prints a state line.
+    void EnableStateOutput() { stateOutput_ = true; }
 
     // PlaylistHost.
     void OpenEntry(int index) override { Open(index); }
@@ -114,7 +123,7 @@ private:
     void CheckSleepTimer();
     void ShowOrHide();
     bool EndModalDialog();
-    // The sound device failed at the start of a run: play on silently, once per process.
+    // The sound device refused to open for this run: play on silently, once per process.
     bool RetryOnSilentDevice();
 
     // Drawing and redrawing (player_display.cpp).
@@ -136,6 +145,9 @@ private:
     void DrawScrolling(ce::HDC dc, const ce::RECT& box, const std::u16string& text, ScrollState& scroll,
                        PlayerTimer timer, ce::COLORREF colour);
     void DrawButtons(ce::HDC dc, const ce::RECT& update);
+    // The state lines of --state, the layout lines before the first.
+    void ReportState();
+    void ReportLayout();
     int CurrentShownSeconds();
     void RedrawRect(const ce::RECT& rect);
     void RedrawSongNumber() { RedrawRect(layout_.songNumber); }
@@ -165,19 +177,20 @@ private:
     };
 
     ce::HWND hwnd_;
+    ce::HACCEL accelerators_ = nullptr;
     // Declared before everything that uses the engine, so it is destroyed after them.
     std::unique_ptr<PlayerEngine, EngineRelease> engineOwner_;
     PlayerEngine* engine_;
     std::unique_ptr<AppSettings> settings_;
     std::unique_ptr<PanelArt> art_;
     Playlist playlist_;
-    LyricsSettings lyricsSettings_;  // the document keeps a reference to it
     LyricsDocument lyrics_;
     PanelLayout layout_;
     ce::HDC backgroundDc_ = nullptr;
     ce::HBITMAP backgroundBitmap_ = nullptr;
     ce::HDC compositionDc_ = nullptr;
     ce::HBITMAP compositionBitmap_ = nullptr;
+    ce::HFONT textFont_ = nullptr;
     int peakLeft_ = 0;
     int peakRight_ = 0;
     bool volumeShown_ = false;
@@ -188,7 +201,6 @@ private:
     ScrollState statusScroll_;
     int fullScreenOffset_ = 0;
     bool lastOpenSucceeded_ = false;
-    bool runReachedPlaying_ = false;
     bool trayIconShown_ = false;
     std::u16string notice_;
     ButtonPress buttons_[kPictureButtonCount];
@@ -197,6 +209,8 @@ private:
     bool volumeDragging_ = false;
     ce::HCURSOR savedCursor_ = nullptr;
     int waitDepth_ = 0;
+    bool stateOutput_ = false;
+    std::optional<PlayerStateSnapshot> reportedState_;
 };
 
 // Registers the window class "Tavorin" with procedure and creates its window across the work

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/sound_fallback/sound_fallback.h"
 #include "cli/commands.h"
 #include "cli/failure.h"
 #include "cli/json_line.h"
@@ -162,7 +163,7 @@ std::optional<std::string> OpenPath(PlayerEngine* engine, const char* path, bool
 }  // namespace
 
 ExitStatus RunPlay(int count, char** arguments) {
-    const char* device = "sdl";
+    const char* device = nullptr;  // TAVORIN_AUDIO's driver
     const char* path = nullptr;
     const char* lyricsTrack = nullptr;
     for (int index = 0; index < count; ++index) {
@@ -189,8 +190,9 @@ ExitStatus RunPlay(int count, char** arguments) {
         }
         follower.emplace(*lyrics);
     }
-    // Without a device the run would only end in a failure with no reason.
-    if (!ce::waveOutSelectDriver(device) || ce::waveOutGetNumDevs() == 0) {
+    // A device asked for by name must be there; the chosen driver's device may fall back to
+    // the silent one when it refuses to open.
+    if (device != nullptr && (!ce::waveOutSelectDriver(device) || ce::waveOutGetNumDevs() == 0)) {
         PrintStopped(path, std::string("no sound output device (") + device + " driver)");
         return ExitStatus::kFailed;
     }
@@ -202,8 +204,12 @@ ExitStatus RunPlay(int count, char** arguments) {
     const bool stream = std::strncmp(path, "http://", 7) == 0;
     std::optional<std::string> failure = OpenPath(engine, path, stream);
     if (!failure && !mapPlay(engine)) failure = "the playback could not start";
-    if (!failure && RunUntilStopped(engine, window, stream, follower ? &*follower : nullptr)) {
-        failure = "the playback stopped on an error";
+    if (!failure) {
+        bool failed = RunUntilStopped(engine, window, stream, follower ? &*follower : nullptr);
+        if (failed && device == nullptr && FallBackToSilentDevice(engine, "tavorin-cli") && mapPlay(engine)) {
+            failed = RunUntilStopped(engine, window, stream, follower ? &*follower : nullptr);
+        }
+        if (failed) failure = "the playback stopped on an error";
     }
     mapSetNotifyWindow(engine, nullptr);
     mapDestroy(engine);

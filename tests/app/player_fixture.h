@@ -11,34 +11,14 @@
 
 #include "app/main_window.h"
 #include "platform/audio/wave_out.h"
+#include "platform/base/dpi.h"
 #include "platform/host/headless_host.h"
 #include "platform/registry/registry.h"
 #include "resources/built_in_resources.h"
+#include "tests/app/generated_tracks.h"
 #include "tests/support/temporary_folder.h"
 
 namespace playertest {
-
-inline bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
-// Tracks of a few seconds, made once per process with sox and lame.
-inline const std::string& TrackFolder() {
-    static ce::testing::TemporaryFolder folder;
-    static const bool made = [] {
-        const std::string base = folder.Native() + "/";
-        const char* names[] = {"one", "two", "three"};
-        for (int index = 0; index < 3; ++index) {
-            const std::string wav = base + names[index] + ".wav";
-            Run("sox -D -n -r 44100 -c 2 -b 16 " + wav + " synth 12 sine " + std::to_string(300 + 100 * index));
-            Run("lame --quiet -b 128 --tt " + std::string(names[index]) + " " + wav + " " + base + names[index] +
-                ".mp3");
-        }
-        return true;
-    }();
-    (void)made;
-    return folder.Native();
-}
-
-inline std::string Track(const std::string& name) { return TrackFolder() + "/" + name + ".mp3"; }
 
 class PlayerTest : public ::testing::Test {
 protected:
@@ -52,13 +32,16 @@ protected:
         setenv("TAVORIN_HOME", home_.Native().c_str(), 1);
         ce::RegistryReopen(ce::WidePath(home_.Native() + "/registry.txt"));
         TrackFolder();
-        ASSERT_TRUE(host_.Start({240, 320, 96, 1}));
+        ASSERT_TRUE(host_.Start(Screen()));
     }
+
+    virtual ce::ScreenOptions Screen() const { return {240, 320, 96, 1}; }
 
     void TearDown() override {
         if (window_ != nullptr && ce::IsWindow(window_->Handle())) ce::DestroyWindow(window_->Handle());
         Pump();
         host_.Stop();
+        ce::SetScreenDpi(96, 96);
     }
 
     MainWindow& Open(const std::vector<std::string>& tracks = {}) {

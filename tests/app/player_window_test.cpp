@@ -2,6 +2,12 @@
 // the panel shows, pointer input, the mended faults, resume after a restart, host resizes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "app/player_app.h"
+#include "platform/ui/activation.h"
+#include "platform/ui/input.h"
+
 #include "platform/dialogs/message_box.h"
 #include "playlist/playlist_files.h"
 #include "resources/command_ids.h"
@@ -175,6 +181,75 @@ TEST_F(PlayerWindowTest, AHostResizeLaysThePanelOutAgain) {
     EXPECT_FALSE(window.Layout().drawable);
     ce::InvalidateRect(window.Handle(), nullptr, false);
     Pump();
+}
+
+}  // namespace
+
+namespace {
+
+using playertest::Track;
+
+class PlayerLoopTest : public playertest::PlayerTest {};
+
+// The program's own loop: Ctrl+N (next track) and Ctrl+Q (exit) are accelerators; the close ends
+// the loop although the window's last stop sweeps the queue after the quit was posted.
+TEST_F(PlayerLoopTest, AcceleratorsRunTheirCommandAndACloseEndsTheLoop) {
+    MainWindow& window = Open({Track("one"), Track("two")});
+    ASSERT_EQ(window.Entries().CurrentIndex(), 0);
+    window.Settings().Resume = 1;
+    ce::SetActiveWindow(window.Handle());
+    ce::HostKeyDown(ce::VK_CONTROL);
+    for (const int key : {'N', 'Q'}) {  // next track, exit
+        ce::HostKeyDown(key);
+        ce::HostKeyUp(key);
+    }
+    const ce::HWND handle = window.Handle();
+    // Ctrl stays held while the loop takes the keys, as the key state is read then.
+    EXPECT_EQ(RunMessageLoop(handle, &window), 0);
+    ce::HostKeyUp(ce::VK_CONTROL);
+    window_ = nullptr;
+    EXPECT_FALSE(ce::IsWindow(handle));
+    // The resume track saved at the close is the one the accelerator chose.
+    ce::RegistryReopen(ce::RegistryFilePath());
+    EXPECT_EQ(Open().Entries().CurrentIndex(), 1);
+}
+
+TEST_F(PlayerLoopTest, EachOpenHasOnlyItsOwnLyricsFromTheChosenFolder) {
+    ce::testing::TemporaryFolder lyricsFolder;
+    std::ofstream(lyricsFolder.File("one.lrc")) << "[00:01.00]first line\n[00:02.00]second line\n";
+    {
+        MainWindow& window = Open({Track("one"), Track("two")});
+        EXPECT_EQ(window.Lyrics().TagCount(), 0u);  // beside the track there are none
+        window.Settings().UseFolder = 1;
+        ce::CopyWide(window.Settings().LyricsFolder, ce::WidePath(lyricsFolder.Native()));
+        ce::SendMessage(window.Handle(), ce::WM_CLOSE, 0, 0);
+        window_ = nullptr;
+        Pump();
+    }
+    ce::RegistryReopen(ce::RegistryFilePath());
+    MainWindow& window = Open({Track("one"), Track("two")});
+    EXPECT_EQ(window.Lyrics().TagCount(), 2u);
+    Command(kCommandNext);
+    EXPECT_EQ(window.Entries().CurrentIndex(), 1);
+    EXPECT_EQ(window.Lyrics().TagCount(), 0u);
+    EXPECT_FALSE(window.Lyrics().IsLoaded());
+}
+
+// A sound device that refuses to open: one line says so and why, and the track plays on the
+// null driver.
+TEST_F(PlayerLoopTest, ARefusedSoundDevicePlaysOnSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_TRUE(ce::waveOutSelectDriver("sdl"));
+    ::testing::internal::CaptureStderr();
+    MainWindow& window = Open({Track("one")});
+    const bool playing = WaitForState(MAP_PLAYING);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(window.Entries().CurrentIndex(), 0);
+    EXPECT_EQ(errors,
+              "tavorin: the sound device cannot be opened (no sound driver could be started); playing on silently. "
+              "Start with TAVORIN_AUDIO=null to choose the silent device at once.\n");
 }
 
 }  // namespace

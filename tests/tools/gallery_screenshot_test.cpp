@@ -9,8 +9,9 @@
 #include <map>
 #include <string>
 
-#include "tests/support/temporary_folder.h"
+#include "tests/support/drawn_share.h"
 #include "tests/support/json_field.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/tools/gallery_session.h"
 
 namespace {
@@ -24,19 +25,8 @@ struct DeviceScreen {
     int height;
 };
 
-// The share of the rectangle's pixels that differ from its most common colour: a flat fill has 0.
 double DrawnShare(cairo_surface_t* image, const Rect& rect) {
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    std::map<std::uint32_t, int> counts;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = rect.left; x < rect.right; ++x) ++counts[row[x] & 0xFFFFFF];
-    }
-    int most = 0;
-    for (const auto& [colour, count] : counts) most = std::max(most, count);
-    const int total = (rect.right - rect.left) * (rect.bottom - rect.top);
-    return total > 0 ? 1.0 - static_cast<double>(most) / total : 0.0;
+    return testsupport::DrawnShare(image, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 class GalleryScreenshotTest : public ::testing::TestWithParam<DeviceScreen> {};

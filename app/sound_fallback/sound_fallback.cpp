@@ -1,0 +1,41 @@
+// The reason of a refused output device and the switch to the null driver.
+#include "app/sound_fallback/sound_fallback.h"
+
+#include <cstdio>
+
+#include "platform/audio/wave_out.h"
+
+std::string OutputErrorText(std::uint32_t error) {
+    switch (error) {
+        case ce::MMSYSERR_NOERROR:
+            return "no error";
+        case ce::MMSYSERR_NODRIVER:
+            return "no sound driver could be started";
+        case ce::MMSYSERR_BADDEVICEID:
+            return "there is no such device";
+        case ce::MMSYSERR_ALLOCATED:
+            return "the device is in use";
+        case ce::MMSYSERR_NOMEM:
+            return "out of memory";
+        case ce::WAVERR_BADFORMAT:
+            return "the device cannot play this format";
+        default:
+            return "the driver refused the device (code " + std::to_string(error) + ")";
+    }
+}
+
+bool FallBackToSilentDevice(PlayerEngine* engine, const char* program) {
+    static bool silent = false;
+    const std::uint32_t error = mapGetOutputError(engine);
+    // A format or memory failure would refuse the null driver just the same.
+    if (silent || error == ce::MMSYSERR_NOERROR || error == ce::WAVERR_BADFORMAT || error == ce::MMSYSERR_NOMEM) {
+        return false;
+    }
+    if (!ce::waveOutSelectDriver("null")) return false;
+    silent = true;
+    std::fprintf(stderr,
+                 "%s: the sound device cannot be opened (%s); playing on silently. "
+                 "Start with TAVORIN_AUDIO=null to choose the silent device at once.\n",
+                 program, OutputErrorText(error).c_str());
+    return true;
+}

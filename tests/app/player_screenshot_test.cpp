@@ -1,0 +1,77 @@
+// The player playing the demo song at the two device sizes: each element of the panel holds drawn
+// content where the layout puts it. With TAVORIN_SCREENSHOT_FOLDER set, the screens are also
+// written there as player_<W>x<H>.png to be looked at.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/gfx/picture.h"
+#include "platform/shell/shell.h"
+#include "tests/app/player_fixture.h"
+#include "tests/support/drawn_share.h"
+
+namespace {
+
+struct DeviceScreen {
+    int width;
+    int height;
+    int dpi;
+};
+
+class PlayerScreenshotTest : public playertest::PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
+protected:
+    ce::ScreenOptions Screen() const override { return {GetParam().width, GetParam().height, GetParam().dpi, 1}; }
+    // The task bar above the player, as the program shows it.
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ASSERT_TRUE(ce::StartShell(&host_));
+    }
+    void TearDown() override {
+        ce::StopShell();
+        PlayerTest::TearDown();
+    }
+};
+
+TEST_P(PlayerScreenshotTest, EveryElementOfThePlayingPanelIsDrawn) {
+    const DeviceScreen screen = GetParam();
+    MainWindow& window = Open({TAVORIN_DEMO_SONG});
+    ASSERT_TRUE(WaitForState(MAP_PLAYING));
+    while (mapGetPosition(window.Engine()) < 2500) Pump();
+    ce::SendMessage(window.Handle(), ce::WM_TIMER, kTimerPosition, 0);
+    Pump();
+
+    ce::testing::TemporaryFolder folder;
+    const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
+    const std::string path = std::string(shots != nullptr ? shots : folder.Native().c_str()) + "/player_" +
+                             std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".png";
+    ASSERT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(path)));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const PanelLayout& layout = window.Layout();
+    const std::pair<const char*, ce::RECT> elements[] = {
+        {"song number", layout.songNumber},
+        {"time", layout.time},
+        {"title", layout.title},
+        {"state", layout.state},
+        {"seek bar", layout.seekBar},
+        {"information", layout.info},
+        {"volume", layout.volumeSlider},
+    };
+    for (const auto& [name, clientRect] : elements) {
+        SCOPED_TRACE(name);
+        ce::RECT rect = clientRect;
+        ce::MapWindowPoints(window.Handle(), nullptr, reinterpret_cast<ce::POINT*>(&rect), 2);
+        EXPECT_GT(testsupport::DrawnShare(image, rect.left, rect.top, rect.right, rect.bottom), 0.02);
+    }
+    cairo_surface_destroy(image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerScreenshotTest,
+                         ::testing::Values(DeviceScreen{480, 640, 192}, DeviceScreen{240, 320, 96}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
