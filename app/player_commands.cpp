@@ -53,12 +53,10 @@ void PlayerWindow::OnCommand(std::uint16_t command) {
             CommandNext();
             break;
         case kCommandRewind:
-            mapSeek(engine_, std::max(mapGetPosition(engine_) - 5000, 0));
-            RefreshTime();
+            Seek(std::max(mapGetPosition(engine_) - 5000, 0));
             break;
         case kCommandForward:
-            mapSeek(engine_, mapGetPosition(engine_) + 5000);
-            RefreshTime();
+            Seek(mapGetPosition(engine_) + 5000);
             break;
         // The dialogs of these commands come later; until then the status line says so.
         case kCommandSavePlaylist:

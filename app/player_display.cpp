@@ -8,6 +8,7 @@
 #include "platform/audio/wave_out.h"
 #include "platform/base/dpi.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/image_list.h"
 #include "resources/string_ids.h"
 
 namespace {
@@ -27,6 +28,15 @@ void DrawLine(ce::HDC dc, ce::RECT box, const std::u16string& text, ce::COLORREF
                  ce::DT_LEFT | ce::DT_BOTTOM | ce::DT_SINGLELINE | ce::DT_NOPREFIX);
 }
 
+// Cell of list with its top-left at (x, y), cut to width x height (0: the whole cell). A missing
+// list or cell draws nothing: a skin may lack any of them.
+void DrawCell(ce::HDC dc, ce::HIMAGELIST list, int cell, int x, int y, int width = 0, int height = 0) {
+    if (list == nullptr || cell < 0 || cell >= ce::ImageList_GetImageCount(list)) return;
+    ce::ImageList_DrawEx(list, cell, dc, x, y, width, height, ce::CLR_NONE, ce::CLR_NONE, ce::ILD_TRANSPARENT);
+}
+
+bool HasCells(ce::HIMAGELIST list) { return list != nullptr && ce::ImageList_GetImageCount(list) > 0; }
+
 int TextWidth(ce::HDC dc, const std::u16string& text) {
     ce::SIZE size{0, 0};
     ce::GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -37,7 +47,7 @@ int TextWidth(ce::HDC dc, const std::u16string& text) {
 
 void PlayerWindow::CreateResources() {
     const ce::SIZE screen = ce::Screen::Get().Size();
-    art_->Load(settings_->SkinFile, fullScreenOffset_, ce::ScreenDpiX(), ce::ScreenDpiY());
+    skin_->LoadSkin(ce::WideView(settings_->SkinFile), fullScreenOffset_);
     PanelGeometry geometry;
     geometry.screenWidth = screen.cx;
     geometry.screenHeight = screen.cy;
@@ -45,7 +55,7 @@ void PlayerWindow::CreateResources() {
     geometry.dpiY = ce::ScreenDpiY();
     geometry.fullScreenOffset = fullScreenOffset_;
     geometry.hasVolumeSlider =
-        art_->CellCount(PanelStrip::VolumeSlider) > 0 && art_->CellCount(PanelStrip::VolumeKnob) > 0;
+        HasCells(skin_->GetImageList(kImageListVolumeSlider)) && HasCells(skin_->GetImageList(kImageListVolumeTrack));
     layout_ = ComputePanelLayout(geometry);
     const int height = layout_.panelHeight + 2 * fullScreenOffset_;
     ce::HDC windowDc = ce::GetDC(hwnd_);
@@ -73,6 +83,7 @@ void PlayerWindow::CreateResources() {
 }
 
 void PlayerWindow::ReleaseResources() {
+    if (skin_ != nullptr) skin_->Clear();
     for (ce::HDC* dc : {&backgroundDc_, &compositionDc_}) {
         if (*dc != nullptr) ce::DeleteDC(*dc);
         *dc = nullptr;
@@ -87,10 +98,24 @@ void PlayerWindow::ReleaseResources() {
 
 void PlayerWindow::DrawBackground() {
     const ce::RECT whole{0, 0, layout_.panelWidth, layout_.panelHeight + 2 * fullScreenOffset_};
-    art_->DrawBackground(backgroundDc_, whole);
-    if (art_->DisplayFlag() && layout_.drawable) {
+    const bool fullScreen = fullScreenOffset_ != 0;
+    const ce::HBITMAP picture = fullScreen ? skin_->GetFullscreenBackground() : skin_->GetBackground();
+    if (picture != nullptr && ce::GetDeviceCaps(backgroundDc_, ce::BITSPIXEL) >= 16) {
+        const ce::SIZE size = ce::BitmapSize(picture);
+        ce::HDC pictureDc = ce::CreateCompatibleDC(backgroundDc_);
+        const ce::HGDIOBJ previous = ce::SelectObject(pictureDc, picture);
+        const int top = fullScreen ? 0 : fullScreenOffset_;
+        const int height = fullScreen ? whole.bottom : layout_.panelHeight;
+        ce::StretchBlt(backgroundDc_, 0, top, layout_.panelWidth, height, pictureDc, 0, 0, size.cx, size.cy,
+                       ce::SRCCOPY);
+        ce::SelectObject(pictureDc, previous);
+        ce::DeleteDC(pictureDc);
+    } else {
+        ce::FillRect(backgroundDc_, &whole, static_cast<ce::HBRUSH>(ce::GetStockObject(ce::LTGRAY_BRUSH)));
+    }
+    if (skin_->GetDispFlag() && layout_.drawable) {
         ce::RECT frame = layout_.displayFrame;
-        ce::HBRUSH brush = ce::CreateSolidBrush(art_->Color(0));
+        ce::HBRUSH brush = ce::CreateSolidBrush(skin_->GetColor(kColorDisp));
         ce::FillRect(backgroundDc_, &frame, brush);
         ce::DeleteObject(brush);
         ce::DrawEdge(backgroundDc_, &frame, ce::BDR_SUNKENINNER, ce::BF_RECT);
@@ -134,9 +159,9 @@ void PlayerWindow::ReportLayout() {
         ce::MapWindowPoints(hwnd_, nullptr, reinterpret_cast<ce::POINT*>(&rect), 2);
         std::printf("%s\n", PlayerLayoutLine(name, rect.left, rect.top, rect.right, rect.bottom).c_str());
     };
-    for (int index = 0; index < kPictureButtonCount; ++index) {
+    for (int index = 0; index < kSkinButtonCount; ++index) {
         const std::string name = "button" + std::to_string(index);
-        report(name.c_str(), art_->Button(index).rect);
+        report(name.c_str(), skin_->GetButton(index)->rect);
     }
     report("time", layout_.time);
     report("seek", layout_.seekTap);
@@ -160,11 +185,12 @@ void PlayerWindow::DrawSongNumber(ce::HDC dc) {
     const std::u16string text = SongNumberText(playlist_.CurrentIndex(), playlist_.Count());
     int cells[32];
     const auto count = SongNumberCells(text, cells, std::size(cells));
-    const int advance = art_->IsHiRes() ? 9 : 6;
+    const int advance = skin_->IsHiRes() ? 9 : 6;
+    const ce::HIMAGELIST list = skin_->GetImageList(kImageListSongNumber);
     const ce::RECT& box = layout_.songNumber;
     int x = box.left + (box.right - box.left - advance * static_cast<int>(count)) / 2;
     for (std::size_t index = 0; index < count; ++index, x += advance) {
-        art_->DrawCell(dc, PanelStrip::SongNumber, cells[index], x, box.top);
+        DrawCell(dc, list, cells[index], x, box.top);
     }
 }
 
@@ -181,9 +207,9 @@ int PlayerWindow::CurrentShownSeconds() {
 void PlayerWindow::DrawTime(ce::HDC dc) {
     shownSeconds_ = CurrentShownSeconds();
     const std::array<int, 5> cells = TimeCells(shownSeconds_);
+    const ce::HIMAGELIST list = skin_->GetImageList(kImageListNumber);
     for (int index = 0; index < 5; ++index) {
-        art_->DrawCell(dc, PanelStrip::Number, cells[index], layout_.time.left + layout_.digitOffsets[index],
-                       layout_.time.top);
+        DrawCell(dc, list, cells[index], layout_.time.left + layout_.digitOffsets[index], layout_.time.top);
     }
 }
 
@@ -194,9 +220,10 @@ void PlayerWindow::DrawSeekBar(ce::HDC dc) {
     const int top = layout_.seekBar.top;
     const int fill = CurrentIsStream() ? 0 : SeekFillWidth(position, duration, layout_.seekPictureWidth);
     if (fill > 0) {
-        art_->DrawCell(dc, PanelStrip::SeekBar, 0, layout_.seekPictureLeft, top, fill + ce::ScaleX(2), ce::ScaleX(8));
+        DrawCell(dc, skin_->GetImageList(kImageListSeekBar), 0, layout_.seekPictureLeft, top, fill + ce::ScaleX(2),
+                 ce::ScaleX(8));
     }
-    art_->DrawCell(dc, PanelStrip::SeekPoint, 0, layout_.seekPictureLeft + fill, top);
+    DrawCell(dc, skin_->GetImageList(kImageListSeekPoint), 0, layout_.seekPictureLeft + fill, top);
 }
 
 void PlayerWindow::DrawInfo(ce::HDC dc) {
@@ -204,26 +231,25 @@ void PlayerWindow::DrawInfo(ce::HDC dc) {
     if (entry == nullptr || entry->streamInfo.channels == 0 || entry->streamInfo.sampleRate == 0) return;
     ce::RECT box = layout_.info;
     const std::u16string duration = DurationText(mapGetDuration(engine_));
-    DrawLine(dc, box, duration, art_->Color(1));
+    DrawLine(dc, box, duration, skin_->GetColor(kColorInfo));
     // The bit rate stands ScaleX(60) to the right, or after the duration when a wider font needs it.
     box.left += std::max(ce::ScaleX(60), TextWidth(dc, duration + u' '));
-    DrawLine(dc, box, BitRateText(entry->streamInfo.bitrate), art_->Color(1));
+    DrawLine(dc, box, BitRateText(entry->streamInfo.bitrate), skin_->GetColor(kColorInfo));
 }
 
 void PlayerWindow::DrawPlayOptions(ce::HDC dc) {
     const ce::RECT& box = layout_.playOptions;
-    if (settings_->Repeat == 1) art_->DrawCell(dc, PanelStrip::PlayOption, 0, box.left, box.top);
-    if (settings_->Repeat == 2) {
-        art_->DrawCell(dc, PanelStrip::PlayOption, art_->CellCount(PanelStrip::PlayOption) >= 3 ? 2 : 0, box.left,
-                       box.top);
-    }
-    if (playlist_.Shuffle()) art_->DrawCell(dc, PanelStrip::PlayOption, 1, box.left, box.top + 8);
+    const ce::HIMAGELIST list = skin_->GetImageList(kImageListPlayOption);
+    if (settings_->Repeat == 1) DrawCell(dc, list, 0, box.left, box.top);
+    if (settings_->Repeat == 2) DrawCell(dc, list, ce::ImageList_GetImageCount(list) >= 3 ? 2 : 0, box.left, box.top);
+    if (playlist_.Shuffle()) DrawCell(dc, list, 1, box.left, box.top + 8);
 }
 
 void PlayerWindow::DrawState(ce::HDC dc) {
     const MapState state = mapGetState(engine_);
     const ce::RECT& box = layout_.state;
-    art_->DrawCell(dc, PanelStrip::Status, state == MAP_STOPPED ? 0 : state, box.left, box.bottom - ce::ScaleX(9) - 2);
+    const int cell = state == MAP_PLAYING || state == MAP_PAUSED || state == MAP_STARTING ? state : 0;
+    DrawCell(dc, skin_->GetImageList(kImageListStatus), cell, box.left, box.bottom - ce::ScaleX(9) - 2);
 }
 
 void PlayerWindow::DrawTitle(ce::HDC dc) {
@@ -233,21 +259,21 @@ void PlayerWindow::DrawTitle(ce::HDC dc) {
     }
     std::u16string name;
     playlist_.DisplayName(playlist_.CurrentIndex(), name);
-    DrawScrolling(dc, layout_.title, name, titleScroll_, kTimerTitleScroll, art_->Color(2));
+    DrawScrolling(dc, layout_.title, name, titleScroll_, kTimerTitleScroll, skin_->GetColor(kColorTitle));
 }
 
 void PlayerWindow::DrawVolumeText(ce::HDC dc) {
     std::uint32_t volume = 0;
     ce::waveOutGetVolume(nullptr, &volume);
     const ce::RECT& box = layout_.title;
-    DrawLine(dc, box, VolumeText(volume), art_->Color(2));
+    DrawLine(dc, box, VolumeText(volume), skin_->GetColor(kColorTitle));
     const int percent = VolumePercent(volume);
     if (percent <= 0) return;
     ce::SIZE text{0, 0};
     ce::GetTextExtentPoint32(dc, u"0", 1, &text);
     const int left = box.left + ce::ScaleX(80);
     const ce::RECT bar{left, box.bottom - text.cy + 1, left + percent * ce::ScaleX(46) / 100, box.bottom};
-    ce::HBRUSH brush = ce::CreateSolidBrush(art_->Color(2));
+    ce::HBRUSH brush = ce::CreateSolidBrush(skin_->GetColor(kColorTitle));
     ce::FillRect(dc, &bar, brush);
     ce::DeleteObject(brush);
 }
@@ -255,16 +281,18 @@ void PlayerWindow::DrawVolumeText(ce::HDC dc) {
 void PlayerWindow::DrawPeaks(ce::HDC dc) {
     if (settings_->DrawPeek == 0) return;
     const int unit = layout_.peaks.right - layout_.peaks.left;
-    const int rowHeight = art_->IsHiRes() ? 6 : 2;
+    const bool hiRes = skin_->IsHiRes();
+    const int rowHeight = hiRes ? 6 : 2;
+    const ce::HIMAGELIST list = skin_->GetImageList(kImageListPeek);
     const int levels[2] = {peakLeft_, peakRight_};
     for (int row = 0; row < 2; ++row) {
         const int width = std::clamp(levels[row] * unit / 100, 0, unit);
         const int top = layout_.peaks.top + row * (ce::ScaleY(1) + rowHeight);
-        if (art_->IsHiRes()) {
-            art_->DrawCell(dc, PanelStrip::Peak, 0, layout_.peaks.left, top, -1, rowHeight);
-            if (width > 0) art_->DrawCell(dc, PanelStrip::Peak, 1, layout_.peaks.left, top, width, rowHeight);
-        } else {
-            art_->DrawCell(dc, PanelStrip::Peak, 0, layout_.peaks.left, top, width, rowHeight);
+        if (hiRes) {
+            DrawCell(dc, list, 0, layout_.peaks.left, top);
+            if (width > 0) DrawCell(dc, list, 1, layout_.peaks.left, top, width, rowHeight);
+        } else if (width > 0) {
+            DrawCell(dc, list, 0, layout_.peaks.left, top, width, rowHeight);
         }
     }
 }
@@ -281,17 +309,17 @@ std::u16string PlayerWindow::StatusLineText() {
 }
 
 void PlayerWindow::DrawStatusLine(ce::HDC dc) {
-    DrawScrolling(dc, layout_.statusLine, StatusLineText(), statusScroll_, kTimerStatusScroll, art_->Color(2));
+    DrawScrolling(dc, layout_.statusLine, StatusLineText(), statusScroll_, kTimerStatusScroll,
+                  skin_->GetColor(kColorTitle));
 }
 
 void PlayerWindow::DrawVolumeSlider(ce::HDC dc) {
     if (ce::IsRectEmpty(&layout_.volumeSlider)) return;
     ce::waveOutGetVolume(nullptr, &lastVolume_);
     const ce::RECT& slider = layout_.volumeSlider;
-    art_->DrawCell(dc, PanelStrip::VolumeSlider, 0, slider.left, slider.top);
-    art_->DrawCell(dc, PanelStrip::VolumeKnob, 0,
-                   VolumeKnobLeft(lastVolume_, slider.left, slider.right - slider.left, layout_.volumeKnobWidth),
-                   slider.top);
+    DrawCell(dc, skin_->GetImageList(kImageListVolumeSlider), 0, slider.left, slider.top);
+    DrawCell(dc, skin_->GetImageList(kImageListVolumeTrack), 0,
+             VolumeKnobLeft(lastVolume_, slider.left, slider.right - slider.left, layout_.volumeKnobWidth), slider.top);
 }
 
 void PlayerWindow::DrawScrolling(ce::HDC dc, const ce::RECT& box, const std::u16string& text, ScrollState& scroll,
@@ -328,21 +356,25 @@ void PlayerWindow::ScrollStep(ScrollState& scroll, const ce::RECT& box, bool all
 }
 
 void PlayerWindow::DrawButtons(ce::HDC dc, const ce::RECT& update) {
-    for (int index = 0; index < kPictureButtonCount; ++index) {
-        if (Overlaps(art_->Button(index).rect, update)) {
-            art_->DrawButton(dc, index, buttons_[index].pressed, buttons_[index].state);
-        }
+    for (const ImageButton& button : skin_->GetButtons()) {
+        if (Overlaps(button.rect, update)) DrawImageButton(button, dc);
     }
 }
 
 void PlayerWindow::SetButtonState(int index, int state) {
-    const PictureButtonArt art = art_->Button(index);
-    if (!art.multiState || state >= art.frames || buttons_[index].state == state) return;
-    buttons_[index].state = state;
+    ImageButton& button = *skin_->GetButton(index);
+    if (button.kind != kMultiStateButton || state >= button.frames || button.state == state) return;
+    button.state = state;
     RedrawButton(index);
 }
 
-void PlayerWindow::RedrawButton(int index) { RedrawRect(art_->Button(index).rect); }
+void PlayerWindow::RedrawButton(int index) { RedrawRect(skin_->GetButton(index)->rect); }
+
+void PlayerWindow::RedrawButtons(std::uint32_t changed) {
+    for (int index = 0; index < kSkinButtonCount; ++index) {
+        if ((changed & (1u << index)) != 0) RedrawButton(index);
+    }
+}
 
 void PlayerWindow::RedrawRect(const ce::RECT& rect) {
     if (ce::IsRectEmpty(&rect)) return;

@@ -4,10 +4,11 @@
 #include "app/player_window.h"
 #include "platform/audio/wave_out.h"
 #include "resources/command_ids.h"
+#include "skin/image_button_set.h"
 
 namespace {
 
-constexpr std::uint16_t kButtonCommands[kPictureButtonCount] = {
+constexpr std::uint16_t kButtonCommands[kSkinButtonCount] = {
     kCommandPlayPause, kCommandNextDisplayMode, kCommandMarks, kCommandRewind, kCommandForward,
     kCommandStop,      kCommandPrevious,        kCommandNext,
 };
@@ -15,16 +16,9 @@ constexpr std::uint16_t kButtonCommands[kPictureButtonCount] = {
 }  // namespace
 
 void PlayerWindow::OnLButtonDown(ce::POINT point) {
-    pressedButton_ = -1;
-    for (int index = 0; index < kPictureButtonCount; ++index) {
-        const ce::RECT rect = art_->Button(index).rect;
-        if (ce::PtInRect(&rect, point)) {
-            buttons_[index].pressed = true;
-            pressedButton_ = index;
-            ce::SetCapture(hwnd_);  // the release comes here wherever it happens
-            RedrawButton(index);
-        }
-    }
+    const ImageButtonChange change = PressImageButtonsAt(skin_->GetButtons(), point);
+    RedrawButtons(change.changed);
+    if (change.index != -1) ce::SetCapture(hwnd_);  // the release comes here wherever it happens
     if (ce::PtInRect(&layout_.time, point)) {
         settings_->TimeReverse = settings_->TimeReverse != 0 ? 0 : 1;
         RefreshTime();
@@ -53,28 +47,25 @@ void PlayerWindow::OnMouseMove(ce::POINT point, bool leftHeld) {
 }
 
 void PlayerWindow::OnLButtonUp(ce::POINT point) {
-    // Every release lets go of all pressed buttons; only the one pressed at the press point runs
-    // its command, and only when the release is on it too.
-    const int pressed = pressedButton_;
-    pressedButton_ = -1;
-    for (int index = 0; index < kPictureButtonCount; ++index) {
-        if (!buttons_[index].pressed) continue;
-        buttons_[index].pressed = false;
-        RedrawButton(index);
-    }
+    // A multi-state button steps to its next face on release (play to pause, the marks' A, B and
+    // off); the engine's state then sets the play and marks buttons again.
+    const ImageButtonChange change = ReleaseImageButtonsAt(skin_->GetButtons(), point, true);
+    RedrawButtons(change.changed);
     seekDragging_ = false;
     volumeDragging_ = false;
     ce::ReleaseCapture();
-    if (pressed == -1) return;
-    const ce::RECT rect = art_->Button(pressed).rect;
-    if (ce::PtInRect(&rect, point)) RunButtonCommand(pressed);
+    if (change.index != -1) RunButtonCommand(change.index);
 }
 
 void PlayerWindow::RunButtonCommand(int index) { OnCommand(kButtonCommands[index]); }
 
 void PlayerWindow::SeekTo(int x) {
     const ce::RECT& tap = layout_.seekTap;
-    mapSeek(engine_, SeekPositionFromX(x, tap.left, tap.right - tap.left, mapGetDuration(engine_)));
+    Seek(SeekPositionFromX(x, tap.left, tap.right - tap.left, mapGetDuration(engine_)));
+}
+
+void PlayerWindow::Seek(std::int32_t ms) {
+    mapSeek(engine_, ms);
     RefreshTime();
 }
 

@@ -75,12 +75,12 @@ ce::HACCEL PlayerWindow::Accelerators() {
     return accelerators_;
 }
 
-std::unique_ptr<AppSettings> PlayerWindow::CreateSettings() {
+std::unique_ptr<MainSettings> PlayerWindow::CreateSettings() {
     const ce::SIZE screen = ce::Screen::Get().Size();
-    return std::make_unique<AppSettings>(screen.cx, screen.cy);
+    return std::make_unique<MainSettings>(screen.cx, screen.cy);
 }
 
-std::unique_ptr<PanelArt> PlayerWindow::CreateArt() { return CreatePlainPanelArt(); }
+std::unique_ptr<MainSkin> PlayerWindow::CreateSkin() { return std::make_unique<MainSkin>(); }
 
 ce::LRESULT PlayerWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     const ce::POINT point{ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)};
@@ -137,7 +137,7 @@ ce::LRESULT PlayerWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM
 
 void PlayerWindow::OnCreate() {
     settings_ = CreateSettings();
-    art_ = CreateArt();
+    skin_ = CreateSkin();
     settings_->Load(engine_);
     lyrics_.SetSettings(LyricsSettingsOf(*settings_));
     PlaylistOptions& options = playlist_.Options();
@@ -227,7 +227,8 @@ void PlayerWindow::OnSize(int kind) {
     if (kind == static_cast<int>(ce::SIZE_MINIMIZED)) return;
     // A host resize is a new screen: lay out and rebuild the buffers on it.
     const ce::SIZE screen = ce::Screen::Get().Size();
-    if (art_ != nullptr && (screen.cx != layout_.panelWidth || screen.cy - 2 * ce::ScaleY(26) != layout_.panelHeight)) {
+    if (skin_ != nullptr &&
+        (screen.cx != layout_.panelWidth || screen.cy - 2 * ce::ScaleY(26) != layout_.panelHeight)) {
         ReleaseResources();
         CreateResources();
     }

@@ -1,4 +1,4 @@
-// The player window: owner of the engine, the settings, the panel art, the playlist and the
+// The player window: owner of the engine, the settings, the skin, the playlist and the
 // lyrics of the current entry. It turns commands, taps and engine notifications into engine
 // calls and keeps the panel in step. The panel's drawing and pointer input are in
 // player_display*.cpp; MainWindow adds the lyrics view, menus and playlist control.
@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "app/panel_art.h"
 #include "app/panel_layout.h"
 #include "app/player_state_output.h"
-#include "app/settings/app_settings.h"
+#include "app/settings/main_settings.h"
 #include "engine/map_api.h"
 #include "lyrics/lyrics_document.h"
 #include "platform/ui/menus/accelerator.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_object.h"
 #include "playlist/playlist.h"
+#include "skin/main_skin.h"
 
 // Timer ids of the window.
 enum PlayerTimer : ce::UINT_PTR {
@@ -70,8 +70,8 @@ public:
     std::u16string StatusLineText();
     bool VolumeShown() const { return volumeShown_; }
     int PeakLeft() const { return peakLeft_; }
-    int ButtonState(int index) const { return buttons_[index].state; }
-    bool ButtonPressed(int index) const { return buttons_[index].pressed; }
+    int ButtonState(int index) { return skin_->GetButton(index)->state; }
+    bool ButtonPressed(int index) { return skin_->GetButton(index)->pressed; }
     // From now on each paint that changes what the panel shows prints a state line.
     void EnableStateOutput() { stateOutput_ = true; }
 
@@ -85,18 +85,20 @@ public:
     void EndWait() override;
 
 protected:
-    virtual std::unique_ptr<AppSettings> CreateSettings();
-    virtual std::unique_ptr<PanelArt> CreateArt();
+    virtual std::unique_ptr<MainSettings> CreateSettings();
+    virtual std::unique_ptr<MainSkin> CreateSkin();
     virtual void OnCreate();
     virtual void OnClose();
     virtual void OnTimer(ce::UINT_PTR id);
     virtual void OnEngineState(int state, bool failure);
 
+    MainSettings& FullSettings() { return *settings_; }
+    MainSkin& PanelSkin() { return *skin_; }
+    int FullScreenOffset() const { return fullScreenOffset_; }
+    // Seeks to ms and shows the new time.
+    void Seek(std::int32_t ms);
+
 private:
-    struct ButtonPress {
-        bool pressed = false;
-        int state = 0;
-    };
     struct ScrollState {
         int width = 0;  // text width plus the gap; 0 before the first draw
         int offset = 0;
@@ -160,6 +162,8 @@ private:
     void RedrawStatusLine();
     void RedrawVolume() { RedrawRect(layout_.volumeSlider); }
     void RedrawButton(int index);
+    // Bit i: button i.
+    void RedrawButtons(std::uint32_t changed);
     void RedrawWhole();
     void ScrollStep(ScrollState& scroll, const ce::RECT& box, bool allowed);
     void SetButtonState(int index, int state);
@@ -181,8 +185,8 @@ private:
     // Declared before everything that uses the engine, so it is destroyed after them.
     std::unique_ptr<PlayerEngine, EngineRelease> engineOwner_;
     PlayerEngine* engine_;
-    std::unique_ptr<AppSettings> settings_;
-    std::unique_ptr<PanelArt> art_;
+    std::unique_ptr<MainSettings> settings_;
+    std::unique_ptr<MainSkin> skin_;
     Playlist playlist_;
     LyricsDocument lyrics_;
     PanelLayout layout_;
@@ -203,8 +207,6 @@ private:
     bool lastOpenSucceeded_ = false;
     bool trayIconShown_ = false;
     std::u16string notice_;
-    ButtonPress buttons_[kPictureButtonCount];
-    int pressedButton_ = -1;
     bool seekDragging_ = false;
     bool volumeDragging_ = false;
     ce::HCURSOR savedCursor_ = nullptr;
