@@ -518,11 +518,14 @@ void Panel(cairo_t* cr, double width, double height, double top) {
     Use(cr, kEdge);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    // The time and title boxes, the seek groove and the meter bed.
+    // The time box, the title box (light: the built-in text colours are black), the seek groove.
     Use(cr, kDeck);
     RoundedRectangle(cr, 12, top + 15, 74, 40, 4);
+    cairo_fill(cr);
+    Use(cr, kPaper);
     RoundedRectangle(cr, 98, top + 13, 136, 40, 4);
     cairo_fill(cr);
+    Use(cr, kDeck);
     RoundedRectangle(cr, 80, top + 66, 150, 4, 2);
     cairo_fill(cr);
     const double deckTop = top + 212;
