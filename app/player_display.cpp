@@ -148,6 +148,7 @@ void PlayerWindow::OnPaint() {
             if (Overlaps(*rect, update)) (this->*draw)(compositionDc_);
         }
         DrawButtons(compositionDc_, update);
+        DrawOverPanel(compositionDc_, update);
         ce::BitBlt(dc, update.left, update.top, width, height, compositionDc_, update.left, update.top, ce::SRCCOPY);
     }
     ce::EndPaint(hwnd_, &paint);

@@ -67,10 +67,9 @@ bool PlayerWindow::Open(int index) {
         EndWait();
         return true;
     }
-    // Every real open drops the previous song's lyrics, also when this one is a stream or fails.
-    lyrics_.Clear();
     const bool url = Playlist::IsUrl(ce::WideView(entry->path));
     const bool opened = (url ? mapOpenUrl(engine_, entry->path) : mapOpen(engine_, entry->path)) != 0;
+    OnRealOpen(url, opened);
     if (opened) {
         LoadLyricsOf(index);
         playlist_.TakeEngineInfo(index);
@@ -84,6 +83,8 @@ bool PlayerWindow::Open(int index) {
     return opened;
 }
 
+void PlayerWindow::OnRealOpen(bool, bool) { lyrics_.Clear(); }
+
 bool PlayerWindow::Play(int index) {
     if (index == -1 || index == playlist_.CurrentIndex()) {
         // There may be no current entry (an empty list, a list whose entries all failed).
@@ -93,6 +94,7 @@ bool PlayerWindow::Play(int index) {
         return false;
     }
     PassOptionsToEngine();
+    OnPlayStarting();
     if (mapPlay(engine_) != 0) return true;
     if (!Open(index == -1 ? playlist_.CurrentIndex() : index)) return false;
     return mapPlay(engine_) != 0;

@@ -128,7 +128,7 @@ ce::LRESULT PlayerWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM
             OnEngineLevel(static_cast<int>(wParam), static_cast<int>(lParam));
             return 0;
         case WM_MAP_STREAM_TITLE:
-            RedrawStatusLine();
+            OnStreamTitle();
             return 0;
         default:
             return ce::DefWindowProc(hwnd_, message, wParam, lParam);

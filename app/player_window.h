@@ -59,7 +59,7 @@ public:
     bool Play(int index);
     void Pause() { mapPause(engine_); }
     void Close();
-    void OnCommand(std::uint16_t command);
+    virtual void OnCommand(std::uint16_t command);
 
     PlayerEngine* Engine() const { return engine_; }
     AppSettings& Settings() { return *settings_; }
@@ -91,6 +91,15 @@ protected:
     virtual void OnClose();
     virtual void OnTimer(ce::UINT_PTR id);
     virtual void OnEngineState(int state, bool failure);
+    virtual void OnSize(int kind);
+    // A real open of an entry (a stream when url) just ran, before its lyrics load: the previous
+    // song's lyrics go, also when this one is a stream or failed.
+    virtual void OnRealOpen(bool url, bool opened);
+    // Just before the engine is asked to play.
+    virtual void OnPlayStarting() {}
+    virtual void OnStreamTitle() { RedrawStatusLine(); }
+    // Draws over the panel's elements and buttons, inside update, before the copy to the screen.
+    virtual void DrawOverPanel(ce::HDC, const ce::RECT&) {}
 
     MainSettings& FullSettings() { return *settings_; }
     MainSkin& PanelSkin() { return *skin_; }
@@ -106,7 +115,6 @@ private:
     };
 
     void OnDestroy();
-    void OnSize(int kind);
     void OnCopyData(const ce::COPYDATASTRUCT* data);
     void OnEngineLevel(int left, int right);
     void Stop();

@@ -1,6 +1,7 @@
 // The player playing the demo song at the two device sizes: each element of the panel holds drawn
-// content where the layout puts it. With TAVORIN_SCREENSHOT_FOLDER set, the screens are also
-// written there as player_<W>x<H>.png to be looked at.
+// content where the layout puts it, and in display mode 2 the lyrics pane holds the lines. With
+// TAVORIN_SCREENSHOT_FOLDER set, the screens are also written there as player_<W>x<H>.png and
+// player_lyrics_<W>x<H>.png to be looked at.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "platform/gfx/picture.h"
 #include "platform/shell/shell.h"
+#include "resources/command_ids.h"
 #include "tests/app/player_fixture.h"
 #include "tests/support/drawn_share.h"
 
@@ -22,6 +24,15 @@ struct DeviceScreen {
 
 class PlayerScreenshotTest : public playertest::PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
 protected:
+    // The screen as a PNG named name_<W>x<H>.png, in the screenshot folder when one is set.
+    cairo_surface_t* Shoot(const std::string& name) {
+        const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
+        const std::string path = std::string(shots != nullptr ? shots : folder_.Native().c_str()) + "/" + name + "_" +
+                                 std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+        EXPECT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(path)));
+        return cairo_image_surface_create_from_png(path.c_str());
+    }
+
     ce::ScreenOptions Screen() const override { return {GetParam().width, GetParam().height, GetParam().dpi, 1}; }
     // The task bar above the player, as the program shows it.
     void SetUp() override {
@@ -32,22 +43,18 @@ protected:
         ce::StopShell();
         PlayerTest::TearDown();
     }
+
+    ce::testing::TemporaryFolder folder_;
 };
 
 TEST_P(PlayerScreenshotTest, EveryElementOfThePlayingPanelIsDrawn) {
-    const DeviceScreen screen = GetParam();
     MainWindow& window = Open({TAVORIN_DEMO_SONG});
     ASSERT_TRUE(WaitForState(MAP_PLAYING));
     while (mapGetPosition(window.Engine()) < 2500) Pump();
     ce::SendMessage(window.Handle(), ce::WM_TIMER, kTimerPosition, 0);
     Pump();
 
-    ce::testing::TemporaryFolder folder;
-    const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
-    const std::string path = std::string(shots != nullptr ? shots : folder.Native().c_str()) + "/player_" +
-                             std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".png";
-    ASSERT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(path)));
-    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    cairo_surface_t* image = Shoot("player");
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
     const PanelLayout& layout = window.Layout();
     const std::pair<const char*, ce::RECT> elements[] = {
@@ -65,6 +72,24 @@ TEST_P(PlayerScreenshotTest, EveryElementOfThePlayingPanelIsDrawn) {
         ce::MapWindowPoints(window.Handle(), nullptr, reinterpret_cast<ce::POINT*>(&rect), 2);
         EXPECT_GT(testsupport::DrawnShare(image, rect.left, rect.top, rect.right, rect.bottom), 0.02);
     }
+    cairo_surface_destroy(image);
+}
+
+TEST_P(PlayerScreenshotTest, DisplayModeTwoShowsTheLyricsBelowThePanel) {
+    MainWindow& window = Open({TAVORIN_DEMO_SONG});
+    ASSERT_TRUE(WaitForState(MAP_PLAYING));
+    Command(kCommandNextDisplayMode);
+    Command(kCommandNextDisplayMode);
+    mapSeek(window.Engine(), 15000);
+    while (mapGetPosition(window.Engine()) < 15000) Pump();
+    ce::SendMessage(window.Handle(), ce::WM_TIMER, kTimerPosition, 0);
+    Pump();
+
+    cairo_surface_t* image = Shoot("player_lyrics");
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    ce::RECT pane;
+    ce::GetWindowRect(window.View().LyricsPane(), &pane);
+    EXPECT_GT(testsupport::DrawnShare(image, pane.left, pane.top, pane.right, pane.bottom), 0.01);
     cairo_surface_destroy(image);
 }
 
