@@ -127,6 +127,9 @@ ce::LRESULT PlayerWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM
         case WM_MAP_LEVEL:
             OnEngineLevel(static_cast<int>(wParam), static_cast<int>(lParam));
             return 0;
+        case kTrayNotifyMessage:
+            OnTrayNotify(static_cast<ce::UINT>(lParam));
+            return 0;
         case WM_MAP_STREAM_TITLE:
             OnStreamTitle();
             return 0;
@@ -217,6 +220,7 @@ void PlayerWindow::OnClose() {
                               kTimerStreaming, kTimerSleep, kTimerNotice, kTimerVolumeShown}) {
         ce::KillTimer(hwnd_, timer);
     }
+    ShowTrayIcon(false);
     ReleaseResources();
     ce::DestroyWindow(hwnd_);
 }
@@ -224,7 +228,13 @@ void PlayerWindow::OnClose() {
 void PlayerWindow::OnDestroy() { ce::PostQuitMessage(0); }
 
 void PlayerWindow::OnSize(int kind) {
-    if (kind == static_cast<int>(ce::SIZE_MINIMIZED)) return;
+    if (kind == static_cast<int>(ce::SIZE_MINIMIZED)) {
+        if (settings_ != nullptr && settings_->TrayIcon != 0) {
+            ShowTrayIcon(true);
+            ce::ShowWindow(hwnd_, ce::SW_HIDE);
+        }
+        return;
+    }
     // A host resize is a new screen: lay out and rebuild the buffers on it.
     const ce::SIZE screen = ce::Screen::Get().Size();
     if (skin_ != nullptr &&
@@ -318,9 +328,7 @@ void PlayerWindow::ShowOrHide() {
         ce::ShowWindow(hwnd_, ce::SW_MINIMIZE);
         return;
     }
-    ce::ShowWindow(hwnd_, ce::SW_RESTORE);
-    ce::ShowWindow(hwnd_, ce::SW_SHOW);
-    ce::SetForegroundWindow(hwnd_);
+    RestoreFromTray();
 }
 
 void PlayerWindow::BeginWait() {

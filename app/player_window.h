@@ -33,6 +33,9 @@ enum PlayerTimer : ce::UINT_PTR {
     kTimerNotice = 13,
 };
 
+// The notification-area icon's callback message (lParam: the pointer message).
+inline constexpr ce::UINT kTrayNotifyMessage = ce::WM_USER + 1000;
+
 // The tag of the command-line hand-over between two starts.
 inline constexpr std::uintptr_t kCommandLineTag = 563;
 
@@ -69,6 +72,7 @@ public:
     // The text the status line shows now (a notice, or the stream's status).
     std::u16string StatusLineText();
     bool VolumeShown() const { return volumeShown_; }
+    bool TrayIconShown() const { return trayIconShown_; }
     int PeakLeft() const { return peakLeft_; }
     int ButtonState(int index) { return skin_->GetButton(index)->state; }
     bool ButtonPressed(int index) { return skin_->GetButton(index)->pressed; }
@@ -132,6 +136,10 @@ private:
     void ShowNotice(std::uint16_t stringId);
     void CheckSleepTimer();
     void ShowOrHide();
+    // The notification-area icon (player_tray.cpp).
+    void ShowTrayIcon(bool show);
+    void OnTrayNotify(ce::UINT mouseMessage);
+    void RestoreFromTray();
     bool EndModalDialog();
     // The sound device refused to open for this run: play on silently, once per process.
     bool RetryOnSilentDevice();

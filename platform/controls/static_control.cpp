@@ -1,45 +1,15 @@
 // The static control's window procedure and drawing.
 #include "platform/controls/static_control.h"
 
-#include <map>
-#include <utility>
-
 #include "platform/controls/control.h"
 #include "platform/controls/control_look.h"
+#include "platform/controls/resource_icon.h"
 #include "platform/res/resources.h"
 #include "platform/ui/window_object.h"
 
 namespace ce {
 
 namespace {
-
-// Icons from resources are made once per number and size and shared by every static, as the
-// handheld's icon loading shares them, so the icon STM_SETICON hands back is never ours to free.
-HICON ResourceIcon(std::uint16_t id, int size) {
-    static auto* const icons = new std::map<std::pair<std::uint16_t, int>, HICON>;
-    const auto key = std::make_pair(id, size);
-    if (const auto found = icons->find(key); found != icons->end()) {
-        return found->second;
-    }
-    HICON icon = nullptr;
-    const IconResource* resource = FindIcon(id);
-    if (resource != nullptr && !resource->images.empty()) {
-        // The smallest image at least as large as wanted, else the largest there is.
-        const IconImage* chosen = &resource->images.back();
-        for (const IconImage& image : resource->images) {
-            if (image.size >= size) {
-                chosen = &image;
-                break;
-            }
-        }
-        if (const HBITMAP picture = LoadPicture(chosen->bytes); picture != nullptr) {
-            icon = CreateIconFromPicture(picture, kMagenta, size);
-            DeleteObject(picture);
-        }
-    }
-    (*icons)[key] = icon;
-    return icon;
-}
 
 // "#103" names icon 103; anything else names none.
 HICON IconNamedBy(const char16_t* text) {

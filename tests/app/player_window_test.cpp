@@ -170,6 +170,36 @@ TEST_F(PlayerWindowTest, CloseUnderAModalDialogEndsTheDialogFirst) {
     window_ = nullptr;
 }
 
+// Show/hide with TrayIcon on hides the window behind the icon; the command again, or a double
+// tap on the icon, brings it back and takes the icon away. Taps wait while a dialog is open.
+TEST_F(PlayerWindowTest, ShowHideGoesThroughTheNotificationArea) {
+    MainWindow& window = Open({Track("one")});
+    const ce::HWND handle = window.Handle();
+    for (const bool byIcon : {false, true}) {
+        SCOPED_TRACE(byIcon ? "double tap on the icon" : "the command again");
+        Command(kCommandShowHide);
+        EXPECT_FALSE(ce::IsWindowVisible(handle));
+        EXPECT_TRUE(window.TrayIconShown());
+        if (byIcon) {
+            ce::EnableWindow(handle, false);
+            ce::SendMessage(handle, kTrayNotifyMessage, 1, ce::WM_LBUTTONDBLCLK);
+            EXPECT_FALSE(ce::IsWindowVisible(handle));
+            ce::EnableWindow(handle, true);
+            ce::SendMessage(handle, kTrayNotifyMessage, 1, ce::WM_LBUTTONDBLCLK);
+        } else {
+            Command(kCommandShowHide);
+        }
+        Pump();
+        EXPECT_TRUE(ce::IsWindowVisible(handle));
+        EXPECT_FALSE(ce::IsIconic(handle));
+        EXPECT_FALSE(window.TrayIconShown());
+    }
+    window.Settings().TrayIcon = 0;
+    Command(kCommandShowHide);
+    EXPECT_TRUE(ce::IsIconic(handle));
+    EXPECT_FALSE(window.TrayIconShown());
+}
+
 TEST_F(PlayerWindowTest, AHostResizeLaysThePanelOutAgain) {
     MainWindow& window = Open({Track("one")});
     host_.ResizeScreen(480, 640);
