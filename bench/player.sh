@@ -6,6 +6,7 @@
 #   memory: resident memory of the player playing with that playlist;
 #   tick:   the repaint of a tick that changes only the time (player_tick_bench).
 # Usage: bench/player.sh [BUILD_FOLDER]   (default: build)
+#   With SDL_VIDEODRIVER=x11 and DISPLAY set (an Xvfb, say), it measures with a display instead.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
@@ -17,7 +18,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-player-bench.XXXXXX")
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export TAVORIN_HOME=$work/home TAVORIN_AUDIO=null SDL_VIDEODRIVER=offscreen
+export TAVORIN_HOME=$work/home TAVORIN_AUDIO=null SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 mkdir -m 700 "$TAVORIN_HOME"
 sox -R -n -r 44100 -c 2 -b 16 "$work/src.wav" synth 120 pluck C3 pluck E4 brownnoise vol 0.5
 lame --quiet --cbr -b 128 --tt "bench song" "$work/src.wav" "$work/song.mp3"

@@ -43,6 +43,7 @@ public:
 private:
     bool Open(const ScreenOptions& options) override;
     void Close() override;
+    // Copies area of the screen into the window's surface, zoomed, and shows that part.
     void Present(const RECT& area) override;
     bool TakeInput() override;
     std::uint32_t BeforeSleep() override;
@@ -60,14 +61,9 @@ private:
     static void ShowPointerShape(PointerShape shape);
     // Rounds down, so a captured drag left of or above the window stays negative.
     POINT ScreenPoint(int x, int y) const { return POINT{FloorDivide(x, zoom_), FloorDivide(y, zoom_)}; }
-    bool MakeTexture(SIZE size);
-    void Show();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    SIZE textureSize_{0, 0};
     int zoom_ = 1;
     bool unwatchedInput_ = false;
     SignalPipe signals_;
@@ -90,13 +86,10 @@ bool SdlHost::Open(const ScreenOptions& options) {
     if (window_ == nullptr) {
         return false;
     }
-    // Without a display there is nothing to accelerate, and a GL stack would only be loaded.
-    const bool displayed = HasDisplay();
-    renderer_ = SDL_CreateRenderer(window_, -1, displayed ? 0 : SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr && displayed) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer_ == nullptr || !MakeTexture(Screen::Get().Size()) || !signals_.Install()) {
+    // The window's own surface, written by the processor: a renderer would start a GL stack whose
+    // threads cost more than the few rectangles a tick changes.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window_) == nullptr || !signals_.Install()) {
         return false;
     }
     SDL_StartTextInput();
@@ -106,11 +99,12 @@ bool SdlHost::Open(const ScreenOptions& options) {
     if (display >= 0) {
         descriptors.push_back(display);
     }
-    unwatchedInput_ = displayed && display < 0;
+    unwatchedInput_ = HasDisplay() && display < 0;
     if (!watcher_.Start(descriptors, Anchor(), kWakeMessage)) {
         return false;
     }
-    Present(RECT{0, 0, textureSize_.cx, textureSize_.cy});
+    const SIZE size = Screen::Get().Size();
+    Present(RECT{0, 0, size.cx, size.cy});
     return true;
 }
 
@@ -118,14 +112,6 @@ void SdlHost::Close() {
     SetCursorHook(nullptr);
     watcher_.Stop();
     signals_.Remove();
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-    }
     if (window_ != nullptr) {
         SDL_StopTextInput();
         SDL_DestroyWindow(window_);
@@ -154,43 +140,30 @@ int SdlHost::DisplayDescriptor() const {
     return -1;
 }
 
-bool SdlHost::MakeTexture(SIZE size) {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    // SDL's RGB888 is a 32-bit word 0x00RRGGBB, the screen's own pixel layout.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.cx, size.cy);
-    textureSize_ = texture_ != nullptr ? size : SIZE{0, 0};
-    return texture_ != nullptr;
-}
-
 void SdlHost::Present(const RECT& area) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
     const HBITMAP screen = PresentedScreen();
     const SIZE size = BitmapSize(screen);
-    RECT changed = area;
-    if (size.cx != textureSize_.cx || size.cy != textureSize_.cy) {
-        if (!MakeTexture(size)) {
-            return;
-        }
-        changed = RECT{0, 0, size.cx, size.cy};
-    }
     const RECT whole{0, 0, size.cx, size.cy};
-    if (!IntersectRect(&changed, &changed, &whole)) {
+    RECT changed;
+    if (window == nullptr || !IntersectRect(&changed, &area, &whole)) {
         return;
     }
-    const SDL_Rect upload{changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top};
-    const std::uint32_t* pixels =
-        BitmapPixels(screen) + static_cast<std::ptrdiff_t>(changed.top) * size.cx + changed.left;
-    SDL_UpdateTexture(texture_, &upload, pixels, size.cx * 4);
-    Show();
-}
-
-void SdlHost::Show() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect target{0, 0, textureSize_.cx * zoom_, textureSize_.cy * zoom_};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    // SDL's RGB888 is a 32-bit word 0x00RRGGBB, the screen's own pixel layout.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(BitmapPixels(screen)), size.cx,
+                                                             size.cy, 32, size.cx * 4, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) {
+        return;
+    }
+    SDL_Rect from{changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top};
+    SDL_Rect to{from.x * zoom_, from.y * zoom_, from.w * zoom_, from.h * zoom_};
+    if (zoom_ == 1) {
+        SDL_BlitSurface(source, &from, window, &to);
+    } else {
+        SDL_BlitScaled(source, &from, window, &to);
+    }
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
 bool SdlHost::TakeInput() {
@@ -257,7 +230,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
             ResizeScreen(std::max(1, event.data1 / zoom_), std::max(1, event.data2 / zoom_));
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            Show();
+            Present(RECT{0, 0, Screen::Get().Size().cx, Screen::Get().Size().cy});
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             ReleaseModifiers();
