@@ -3,7 +3,6 @@
 // seek and a play from there to the end. Built with FUZZ_PLUGIN_FOLDER, the engine also loads the
 // decoder plug-ins of that folder, so the plug-in path is fuzzed through them.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +17,7 @@
 #include "engine/source_dispatch.h"
 #include "platform/audio/wave_out.h"
 #include "platform/base/path.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -32,11 +32,7 @@ void Check(bool condition) {
 // One folder and one engine per process, so parallel jobs never share files or plug-ins. The
 // capture driver writes into /dev/null: blocks complete at once, so a play runs at CPU speed.
 struct Session {
-    Session() {
-        char pattern[] = "/tmp/tavorin-engine-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) std::abort();
-        root = pattern;
-        track = root + "/track";
+    Session() : root(folder.Native()), track(root + "/track") {
         // No plug-ins and no settings of the user's own.
         setenv("TAVORIN_HOME", root.c_str(), 1);
 #ifdef FUZZ_PLUGIN_FOLDER
@@ -53,12 +49,9 @@ struct Session {
         const MapEqualizer equalizer = {1, 20, {0, 63, 10, 50, 31, 5, 60, 25, 40, 15}};
         mapSetEqualizer(engine, &equalizer);
     }
-    ~Session() {
-        mapDestroy(engine);
-        unlink(track.c_str());
-        rmdir(root.c_str());
-    }
+    ~Session() { mapDestroy(engine); }
 
+    ce::testing::TemporaryFolder folder;
     std::string root;
     std::string track;
     PlayerEngine* engine = nullptr;

@@ -1,7 +1,6 @@
 // Fuzz target: profile-file lookups on a file of arbitrary bytes, compared with a one-pass reading
 // of the same bytes, so the reader's buffering and line pieces cannot change what is found.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +15,7 @@
 #include "platform/base/ini_file.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -23,15 +23,8 @@ constexpr std::size_t kPieceLength = 259;
 
 // One file per process, so parallel jobs do not read each other's input.
 struct TemporaryFile {
-    TemporaryFile() {
-        char pattern[] = "/tmp/tavorin-ini-fuzz-XXXXXX";
-        const int descriptor = mkstemp(pattern);
-        if (descriptor < 0 || close(descriptor) != 0) std::abort();
-        path = pattern;
-    }
-    ~TemporaryFile() { unlink(path.c_str()); }
-
-    std::string path;
+    ce::testing::TemporaryFolder folder;
+    std::string path = folder.File("values.ini");
 };
 
 const TemporaryFile& TheFile() {

@@ -18,6 +18,7 @@
 
 #include "lyrics/lyrics_document.h"
 #include "platform/base/path.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -30,22 +31,11 @@ constexpr unsigned kCodePages[] = {0, 1251, 932, 65001};
 // One folder per process, so parallel jobs do not read each other's files. The .lrc and .txt
 // files sit in separate subfolders, so a stale .lrc never hides a .txt.
 struct Folders {
-    Folders() {
-        char pattern[] = "/tmp/tavorin-lrc-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) std::abort();
-        root = pattern;
-        lrcFile = root + "/lrc/track.lrc";
-        textFile = root + "/text/track.txt";
+    Folders() : root(folder.Native()), lrcFile(root + "/lrc/track.lrc"), textFile(root + "/text/track.txt") {
         if (mkdir((root + "/lrc").c_str(), 0700) != 0 || mkdir((root + "/text").c_str(), 0700) != 0) std::abort();
     }
-    ~Folders() {
-        unlink(lrcFile.c_str());
-        unlink(textFile.c_str());
-        rmdir((root + "/lrc").c_str());
-        rmdir((root + "/text").c_str());
-        rmdir(root.c_str());
-    }
 
+    ce::testing::TemporaryFolder folder;
     std::string root;
     std::string lrcFile;
     std::string textFile;

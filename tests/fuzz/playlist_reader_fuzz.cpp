@@ -15,6 +15,7 @@
 #include "platform/base/wide_string.h"
 #include "playlist/playlist.h"
 #include "playlist/playlist_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -27,23 +28,15 @@ constexpr std::uint8_t kAddExisting = 4;
 
 // One folder per process, so parallel jobs do not read each other's files.
 struct Folder {
-    Folder() {
-        char pattern[] = "/tmp/tavorin-playlist-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) std::abort();
-        root = pattern;
+    Folder() : root(folder.Native()) {
         if (mkdir((root + "/sub").c_str(), 0700) != 0) std::abort();
         for (const char* name : kEntryFiles) {
             FILE* file = std::fopen((root + "/" + name).c_str(), "wb");
             if (file == nullptr || std::fclose(file) != 0) std::abort();
         }
     }
-    ~Folder() {
-        for (const char* name : kEntryFiles) unlink((root + "/" + name).c_str());
-        for (const char* name : {"/list.m3u", "/list.m3u8", "/list.pls"}) unlink((root + name).c_str());
-        rmdir((root + "/sub").c_str());
-        rmdir(root.c_str());
-    }
 
+    ce::testing::TemporaryFolder folder;
     std::string root;
 };
 

@@ -1,11 +1,11 @@
-// A fresh folder under the system's temporary folder for one test, removed with its contents
-// (links are removed, not followed).
+// A fresh folder under the system's temporary folder for one test or fuzz process, removed with
+// its contents (links are removed, not followed). Without one nothing can run: it aborts.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,11 +20,11 @@ public:
     TemporaryFolder() {
         const char* root = std::getenv("TMPDIR");
         std::string pattern = std::string(root != nullptr && *root != 0 ? root : "/tmp") + "/tavorin-test-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            native_ = pattern;
-        } else {
-            ADD_FAILURE() << "no temporary folder from " << pattern << ": " << std::strerror(errno);
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "no temporary folder from %s: %s\n", pattern.c_str(), std::strerror(errno));
+            std::abort();
         }
+        native_ = pattern;
     }
     ~TemporaryFolder() {
         if (native_.empty()) return;

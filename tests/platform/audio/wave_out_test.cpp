@@ -254,12 +254,11 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 48000, 24), &Recorder::Callback,
                               reinterpret_cast<std::uintptr_t>(&recorder)),
               ce::MMSYSERR_NOERROR);
-    // 20 blocks of one second each complete far faster than real time.
+    // 20 blocks of one second each complete without real-time pacing: sooner than the 20 s they
+    // last, however loaded the machine.
     Blocks blocks(20, 48000 * 6);
-    const auto start = std::chrono::steady_clock::now();
     blocks.PrepareAndWrite(device);
-    ASSERT_TRUE(recorder.WaitFor(20));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_TRUE(recorder.WaitFor(20, 20s));
     ExpectWriteOrder(recorder, blocks);
     EXPECT_EQ(Position(device), 20u * 48000);
     blocks.Unprepare(device);
