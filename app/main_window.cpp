@@ -1,8 +1,10 @@
-// The main window's additions to the player window: the lyrics view follows the engine, takes
-// its commands first and draws its A-B marks over the panel.
+// The main window's additions to the player window: the lyrics view follows the engine and draws
+// its A-B marks over the panel; the menus, the main window's commands and the hot keys come before
+// the player window's handling.
 #include "app/main_window.h"
 
 #include "platform/base/dpi.h"
+#include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
 
@@ -11,6 +13,61 @@ void MainWindow::OnCreate() {
     lyricsView_ = std::make_unique<LyricsView>(Handle(), Lyrics(), FullSettings(), PanelSkin());
     lyricsView_->CreatePanes();
     LayoutLyrics();
+    menus_ = std::make_unique<MainMenus>(Handle());
+    menus_->CreateMenuBar();
+    hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+}
+
+void MainWindow::OnClose() {
+    if (hotKeys_ != nullptr && ce::IsWindowEnabled(Handle())) hotKeys_->Release();
+    PlayerWindow::OnClose();
+}
+
+ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+    if (hotKeys_ != nullptr) {
+        switch (message) {
+            case ce::WM_ACTIVATE:
+                hotKeys_->OnActivate(ce::LOWORD(wParam) != ce::WA_INACTIVE);
+                break;
+            case ce::WM_INITMENUPOPUP:
+                hotKeys_->OnMenuOpening();
+                menus_->OnInitMenuPopup(reinterpret_cast<ce::HMENU>(wParam), ce::HIWORD(lParam), MarkState(),
+                                        FullSettings().bookmarks);
+                return 0;
+            case ce::WM_ENTERMENULOOP:
+                hotKeys_->OnEnterMenuLoop();
+                return 0;
+            case ce::WM_EXITMENULOOP:
+                hotKeys_->OnExitMenuLoop();
+                return 0;
+            case ce::WM_HOTKEY:
+                // Its answer (switch the display on) waits for the display control.
+                hotKeys_->OnHotKey(wParam, lParam, menus_->PopupShown());
+                return 0;
+            case ce::WM_ENABLE:
+                // A modal dialog gave the window back: a hold taken under it applies again.
+                if (wParam != 0) hotKeys_->ApplyHold();
+                break;
+            default:
+                break;
+        }
+    }
+    return PlayerWindow::Handle(message, wParam, lParam);
+}
+
+MenuMarkState MainWindow::MarkState() {
+    MenuMarkState state;
+    state.repeat = Settings().Repeat;
+    state.shuffle = Entries().Shuffle();
+    state.showMode = FullSettings().ShowMode;
+    state.sentenceMode = FullSettings().SentenceMode;
+    state.lyricsLoaded = Lyrics().IsLoaded();
+    return state;
+}
+
+std::uint16_t MainWindow::TitleNotice() {
+    if (hotKeys_ == nullptr || !hotKeys_->HoldNotice()) return 0;
+    return hotKeys_->Hold() ? kStringHoldOn : kStringHoldOff;
 }
 
 void MainWindow::LayoutLyrics() {
@@ -28,6 +85,10 @@ void MainWindow::OnSize(int kind) {
 }
 
 void MainWindow::OnTimer(ce::UINT_PTR id) {
+    if (id == kTimerHoldNotice && hotKeys_ != nullptr) {
+        hotKeys_->OnNoticeTimer();
+        return;
+    }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
         if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
     }
@@ -35,16 +96,59 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {
-    if (lyricsView_ != nullptr) {
-        PlayerEngine* engine = Engine();
-        const LyricsCommandResult result =
-            lyricsView_->OnCommand(command, {mapGetPosition(engine), mapGetDuration(engine), mapGetState(engine)});
-        if (result.seek) Seek(*result.seek);
-        if (result.relayout) LayoutLyrics();
-        if (result.handled) return;
-    }
+    if (lyricsView_ != nullptr && RunMainCommand(command, *this)) return;
     PlayerWindow::OnCommand(command);
 }
+
+void MainWindow::LyricsCommand(std::uint16_t command) {
+    PlayerEngine* engine = Engine();
+    const LyricsCommandResult result =
+        lyricsView_->OnCommand(command, {mapGetPosition(engine), mapGetDuration(engine), mapGetState(engine)});
+    if (result.seek) Seek(*result.seek);
+    if (result.relayout) LayoutLyrics();
+}
+
+void MainWindow::RequestClose() { ce::PostMessage(Handle(), ce::WM_CLOSE, 0, 0); }
+
+void MainWindow::DeleteAllEntries() { Entries().DeleteAll(); }
+
+void MainWindow::SortByCommand(int key) { Entries().Sort(static_cast<PlaylistSortKey>(key)); }
+
+void MainWindow::ShowDisplayModeMenu() { menus_->ShowDisplayModeMenu(MarkState()); }
+
+void MainWindow::ToggleHold() { hotKeys_->ToggleHold(!ce::IsWindowEnabled(Handle()) && !hotKeys_->Hold()); }
+
+void MainWindow::PlayPauseSelected() { RunSelectedPlay(false); }
+
+void MainWindow::PlayStopSelected() { RunSelectedPlay(true); }
+
+void MainWindow::RunSelectedPlay(bool stopPlaying) {
+    // No row can be selected before the playlist control exists.
+    const std::optional<int> selected;
+    switch (SelectedPlayAction(selected, Entries().CurrentIndex(), mapGetState(Engine()), stopPlaying)) {
+        case SelectedPlay::kPlay:
+            Play(*selected);
+            break;
+        case SelectedPlay::kTogglePause:
+            Pause();
+            break;
+        case SelectedPlay::kStop:
+            PlayerWindow::OnCommand(kCommandStop);
+            break;
+        case SelectedPlay::kNothing:
+            break;
+    }
+}
+
+// Their dialogs and devices come later; until then the status line says so.
+void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::DownloadLyricsForSelection() { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::OpenLyricsEditor() { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
 
 void MainWindow::ClearLyrics() {
     if (lyricsView_ != nullptr) {

@@ -1,33 +1,69 @@
-// The window the program makes: the player window with the lyrics view beside its panel. Its
-// menus, hot keys and playlist control come later.
+// The window the program makes: the player window with the lyrics view beside its panel, the
+// soft-key menu bar and its popups, the main window's own commands (run before the player
+// window's) and the hot keys, claimed while the player is active. The playlist control comes
+// later; until then no row is selected.
 #pragma once
 
 #include <memory>
 
 #include "app/player_window.h"
+#include "lyrics/hot_key_claims.h"
 #include "lyrics/lyrics_view.h"
+#include "lyrics/main_commands.h"
+#include "lyrics/main_menus.h"
 
-class MainWindow : public PlayerWindow {
+class MainWindow : public PlayerWindow, private MainCommandTarget {
 public:
     using PlayerWindow::PlayerWindow;
     ~MainWindow() override;
 
+    using PlayerWindow::Handle;
+    ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
     void OnCommand(std::uint16_t command) override;
     void ClearLyrics() override;
     LyricsView& View() { return *lyricsView_; }
+    MainMenus& Menus() { return *menus_; }
+    HotKeys& Keys() { return *hotKeys_; }
 
 protected:
     void OnCreate() override;
+    void OnClose() override;
     void OnTimer(ce::UINT_PTR id) override;
     void OnSize(int kind) override;
     void OnRealOpen(bool url, bool opened) override;
     void OnPlayStarting() override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
+    std::uint16_t TitleNotice() override;
 
 private:
     // Lays the panes out on the screen as it is now and tells the marks where the seek bar is.
     void LayoutLyrics();
+    MenuMarkState MarkState();
+
+    // MainCommandTarget.
+    void RequestClose() override;
+    void DisplayToggle() override;
+    void OpenBookmark(int slot) override;
+    void LyricsCommand(std::uint16_t command) override;
+    void MoveSelectionUp() override {}
+    void MoveSelectionDown() override {}
+    void DeleteSelection() override {}
+    void DeleteAllEntries() override;
+    void PlayPauseSelected() override;
+    void PlayStopSelected() override;
+    void SortByCommand(int key) override;
+    void ShowDisplayModeMenu() override;
+    void ToggleHold() override;
+    void ToggleHoldDisplay() override;
+    void DownloadLyricsForSelection() override;
+    void ManageBookmarks() override;
+    void ToggleBacklight() override;
+    void OpenLyricsEditor() override;
+    void ToggleEffect(std::uint16_t command) override;
+    void RunSelectedPlay(bool stopPlaying);
 
     std::unique_ptr<LyricsView> lyricsView_;
+    std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<HotKeys> hotKeys_;
 };

@@ -9,6 +9,7 @@
 #include "platform/base/dpi.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/image_list.h"
+#include "platform/res/resources.h"
 #include "resources/string_ids.h"
 
 namespace {
@@ -254,6 +255,12 @@ void PlayerWindow::DrawState(ce::HDC dc) {
 }
 
 void PlayerWindow::DrawTitle(ce::HDC dc) {
+    if (const std::uint16_t notice = TitleNotice(); notice != 0) {
+        char16_t text[ce::kResTextCapacity] = {};
+        ce::LoadResText(notice, text);
+        DrawLine(dc, layout_.title, text, skin_->GetColor(kColorTitle));
+        return;
+    }
     if (volumeShown_) {
         DrawVolumeText(dc);
         return;

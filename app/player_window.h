@@ -102,6 +102,8 @@ protected:
     // Just before the engine is asked to play.
     virtual void OnPlayStarting() {}
     virtual void OnStreamTitle() { RedrawStatusLine(); }
+    // A string the title box shows in place of the title (0: none).
+    virtual std::uint16_t TitleNotice() { return 0; }
     // Draws over the panel's elements and buttons, inside update, before the copy to the screen.
     virtual void DrawOverPanel(ce::HDC, const ce::RECT&) {}
 
@@ -110,6 +112,9 @@ protected:
     int FullScreenOffset() const { return fullScreenOffset_; }
     // Seeks to ms and shows the new time.
     void Seek(std::int32_t ms);
+    // The status line shows string stringId for three seconds.
+    void ShowNotice(std::uint16_t stringId);
+    void RedrawTitle() { RedrawRect(layout_.title); }
 
 private:
     struct ScrollState {
@@ -133,7 +138,6 @@ private:
     void ToggleShuffle();
     void ChangeVolume(bool up);
     void ShowVolumeForAWhile();
-    void ShowNotice(std::uint16_t stringId);
     void CheckSleepTimer();
     void ShowOrHide();
     // The notification-area icon (player_tray.cpp).
@@ -173,7 +177,6 @@ private:
     void RedrawInfo() { RedrawRect(layout_.info); }
     void RedrawPlayOptions() { RedrawRect(layout_.playOptions); }
     void RedrawState() { RedrawRect(layout_.state); }
-    void RedrawTitle() { RedrawRect(layout_.title); }
     void RedrawPeaks() { RedrawRect(layout_.peaks); }
     void RedrawStatusLine();
     void RedrawVolume() { RedrawRect(layout_.volumeSlider); }
