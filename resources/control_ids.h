@@ -148,3 +148,6 @@ inline constexpr std::uint16_t kControlFontCancel = 1047;
 
 // Lyrics editor.
 inline constexpr std::uint16_t kControlLyricsEditorList = 1074;
+
+// Main window's children made in code.
+inline constexpr std::uint16_t kControlMainPlaylist = 2008;

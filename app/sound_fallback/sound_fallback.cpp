@@ -20,7 +20,7 @@ std::string OutputErrorText(std::uint32_t error) {
         case ce::WAVERR_BADFORMAT:
             return "the device cannot play this format";
         default:
-            return "the driver refused the device (code " + std::to_string(error) + ")";
+            return "the driver refused the device";
     }
 }
 
@@ -33,9 +33,12 @@ bool FallBackToSilentDevice(PlayerEngine* engine, const char* program) {
     }
     if (!ce::waveOutSelectDriver("null")) return false;
     silent = true;
+    std::string reason = OutputErrorText(error);
+    // The output opens on the engine's decode thread, which has finished with it by now.
+    if (const std::string detail = ce::waveOutOpenFailureText(); !detail.empty()) reason += ": " + detail;
     std::fprintf(stderr,
                  "%s: the sound device cannot be opened (%s); playing on silently. "
                  "Start with TAVORIN_AUDIO=null to choose the silent device at once.\n",
-                 program, OutputErrorText(error).c_str());
+                 program, reason.c_str());
     return true;
 }

@@ -1,8 +1,10 @@
 // The SDL2 driver: real sound. SDL's audio callback pulls the written blocks and converts them to
 // 32-bit float with the process volume applied, so every PCM width plays the same way.
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/audio/wave_driver.h"
@@ -11,6 +13,10 @@ namespace ce {
 namespace {
 
 constexpr int kCallbackFrames = 1024;
+
+// ALSA's library prints every failed probe on standard error when the machine has no sound card;
+// the refusal reaches the user once, in the player's own words.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Sign-extended little-endian sample of 1 to 4 bytes, as a fraction of full scale.
 float SampleValue(const unsigned char* sample, int bytes) {
@@ -40,8 +46,11 @@ public:
 
     unsigned DeviceCount() override { return InitAudio() ? 1 : 0; }
 
+    std::string OpenFailureText() const override { return failure_; }
+
     MMRESULT Open(const WaveFormat& format, WaveSource& source) override {
         if (!InitAudio()) {
+            failure_ = SDL_GetError();
             return MMSYSERR_NODRIVER;
         }
         SDL_AudioSpec wanted = {};
@@ -55,6 +64,7 @@ public:
         // No allowed changes: SDL converts from this spec to whatever the hardware takes.
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
         if (device_ == 0) {
+            failure_ = SDL_GetError();
             return MMSYSERR_ERROR;
         }
         source_ = &source;
@@ -75,7 +85,11 @@ public:
     }
 
 private:
-    static bool InitAudio() { return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+    static bool InitAudio() {
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) return true;
+        snd_lib_error_set_handler(&QuietAlsaError);
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
 
     static void SDLCALL Callback(void* userdata, Uint8* stream, int length) {
         static_cast<SdlDriver*>(userdata)->Fill(reinterpret_cast<float*>(stream),
@@ -107,6 +121,7 @@ private:
     int sampleBytes_ = 2;
     std::uint32_t blockAlign_ = 2;
     std::vector<char> scratch_;
+    std::string failure_;
 };
 
 }  // namespace

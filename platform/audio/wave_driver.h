@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/wave_out.h"
@@ -33,6 +34,8 @@ public:
     // Starts taking PCM of format from source. A failure is any MMSYSERR_* other than
     // MMSYSERR_ALLOCATED, which only the device layer reports. Called with no device open.
     virtual MMRESULT Open(const WaveFormat& format, WaveSource& source) = 0;
+    // The driver's own words for why the last Open failed ("" when it has none to add).
+    virtual std::string OpenFailureText() const { return {}; }
     // Stops taking PCM; source is not touched after this returns.
     virtual void Close() = 0;
 

@@ -31,6 +31,7 @@ struct AudioState {
     std::unique_ptr<WaveDriver> driver;  // null after an unknown TAVORIN_AUDIO
     // Declared after the driver, so it goes first at exit.
     std::unique_ptr<WaveOutDevice> device;
+    std::string openFailure;
 };
 
 AudioState& State() {
@@ -129,12 +130,19 @@ MMRESULT waveOutOpen(HWAVEOUT* device, const WaveFormat& format, WaveOutCallback
     }
     auto opened = std::make_unique<WaveOutDevice>(format, callback, instance);
     const MMRESULT result = opened->Start(*driver);
+    state.openFailure = result != MMSYSERR_NOERROR ? driver->OpenFailureText() : std::string();
     if (result != MMSYSERR_NOERROR) {
         return result;
     }
     state.device = std::move(opened);
     *device = state.device.get();
     return MMSYSERR_NOERROR;
+}
+
+std::string waveOutOpenFailureText() {
+    AudioState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.openFailure;
 }
 
 MMRESULT waveOutPrepareHeader(HWAVEOUT device, WaveHeader* header) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ce {
@@ -76,6 +77,9 @@ unsigned waveOutGetNumDevs();
 // Opens the default device for PCM of 1 or 2 channels at 8, 16, 24 or 32 bits. A second open
 // while one device is open gives MMSYSERR_ALLOCATED. The device starts running.
 MMRESULT waveOutOpen(HWAVEOUT* device, const WaveFormat& format, WaveOutCallback callback, std::uintptr_t instance);
+// The driver's own words for why the last waveOutOpen failed in the driver (SDL's message, say);
+// "" after a success or when the driver gives none. For telling the user, beside the code.
+std::string waveOutOpenFailureText();
 MMRESULT waveOutPrepareHeader(HWAVEOUT device, WaveHeader* header);
 MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WaveHeader* header);
 // Queues a prepared block. While paused it is queued and not played.

@@ -5,6 +5,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/base/wide_string.h"
@@ -75,6 +76,14 @@ bool SdlHost::Open(const ScreenOptions& options) {
     // SIGINT and SIGTERM are ours (signal_pipe.h); SDL would turn them into SDL_QUIT.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    // SDL falls back to its invisible offscreen driver by itself when no display answers: that is
+    // no display for a user, only for whoever asked for it by name.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!HasDisplay() && (asked == nullptr || *asked == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no X11 or Wayland display answered");
         return false;
     }
     videoStarted_ = true;

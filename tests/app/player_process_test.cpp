@@ -72,4 +72,12 @@ TEST_F(PlayerProcessTest, ATerminationSignalDuringTheStartSavesAndEnds) {
     EXPECT_NE(SavedPlaylist().find(playertest::Track("one")), std::string::npos);
 }
 
+// SDL would fall back to its invisible offscreen driver by itself: without a display the player
+// says so in one line and ends with the status ./run falls back on.
+TEST_F(PlayerProcessTest, WithoutADisplayItSaysSoAndEnds) {
+    playertest::PlayerProcess player;
+    ASSERT_TRUE(player.Start(home_.Native(), {}, {"SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="}));
+    EXPECT_EQ(player.Child().Wait(10s), 3);
+}
+
 }  // namespace

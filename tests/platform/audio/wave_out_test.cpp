@@ -315,6 +315,8 @@ TEST(WaveOut, SdlWithoutAnAudioDriverFailsTheOpenAsAnErrorNotAsBusy) {
     EXPECT_NE(result, ce::MMSYSERR_NOERROR);
     EXPECT_NE(result, ce::MMSYSERR_ALLOCATED);
     EXPECT_EQ(device, nullptr);
+    // SDL's own words come along, for the line that tells the user.
+    EXPECT_NE(ce::waveOutOpenFailureText(), "");
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
 }

@@ -1,0 +1,15 @@
+// The playlist row's text rule.
+#include "lyrics/playlist_row_text.h"
+
+#include "platform/base/wide_string.h"
+#include "playlist/path_text.h"
+#include "playlist/playlist.h"
+
+std::u16string PlaylistRowText(const PlaylistEntry& entry) {
+    const std::u16string_view title = ce::WideView(entry.tags.title);
+    if (!title.empty()) return std::u16string(title);
+    const std::u16string_view path = ce::WideView(entry.path);
+    if (Playlist::IsUrl(path)) return std::u16string(path);
+    const std::u16string_view stem = StemOf(path);
+    return std::u16string(stem.empty() ? path : stem);
+}
