@@ -12,6 +12,8 @@ void MainWindow::OnCreate() {
     PlayerWindow::OnCreate();
     lyricsView_ = std::make_unique<LyricsView>(Handle(), Lyrics(), FullSettings(), PanelSkin());
     lyricsView_->CreatePanes();
+    playlistControl_ = std::make_unique<PlaylistControl>(Handle(), Entries(), PanelSkin());
+    playlistControl_->Create({});
     LayoutLyrics();
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
@@ -44,6 +46,26 @@ ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM l
                 // Its answer (switch the display on) waits for the display control.
                 hotKeys_->OnHotKey(wParam, lParam, menus_->PopupShown());
                 return 0;
+            case ce::WM_NOTIFY:
+                if (const auto answer = playlistControl_->OnNotify(reinterpret_cast<const ce::NMHDR*>(lParam))) {
+                    return *answer;
+                }
+                break;
+            case ce::WM_DRAWITEM:
+                if (playlistControl_->OnDrawItem(reinterpret_cast<const ce::DRAWITEMSTRUCT*>(lParam))) return 1;
+                break;
+            case ce::WM_MOUSEMOVE:
+                if (playlistControl_->OnPointerMove({ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
+                                                    (wParam & ce::MK_LBUTTON) != 0)) {
+                    return 0;
+                }
+                break;
+            case ce::WM_LBUTTONUP:
+                if (playlistControl_->OnPointerRelease()) return 0;
+                break;
+            case ce::WM_CAPTURECHANGED:
+                playlistControl_->OnCaptureChanged(reinterpret_cast<ce::HWND>(lParam));
+                break;
             case ce::WM_ENABLE:
                 // A modal dialog gave the window back: a hold taken under it applies again.
                 if (wParam != 0) hotKeys_->ApplyHold();
@@ -62,6 +84,7 @@ MenuMarkState MainWindow::MarkState() {
     state.showMode = FullSettings().ShowMode;
     state.sentenceMode = FullSettings().SentenceMode;
     state.lyricsLoaded = Lyrics().IsLoaded();
+    state.rowSelected = playlistControl_->SelectedRow() != -1;
     return state;
 }
 
@@ -73,8 +96,14 @@ std::uint16_t MainWindow::TitleNotice() {
 void MainWindow::LayoutLyrics() {
     const ce::SIZE screen = ce::Screen::Get().Size();
     const DpiScale scale{ce::ScreenDpiX(), ce::ScreenDpiY()};
-    lyricsView_->LayoutPanes({screen.cx, screen.cy, scale, FullScreenOffset()});
+    const PaneLayout& panes = lyricsView_->LayoutPanes({screen.cx, screen.cy, scale, FullScreenOffset()});
     lyricsView_->SetSeekBar(scale, Layout().seekBar.top);
+    const ce::HWND list = playlistControl_->Window();
+    if (list == nullptr) return;
+    const ce::RECT& place = panes.playlist;
+    ce::MoveWindow(list, place.left, place.top, place.right - place.left, place.bottom - place.top, true);
+    playlistControl_->FitColumn();
+    ce::ShowWindow(list, panes.playlistShown ? ce::SW_SHOW : ce::SW_HIDE);
 }
 
 void MainWindow::OnSize(int kind) {
@@ -90,6 +119,7 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         return;
     }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
+        playlistControl_->Refresh();  // entries added without a redraw of the panel
         if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
     }
     PlayerWindow::OnTimer(id);
@@ -110,9 +140,14 @@ void MainWindow::LyricsCommand(std::uint16_t command) {
 
 void MainWindow::RequestClose() { ce::PostMessage(Handle(), ce::WM_CLOSE, 0, 0); }
 
-void MainWindow::DeleteAllEntries() { Entries().DeleteAll(); }
+void MainWindow::DeleteAllEntries() { playlistControl_->DeleteAll(); }
 
-void MainWindow::SortByCommand(int key) { Entries().Sort(static_cast<PlaylistSortKey>(key)); }
+void MainWindow::SortByCommand(int key) { playlistControl_->Sort(static_cast<PlaylistSortKey>(key)); }
+
+void MainWindow::Redraw(PlaylistRedraw part) {
+    PlayerWindow::Redraw(part);
+    if (playlistControl_ != nullptr) playlistControl_->Refresh();
+}
 
 void MainWindow::ShowDisplayModeMenu() { menus_->ShowDisplayModeMenu(MarkState()); }
 
@@ -123,8 +158,8 @@ void MainWindow::PlayPauseSelected() { RunSelectedPlay(false); }
 void MainWindow::PlayStopSelected() { RunSelectedPlay(true); }
 
 void MainWindow::RunSelectedPlay(bool stopPlaying) {
-    // No row can be selected before the playlist control exists.
-    const std::optional<int> selected;
+    const int row = playlistControl_->SelectedRow();
+    const std::optional<int> selected = row != -1 ? std::optional<int>(row) : std::nullopt;
     switch (SelectedPlayAction(selected, Entries().CurrentIndex(), mapGetState(Engine()), stopPlaying)) {
         case SelectedPlay::kPlay:
             Play(*selected);
@@ -165,6 +200,12 @@ void MainWindow::OnRealOpen(bool url, bool opened) {
     }
     lyricsView_->Clear();
     if (url && opened) lyricsView_->ShowStream(u"");
+}
+
+void MainWindow::OnCurrentEntry() {
+    if (playlistControl_ == nullptr) return;
+    playlistControl_->Refresh();
+    playlistControl_->ShowCurrent();
 }
 
 void MainWindow::OnPlayStarting() {

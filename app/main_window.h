@@ -1,7 +1,6 @@
 // The window the program makes: the player window with the lyrics view beside its panel, the
 // soft-key menu bar and its popups, the main window's own commands (run before the player
-// window's) and the hot keys, claimed while the player is active. The playlist control comes
-// later; until then no row is selected.
+// window's), the hot keys, claimed while the player is active, and the playlist control.
 #pragma once
 
 #include <memory>
@@ -11,6 +10,7 @@
 #include "lyrics/lyrics_view.h"
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
+#include "lyrics/playlist_control.h"
 
 class MainWindow : public PlayerWindow, private MainCommandTarget {
 public:
@@ -24,6 +24,10 @@ public:
     LyricsView& View() { return *lyricsView_; }
     MainMenus& Menus() { return *menus_; }
     HotKeys& Keys() { return *hotKeys_; }
+    PlaylistControl& List() { return *playlistControl_; }
+
+    // PlaylistHost: the list's rows follow every change.
+    void Redraw(PlaylistRedraw part) override;
 
 protected:
     void OnCreate() override;
@@ -31,6 +35,7 @@ protected:
     void OnTimer(ce::UINT_PTR id) override;
     void OnSize(int kind) override;
     void OnRealOpen(bool url, bool opened) override;
+    void OnCurrentEntry() override;
     void OnPlayStarting() override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
@@ -46,9 +51,9 @@ private:
     void DisplayToggle() override;
     void OpenBookmark(int slot) override;
     void LyricsCommand(std::uint16_t command) override;
-    void MoveSelectionUp() override {}
-    void MoveSelectionDown() override {}
-    void DeleteSelection() override {}
+    void MoveSelectionUp() override { playlistControl_->MoveSelectionUp(); }
+    void MoveSelectionDown() override { playlistControl_->MoveSelectionDown(); }
+    void DeleteSelection() override { playlistControl_->DeleteSelection(); }
     void DeleteAllEntries() override;
     void PlayPauseSelected() override;
     void PlayStopSelected() override;
@@ -66,4 +71,5 @@ private:
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
+    std::unique_ptr<PlaylistControl> playlistControl_;
 };

@@ -77,6 +77,7 @@ bool PlayerWindow::Open(int index) {
     volumeShown_ = false;
     ce::KillTimer(hwnd_, kTimerVolumeShown);
     playlist_.SetCurrentIndex(index);
+    OnCurrentEntry();
     RedrawWhole();
     lastOpenSucceeded_ = opened;
     EndWait();

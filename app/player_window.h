@@ -99,6 +99,8 @@ protected:
     // A real open of an entry (a stream when url) just ran, before its lyrics load: the previous
     // song's lyrics go, also when this one is a stream or failed.
     virtual void OnRealOpen(bool url, bool opened);
+    // Open made an entry the current one.
+    virtual void OnCurrentEntry() {}
     // Just before the engine is asked to play.
     virtual void OnPlayStarting() {}
     virtual void OnStreamTitle() { RedrawStatusLine(); }
