@@ -11,6 +11,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_view.h"
+#include "platform/controls/resource_icon.h"
 #include "platform/controls/trackbar.h"
 #include "platform/controls/tree_view.h"
 #include "platform/controls/up_down.h"
@@ -91,28 +92,6 @@ constexpr std::array<Folder, 3> kFolders = {{
 
 ce::HMENU ControlId(int identifier) { return reinterpret_cast<ce::HMENU>(static_cast<std::intptr_t>(identifier)); }
 
-// The resource icon's image nearest above size, made transparent where it is magenta.
-ce::HICON LoadResourceIcon(std::uint16_t id, int size) {
-    const ce::IconResource* resource = ce::FindIcon(id);
-    if (resource == nullptr || resource->images.empty()) {
-        return nullptr;
-    }
-    const ce::IconImage* chosen = &resource->images.back();
-    for (const ce::IconImage& image : resource->images) {
-        if (image.size >= size) {
-            chosen = &image;
-            break;
-        }
-    }
-    const ce::HBITMAP picture = ce::LoadPicture(chosen->bytes);
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    const ce::HICON icon = ce::CreateIconFromPicture(picture, ce::RGB(255, 0, 255), size);
-    ce::DeleteObject(picture);
-    return icon;
-}
-
 void Place(ce::HWND control, const ce::RECT& rect) {
     ce::MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, true);
 }
@@ -133,12 +112,6 @@ std::u16string WindowText(ce::HWND window) {
 
 Scene::Scene(ce::HWND window, const ce::CREATESTRUCT& create)
     : window_(window), screenshotOnExit_(*static_cast<const std::string*>(create.createParams)) {}
-
-Scene::~Scene() {
-    if (icon_ != nullptr) {
-        ce::DestroyIcon(icon_);
-    }
-}
 
 Scene* Scene::Create(std::string screenshotOnExit) {
     if (!ce::RegisterWindowObjectClass<Scene>(kClassName, ce::CS_DBLCLKS, ce::GetSysColorBrush(ce::COLOR_WINDOW))) {
@@ -172,7 +145,7 @@ bool Scene::AddBars() {
     }
     menuBar_ = bar_info.hwndMB;
 
-    icon_ = LoadResourceIcon(kIconProgram, ce::GetSystemMetrics(ce::SM_CXSMICON));
+    icon_ = ce::ResourceIcon(kIconProgram, ce::GetSystemMetrics(ce::SM_CXSMICON));
     ce::NOTIFYICONDATA notice{};
     notice.cbSize = sizeof(notice);
     notice.hWnd = window_;

@@ -16,7 +16,6 @@ public:
     // createParams: where the screen goes when the window is closed (a std::string; empty:
     // nowhere).
     Scene(ce::HWND window, const ce::CREATESTRUCT& create);
-    ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -42,7 +41,7 @@ private:
 
     ce::HWND window_;
     ce::HWND menuBar_ = nullptr;
-    ce::HICON icon_ = nullptr;
+    ce::HICON icon_ = nullptr;  // shared by the resource icons, never destroyed here
     std::string screenshotOnExit_;
     int lineHeight_ = 0;
     SceneLayout layout_{};
