@@ -5,6 +5,7 @@
 
 #include "app/settings/main_settings.h"
 #include "app/settings/settings_table.h"
+#include "platform/base/dpi.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(SettingsTest, EmptyStoreLoadThenSaveWritesEveryValueWithItsDefault) {
     const FontRecord defaultFont = DefaultLyricsFont();
     ASSERT_EQ(font.size(), 92u);
     EXPECT_EQ(std::memcmp(font.data(), &defaultFont, 92), 0);
-    EXPECT_EQ(defaultFont.height, -12);
+    EXPECT_EQ(defaultFont.height, -ce::ScaleY(12));
     EXPECT_EQ(defaultFont.pitchAndFamily, 0x20);
     EXPECT_EQ(ce::WideView(defaultFont.faceName), u"System");
 
@@ -216,6 +217,18 @@ TEST_F(SettingsTest, FontFaceWithoutTerminatorIsCutToTheRecord) {
     MainSettings settings(kScreenWidth, kScreenHeight);
     settings.Load(engine_);
     EXPECT_EQ(ce::WideView(settings.lyricsFont.faceName), std::u16string(ce::LF_FACESIZE - 1, u'F'));
+}
+
+// 12 pixels were 9 points on the 96-dpi screen the player was drawn for; the port's default
+// screen has 192 dpi, where the same record would be half as tall.
+TEST(DefaultLyricsFontTest, KeepsItsPointSizeOnEveryScreen) {
+    const int dpiX = ce::ScreenDpiX();
+    const int dpiY = ce::ScreenDpiY();
+    for (const auto& [dpi, height] : {std::pair(96, -12), std::pair(192, -24), std::pair(131, -16)}) {
+        ce::SetScreenDpi(dpi, dpi);
+        EXPECT_EQ(DefaultLyricsFont().height, height) << dpi;
+    }
+    ce::SetScreenDpi(dpiX, dpiY);
 }
 
 }  // namespace
