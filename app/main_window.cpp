@@ -3,6 +3,7 @@
 // the player window's handling.
 #include "app/main_window.h"
 
+#include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
 #include "resources/string_ids.h"
 
@@ -27,25 +28,12 @@ void MainWindow::OnClose() {
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     if (hotKeys_ != nullptr) {
+        if (const auto answer = RouteMenuAndKeyMessage(
+                *menus_, *hotKeys_, FullSettings().bookmarks, [this] { return MarkState(); }, message, wParam,
+                lParam)) {
+            return *answer;
+        }
         switch (message) {
-            case ce::WM_ACTIVATE:
-                hotKeys_->OnActivate(ce::LOWORD(wParam) != ce::WA_INACTIVE);
-                break;
-            case ce::WM_INITMENUPOPUP:
-                hotKeys_->OnMenuOpening();
-                menus_->OnInitMenuPopup(reinterpret_cast<ce::HMENU>(wParam), ce::HIWORD(lParam), MarkState(),
-                                        FullSettings().bookmarks);
-                return 0;
-            case ce::WM_ENTERMENULOOP:
-                hotKeys_->OnEnterMenuLoop();
-                return 0;
-            case ce::WM_EXITMENULOOP:
-                hotKeys_->OnExitMenuLoop();
-                return 0;
-            case ce::WM_HOTKEY:
-                // Its answer (switch the display on) waits for the display control.
-                hotKeys_->OnHotKey(wParam, lParam, menus_->PopupShown());
-                return 0;
             case ce::WM_NOTIFY:
                 if (const auto answer = playlistControl_->OnNotify(reinterpret_cast<const ce::NMHDR*>(lParam))) {
                     return *answer;

@@ -7,6 +7,7 @@
 
 #include "lyrics/hot_key_claims.h"
 #include "lyrics/main_menus.h"
+#include "lyrics/menu_key_messages.h"
 #include "platform/ui/activation.h"
 #include "platform/ui/hot_keys.h"
 #include "tests/platform/menus/menu_script.h"
@@ -34,27 +35,8 @@ protected:
         uitest::handler = [this](ce::HWND target, ce::UINT message, ce::WPARAM wParam,
                                  ce::LPARAM lParam) -> std::optional<ce::LRESULT> {
             if (target != main_ || hotKeys_ == nullptr) return std::nullopt;
-            switch (message) {
-                case ce::WM_ACTIVATE:
-                    hotKeys_->OnActivate(ce::LOWORD(wParam) != ce::WA_INACTIVE);
-                    return std::nullopt;
-                case ce::WM_INITMENUPOPUP:
-                    hotKeys_->OnMenuOpening();
-                    menus_->OnInitMenuPopup(reinterpret_cast<ce::HMENU>(wParam), ce::HIWORD(lParam), marks_,
-                                            settings_->bookmarks);
-                    return 0;
-                case ce::WM_ENTERMENULOOP:
-                    hotKeys_->OnEnterMenuLoop();
-                    return 0;
-                case ce::WM_EXITMENULOOP:
-                    hotKeys_->OnExitMenuLoop();
-                    return 0;
-                case ce::WM_HOTKEY:
-                    hotKeys_->OnHotKey(wParam, lParam, menus_->PopupShown());
-                    return 0;
-                default:
-                    return std::nullopt;
-            }
+            return RouteMenuAndKeyMessage(
+                *menus_, *hotKeys_, settings_->bookmarks, [this] { return marks_; }, message, wParam, lParam);
         };
     }
 
