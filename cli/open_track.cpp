@@ -1,17 +1,12 @@
-// The file is checked first, so that a pipe or device never reaches the engine and every refusal
-// has its reason; what passes the check and still does not open is a format no decoder takes.
+// Opening a track in the engine, which names the reason of a refusal itself (a pipe or device is
+// refused without waiting, a file it cannot decode is an unknown format).
 #include "cli/open_track.h"
 
-#include "cli/failure.h"
 #include "platform/base/last_error.h"
 
 bool OpenTrack(PlayerEngine* engine, const std::u16string& path, unsigned* reason) {
-    *reason = ReadableFileReason(path);
-    if (*reason != 0) {
-        mapClose(engine);
-        return false;
-    }
+    ce::SetLastError(0);
     if (mapOpen(engine, path.c_str()) != 0) return true;
-    *reason = ce::kErrorUnknownFormat;
+    *reason = ce::GetLastError() != 0 ? ce::GetLastError() : ce::kErrorUnknownFormat;
     return false;
 }

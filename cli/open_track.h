@@ -6,5 +6,5 @@
 #include "engine/map_api.h"
 
 // Opens path in engine; on failure the engine has nothing open and reason (a ReasonText code) says
-// why: the file's own fault, found before the engine touches it, else an unknown format.
+// why, as the engine left it: the file's own fault, else an unknown format.
 bool OpenTrack(PlayerEngine* engine, const std::u16string& path, unsigned* reason);
