@@ -27,5 +27,5 @@ tavorin_build() {
     shift
     TAVORIN_BUILD="$tavorin_top/$folder"
     cmake -S "$tavorin_top" -B "$TAVORIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || exit 1
-    cmake --build "$TAVORIN_BUILD" -j "$(nproc)" || exit 1
+    cmake --build "$TAVORIN_BUILD" -j "${TAVORIN_JOBS:-$(nproc)}" || exit 1
 }
