@@ -83,8 +83,11 @@ std::optional<std::int32_t> LyricsView::OnTick(std::int32_t position, MapState s
             const auto before = document_.Window();
             const bool found = settings_.SentenceMode == kSentenceSingleLine ? document_.LocateLine(p, incremental)
                                                                              : document_.LocateWindow(p, incremental);
-            // A scrolling line moves on every tick; the other modes change only with the slots.
-            refresh |= found && (settings_.SentenceMode == kSentenceScroll || !SameWindow(before, document_.Window()));
+            // A scrolling line moves on every tick; the other modes change only with the slots or
+            // the words sung.
+            refresh |= found && (settings_.SentenceMode == kSentenceScroll || !SameWindow(before, document_.Window()) ||
+                                 SungPart(before, settings_.SentenceMode, lastPosition_) !=
+                                     SungPart(document_.Window(), settings_.SentenceMode, p));
         }
         seek = marks_.SeekFor(p);
         lastPosition_ = p;

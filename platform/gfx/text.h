@@ -1,6 +1,8 @@
 // Drawing and measuring UTF-16 text with the selected font, text colour and background mode.
 #pragma once
 
+#include <vector>
+
 #include "platform/gfx/gdi_types.h"
 
 namespace ce {
@@ -34,6 +36,13 @@ inline constexpr UINT ETO_CLIPPED = 0x0004;
 // DT_CALCRECT draws nothing and sets rect's right and bottom to the text's extent (width of
 // the widest line, height of all lines).
 int DrawText(HDC dc, const char16_t* text, int count, RECT* rect, UINT format);
+
+// The boxes that characters [first, last) of text take where DrawText(dc, text, count, rect,
+// format) draws them: one per line and run of one direction, so a right-to-left run's box lies
+// where it is read. A box may reach the layout's edge beside a line's end. For painting part of a
+// text over itself in another colour through a clip. Empty for an empty range.
+std::vector<RECT> GetDrawTextRangeBoxes(HDC dc, const char16_t* text, int count, const RECT& rect, UINT format,
+                                        int first, int last);
 
 // Draws one line of text with its top-left corner at (x, y). ETO_OPAQUE fills rect with the
 // background colour first; ETO_CLIPPED clips to rect. Line breaks are shown as spaces.

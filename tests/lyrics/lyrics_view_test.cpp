@@ -254,6 +254,24 @@ TEST_F(LyricsViewTest, ClearAtAnOpenDropsThePreviousSongAndStreamShowsItsTitle) 
     EXPECT_EQ(view_->Bubble()->Text(), u"");
 }
 
+TEST_F(LyricsViewTest, WordTimedLineRepaintsWhenAWordComesAndNotBetween) {
+    Load("[00:04.00]<00:04.00>One <00:05.00>two <00:06.00>three\n[00:08.00]After\n");
+    Command(kCommandShowLyrics);
+    for (std::uint16_t mode : {kCommandSentenceSingleLine, kCommandSentenceMultipleLines}) {
+        SCOPED_TRACE(mode);
+        Command(mode);
+        view_->OnTick(4'100, MAP_PLAYING);
+        Pump();
+        view_->OnTick(4'600, MAP_PLAYING);
+        EXPECT_FALSE(PaneDue()) << "the same word";
+        view_->OnTick(5'100, MAP_PLAYING);
+        EXPECT_TRUE(PaneDue()) << "the next word is sung";
+        Pump();
+        view_->OnTick(1'000, MAP_PLAYING);
+        Pump();
+    }
+}
+
 // The panes as a user sees them, for the screenshots folder.
 TEST_F(LyricsViewTest, ScreenshotsOfTheDemoSongInEachLyricsMode) {
     const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");

@@ -160,6 +160,65 @@ TEST_F(PaneDrawingTest, WithoutLyricsTheMessageDependsOnPlayingAndAStreamShowsIt
     EXPECT_EQ(canvas_.CountOther(kBackground), 0);
 }
 
+// Columns holding ink of colour, in the rows [top, bottom).
+std::pair<int, int> ColumnsOf(const ce::testing::Canvas& canvas, ce::COLORREF colour) {
+    int first = -1, last = -1;
+    for (int x = 0; x < canvas.Width(); ++x) {
+        for (int y = 0; y < canvas.Height(); ++y) {
+            if (canvas.At(x, y) != colour) continue;
+            if (first < 0) first = x;
+            last = x;
+            break;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(PaneDrawingTest, WordTimedLineFillsWordByWordInTheReadingDirection) {
+    const struct {
+        const char* name;
+        const char* lrc;
+        bool rightToLeft;
+    } scripts[] = {
+        {"left to right", "[00:10.00]<00:10.00>Aaa <00:11.00>Bbb <00:12.00>Ccc\n", false},
+        {"right to left",
+         "\xEF\xBB\xBF[00:10.00]<00:10.00>\u05d0\u05d1\u05d2 <00:11.00>\u05d3\u05d4\u05d5 "
+         "<00:12.00>\u05d6\u05d7\u05d8\n",
+         true},
+    };
+    for (const auto& script : scripts) {
+        LoadedLyrics timed(script.lrc);
+        LyricsDocument& document = timed.Document();
+        for (int mode : {kSentenceSingleLine, kSentenceMultipleLines}) {
+            SCOPED_TRACE(std::string(script.name) + " in mode " + std::to_string(mode));
+            int sungBefore = 0;
+            for (double position : {10.5, 11.5, 12.5}) {
+                SCOPED_TRACE(position);
+                ASSERT_TRUE(mode == kSentenceSingleLine ? document.LocateLine(position, false)
+                                                        : document.LocateWindow(position, false));
+                PaneContent content = Content(mode, position);
+                content.window = &document.Window();
+                DrawLyricsPane(canvas_.Dc(), content);
+                EXPECT_GT(Count(kHighlight), sungBefore);
+                sungBefore = Count(kHighlight);
+                if (position == 12.5) {
+                    EXPECT_EQ(Count(kText), 0) << "all sung";
+                    continue;
+                }
+                // The sung words stand where reading begins, the words still to come after them.
+                const auto [highFirst, highLast] = ColumnsOf(canvas_, kHighlight);
+                const auto [textFirst, textLast] = ColumnsOf(canvas_, kText);
+                ASSERT_GE(textFirst, 0);
+                if (script.rightToLeft) {
+                    EXPECT_GT(highFirst, textLast);
+                } else {
+                    EXPECT_LT(highLast, textFirst);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PaneDrawingTest, LeavesTheDeviceContextAsItWas) {
     ASSERT_TRUE(lyrics_.Document().LocateWindow(4.5, false));
     ce::SetTextColor(canvas_.Dc(), ce::RGB(1, 2, 3));
