@@ -2,9 +2,16 @@
 // neighbours, the compare pane and the texts without lyrics.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <string>
+
+#include "platform/base/dpi.h"
+#include "platform/base/wide_string.h"
+#include "platform/gfx/picture.h"
 
 #include "lyrics/pane_drawing.h"
+#include "lyrics/pane_layout.h"
 #include "tests/lyrics/view_fixture.h"
 #include "tests/platform/gfx/canvas.h"
 
@@ -228,6 +235,74 @@ TEST_F(PaneDrawingTest, LeavesTheDeviceContextAsItWas) {
     EXPECT_EQ(ce::GetTextColor(canvas_.Dc()), ce::RGB(1, 2, 3));
     EXPECT_EQ(ce::GetBkMode(canvas_.Dc()), ce::OPAQUE);
     EXPECT_EQ(ce::GetCurrentObject(canvas_.Dc(), ce::OBJ_FONT), font);
+}
+
+// Right-to-left and CJK lyrics in the three sentence modes, one above the other, for the
+// screenshots folder: a word-timed current line three words in, wider than the pane.
+TEST(PaneDrawingScreenshots, RightToLeftAndCjkLyricsInEachSentenceMode) {
+    const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
+    if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER not set";
+    const struct {
+        const char* name;
+        const char* lrc;
+    } scripts[] = {
+        {"hebrew",
+         "[00:00.00]שורה ראשונה\n"
+         "[00:04.00]<00:04.00>אני <00:05.00>שר <00:06.00>את "
+         "<00:07.00>השיר <00:08.00>הזה <00:09.00>בקול "
+         "רם מאוד עד הסוף\n"
+         "[00:12.00]שורה אחרונה\n"},
+        {"arabic",
+         "[00:00.00]السطر الأول\n"
+         "[00:04.00]<00:04.00>أنا <00:05.00>أغني <00:06.00>هذه "
+         "<00:07.00>الأغنية <00:08.00>بصوت "
+         "<00:09.00>عال جدا حتى النهاية\n"
+         "[00:12.00]السطر الأخير\n"},
+        {"cjk",
+         "[00:00.00]第一行歌词\n"
+         "[00:04.00]<00:04.00>我们<00:05.00>一起<00:06.00>唱这<00:07.00>首歌"
+         "<00:08.00>直到<00:09.00>天亮的时候不停地唱下去\n"
+         "[00:12.00]最后一行\n"},
+    };
+    const struct { int width, dpi; } screens[] = {{480, 192}, {240, 96}};
+    for (const auto& screen : screens) {
+        ce::SetScreenDpi(screen.dpi, screen.dpi);
+        const DpiScale scale{screen.dpi, screen.dpi};
+        FontRecord record = DefaultLyricsFont();
+        record.height = -scale.Y(12);
+        const ce::HFONT font = ce::CreateFontIndirect(&record);
+        const int paneHeight = screen.width / 2;
+        for (const auto& script : scripts) {
+            LoadedLyrics lyrics(std::string("\xEF\xBB\xBF") + script.lrc);
+            ce::testing::Canvas canvas(screen.width, 3 * paneHeight + 2, ce::RGB(90, 90, 90));
+            for (int mode : {kSentenceSingleLine, kSentenceScroll, kSentenceMultipleLines}) {
+                LyricsDocument& document = lyrics.Document();
+                ASSERT_TRUE(mode == kSentenceSingleLine ? document.LocateLine(6.5, false)
+                                                        : document.LocateWindow(6.5, false));
+                PaneContent content;
+                content.loaded = true;
+                content.window = &document.Window();
+                content.sentenceMode = mode;
+                content.position = 6.5;
+                content.width = screen.width;
+                content.height = paneHeight - 1;
+                content.anchor = paneHeight / 2;
+                content.marginLeft = scale.X(2);
+                content.marginRight = scale.X(4);
+                content.font = font;
+                content.colors = {ce::RGB(250, 247, 237), ce::RGB(200, 140, 60), ce::RGB(30, 60, 120)};
+                ce::testing::Canvas pane(screen.width, content.height);
+                DrawLyricsPane(pane.Dc(), content);
+                ce::BitBlt(canvas.Dc(), 0, mode * paneHeight, screen.width, content.height, pane.Dc(), 0, 0,
+                           ce::SRCCOPY);
+            }
+            ASSERT_TRUE(
+                ce::SavePng(canvas.Bitmap(), ce::FromUtf8(std::string(folder) + "/lyrics_script_" + script.name + "_" +
+                                                          std::to_string(screen.width) + ".png")));
+        }
+        ce::DeleteObject(font);
+    }
+    ce::SetScreenDpi(96, 96);
 }
 
 }  // namespace
