@@ -226,6 +226,34 @@ TEST_F(PaneDrawingTest, WordTimedLineFillsWordByWordInTheReadingDirection) {
     }
 }
 
+TEST_F(PaneDrawingTest, ALineWiderThanThePaneWrapsInsideItInEveryMode) {
+    // One word far wider than the pane, then CJK without spaces, then right-to-left words.
+    LoadedLyrics wide(
+        "\xEF\xBB\xBF[00:00.00]Supercalifragilisticexpialidocious-and-even-longer-than-that\n"
+        "[00:02.00]\u6211\u4eec\u4e00\u8d77\u5531\u8fd9\u9996\u6b4c\u76f4\u5230\u5929\u4eae\u7684\u65f6\u5019\n"
+        "[00:04.00]\u05d0\u05e0\u05d9 \u05e9\u05e8 \u05d0\u05ea \u05d4\u05e9\u05d9\u05e8 \u05d4\u05d6\u05d4 "
+        "\u05d1\u05e7\u05d5\u05dc \u05e8\u05dd\n");
+    constexpr int kPaneWidth = 120;
+    for (double position : {1.0, 3.0, 5.0}) {
+        for (int mode : {kSentenceSingleLine, kSentenceScroll, kSentenceMultipleLines}) {
+            SCOPED_TRACE(std::to_string(position) + " s in mode " + std::to_string(mode));
+            LyricsDocument& document = wide.Document();
+            ASSERT_TRUE(mode == kSentenceSingleLine ? document.LocateLine(position, false)
+                                                    : document.LocateWindow(position, false));
+            PaneContent content = Content(mode, position);
+            content.window = &document.Window();
+            content.width = kPaneWidth;
+            canvas_.Fill(kBackground);
+            DrawLyricsPane(canvas_.Dc(), content);
+            const auto [first, last] = ColumnsOf(canvas_, kHighlight);
+            ASSERT_GE(first, 0);
+            EXPECT_LT(last, kPaneWidth) << "no ink beyond the pane";
+            const auto [rowFirst, rowLast] = RowsOf(kHighlight);
+            EXPECT_GT(rowLast - rowFirst, 20) << "wrapped onto a second row";
+        }
+    }
+}
+
 TEST_F(PaneDrawingTest, LeavesTheDeviceContextAsItWas) {
     ASSERT_TRUE(lyrics_.Document().LocateWindow(4.5, false));
     ce::SetTextColor(canvas_.Dc(), ce::RGB(1, 2, 3));
