@@ -1,8 +1,8 @@
 // Lyrics view timings on the headless host at 480 x 640 (192 dpi), display mode 4 (both panes)
 // and the several-lines mode, with a 5,000-line LRC file: a tick that makes the next line current
 // and the repaint of both panes it causes (goal under 2 ms); a tick inside the same line, with the
-// pane area it invalidates (goal: none); the file's load; and a whole play-through, one tick per
-// line, with the slowest tick and repaint.
+// pane area it invalidates (goal: none); the file's load; and a whole play-through at the tick's
+// pace in the scrolling and several-lines modes, with the slowest tick and repaint.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -60,7 +60,7 @@ private:
 // The view in a main window stand-in, both panes shown, the file loaded.
 class Scene {
 public:
-    Scene() {
+    explicit Scene(int sentenceMode = kSentenceMultipleLines) {
         static const bool registered = [] {
             RegisterBuiltInResources();
             return ce::RegisterWindowObjectClass<Owner>(u"LyricsViewBenchOwner", 0,
@@ -72,7 +72,7 @@ public:
                                     nullptr, nullptr, nullptr);
         settings_ = std::make_unique<MainSettings>(kWidth, kHeight);
         settings_->ShowMode = 4;
-        settings_->SentenceMode = kSentenceMultipleLines;
+        settings_->SentenceMode = sentenceMode;
         skin_.LoadSkin(u"", 0);
         document_.Load(Track());
         view_ = std::make_unique<LyricsView>(owner_, document_, *settings_, skin_);
@@ -162,8 +162,9 @@ void LoadFiveThousandLines(benchmark::State& state) {
 BENCHMARK(LoadFiveThousandLines)->Unit(benchmark::kMillisecond);
 
 // Every line in turn at the tick's own pace, as a song plays through: the slowest tick and repaint.
+// Argument: the sentence mode (scrolling repaints at every tick).
 void PlayThroughFiveThousandLines(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     double slowest = 0;
     for (auto _ : state) {
         for (std::int32_t position = 0; position < kLineCount * kMillisecondsPerLine; position += 333) {
@@ -175,7 +176,11 @@ void PlayThroughFiveThousandLines(benchmark::State& state) {
     }
     state.counters["slowest_tick_ms"] = slowest;
 }
-BENCHMARK(PlayThroughFiveThousandLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PlayThroughFiveThousandLines)
+    ->Arg(kSentenceScroll)
+    ->Arg(kSentenceMultipleLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
