@@ -66,10 +66,14 @@ private:
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenFiles(bool add) override;  // main_window_files.cpp
+    void OpenUrl() override;
+    void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
 };
