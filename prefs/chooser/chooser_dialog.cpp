@@ -8,6 +8,7 @@
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/common_controls.h"
+#include "platform/controls/control_look.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/tree_view.h"
 #include "platform/dialogs/message_box.h"
@@ -67,6 +68,8 @@ private:
     HWND Item(int identifier) const { return GetDlgItem(dialog_, identifier); }
     void Initialize(HWND dialog);
     void Layout() const;
+    RECT PlaceOf(int identifier) const;
+    int TextWidth(HWND control) const;
     HTREEITEM Insert(HTREEITEM parent, const std::u16string& name, int picture, bool hasChildren, bool readable);
     // Fills item's children from its folder; false when it has none.
     bool FillChildren(HTREEITEM item);
@@ -94,11 +97,7 @@ private:
 void ChooserDialog::Initialize(HWND dialog) {
     dialog_ = dialog;
     const HWND tree = Item(kControlChooserTree);
-    RECT place;
-    GetWindowRect(tree, &place);
-    POINT topLeft{place.left, place.top};
-    ScreenToClient(dialog, &topLeft);
-    treeTop_ = topLeft.y;
+    treeTop_ = PlaceOf(kControlChooserTree).top;
     SHINITDLGINFO setup{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN};
     SHInitDialog(&setup);
 
@@ -141,38 +140,52 @@ void ChooserDialog::Layout() const {
     RECT client;
     GetClientRect(dialog_, &client);
     const int edge = 2;
+    const int gap = ScaleX(4);
     const int rowHeight = ScaleY(17);
+    // The bottom row: "Отменить" at the right edge, "Выбрать все" before it; the box above them,
+    // as wide as the page, so that each text fits on the smallest screen.
     const int rowTop = client.bottom - ScaleX(2) - rowHeight;
-    const auto buttonWidth = [this](int identifier) {
-        RECT rect;
-        GetWindowRect(Item(identifier), &rect);
-        return static_cast<int>(rect.right - rect.left);
-    };
-    // The bottom row: the box at the left, "Выбрать все" and "Отменить" at the right.
-    const int cancelWidth = buttonWidth(kCommandCancel);
+    const int cancelWidth = TextWidth(Item(kCommandCancel)) + 2 * gap;
     const int cancelLeft = client.right - edge - cancelWidth;
     MoveWindow(Item(kCommandCancel), cancelLeft, rowTop, cancelWidth, rowHeight, true);
-    const int tickWidth = buttonWidth(kCommandSelectAll);
-    const int tickLeft = cancelLeft - ScaleX(4) - tickWidth;
-    MoveWindow(Item(kCommandSelectAll), tickLeft, rowTop, tickWidth, rowHeight, true);
-    const int boxLeft = ScaleX(4);
-    const int boxRight = context_.checkBoxes ? tickLeft : cancelLeft;
-    MoveWindow(Item(kControlChooserSubfolders), boxLeft, rowTop, std::max(0, boxRight - ScaleX(4) - boxLeft), rowHeight,
-               true);
+    const int tickWidth = TextWidth(Item(kCommandSelectAll)) + 2 * gap;
+    MoveWindow(Item(kCommandSelectAll), cancelLeft - gap - tickWidth, rowTop, tickWidth, rowHeight, true);
+    const int boxTop = rowTop - ScaleX(2) - rowHeight;
+    MoveWindow(Item(kControlChooserSubfolders), gap, boxTop, std::max(0, static_cast<int>(client.right) - 2 * gap),
+               rowHeight, true);
 
     const int width = client.right;
-    const int bottom = rowTop - ScaleX(2);
+    const int height = std::max(0, (folderMode_ ? rowTop : boxTop) - ScaleX(2) - treeTop_);
     if (folderMode_) {
-        MoveWindow(Item(kControlChooserTree), 0, treeTop_, width, std::max(0, bottom - treeTop_), true);
+        MoveWindow(Item(kControlChooserTree), 0, treeTop_, width, height, true);
         return;
     }
-    const int half = std::max(0, bottom - treeTop_) / 2;
-    MoveWindow(Item(kControlChooserTree), 0, treeTop_, width, half, true);
+    MoveWindow(Item(kControlChooserTree), 0, treeTop_, width, height / 2, true);
     const HWND list = Item(kControlChooserList);
-    MoveWindow(list, 0, treeTop_ + half, width, half, true);
+    MoveWindow(list, 0, treeTop_ + height / 2, width, height - height / 2, true);
     const int columns = std::max(0, width - GetSystemMetrics(SM_CXVSCROLL) - 2);
     SendMessage(list, LVM_SETCOLUMNWIDTH, 0, columns * 2 / 3);
     SendMessage(list, LVM_SETCOLUMNWIDTH, 1, columns - columns * 2 / 3);
+}
+
+RECT ChooserDialog::PlaceOf(int identifier) const {
+    RECT rect;
+    GetWindowRect(Item(identifier), &rect);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int ChooserDialog::TextWidth(HWND control) const {
+    char16_t text[kMaxPath] = {};
+    const int length = GetWindowText(control, text, static_cast<int>(kMaxPath));
+    const HDC dc = GetDC(control);
+    SIZE size{0, 0};
+    {
+        SelectedFont font(dc, reinterpret_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32(dc, text, length, &size);
+    }
+    ReleaseDC(control, dc);
+    return size.cx;
 }
 
 HTREEITEM ChooserDialog::Insert(HTREEITEM parent, const std::u16string& name, int picture, bool hasChildren,
@@ -256,6 +269,15 @@ void ChooserDialog::OpenFolder(std::u16string_view folder) {
         reached = child;
     }
     SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(reached));
+    // The reached folder as high as its subfolders need, they below it.
+    HTREEITEM last = nullptr;
+    for (auto child = reinterpret_cast<HTREEITEM>(
+             SendMessage(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(reached)));
+         child != nullptr; child = reinterpret_cast<HTREEITEM>(
+                               SendMessage(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
+        last = child;
+    }
+    if (last != nullptr) SendMessage(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(last));
     SendMessage(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(reached));
 }
 
