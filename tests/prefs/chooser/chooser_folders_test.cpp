@@ -34,4 +34,28 @@ TEST(ChooserFolders, EveryFileTypeListsEachFileOnceAndTheRootIsNotSearchedBelow)
     }
 }
 
+TEST(ChooserFolders, TheSubfolderSearchLeavesOutPathsTooLongAndFoldersPastItsBound) {
+    ce::testing::TemporaryFolder folder;
+    const std::vector<std::u16string> mp3{u"mp3"};
+    std::u16string deep = folder.Path();
+    while (deep.size() < 300) {
+        deep = ce::JoinPath(deep, std::u16string(40, u'd'));
+        ASSERT_TRUE(ce::CreateFolder(deep));
+        choosertest::Write(ce::ToUtf8(deep) + "/x.mp3", 1);
+    }
+    for (const chooser::FoundFile& found : chooser::ListFiles(folder.Path(), mp3, true)) {
+        EXPECT_LT(found.path.size(), ce::kMaxPath);
+    }
+    EXPECT_FALSE(chooser::ListFiles(folder.Path(), mp3, true).empty());
+
+    ce::testing::TemporaryFolder wide;
+    for (std::size_t index = 0; index < chooser::kMaxSearchedFolders + 50; ++index) {
+        const std::string name = wide.File(std::to_string(index));
+        ASSERT_TRUE(ce::CreateFolder(ce::WidePath(name)));
+        choosertest::Write(name + "/a.mp3", 1);
+    }
+    // The folder itself counts as the first of the bound.
+    EXPECT_EQ(chooser::ListFiles(wide.Path(), mp3, true).size(), chooser::kMaxSearchedFolders - 1);
+}
+
 }  // namespace
