@@ -16,7 +16,7 @@
 #include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"
 #include "platform/ui/cursor.h"
-#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_object.h"
 #include "platform/ui/system_metrics.h"
 #include "prefs/chooser/chooser.h"
 #include "prefs/chooser/chooser_folders.h"
@@ -62,11 +62,11 @@ public:
     ChooserDialog(const ChooserDialog&) = delete;
     ChooserDialog& operator=(const ChooserDialog&) = delete;
 
-    static INT_PTR Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Initialize(HWND dialog);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     HWND Item(int identifier) const { return GetDlgItem(dialog_, identifier); }
-    void Initialize(HWND dialog);
     void Layout() const;
     RECT PlaceOf(int identifier) const;
     int TextWidth(HWND control) const;
@@ -83,7 +83,6 @@ private:
     void TickAll();
     void Accept();
     INT_PTR TreeNotify(const NMTREEVIEW& notice);
-    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     ChooserContext& context_;
     bool folderMode_;
@@ -94,7 +93,7 @@ private:
     std::u16string selected_;  // the selected item's folder, empty when none can be read
 };
 
-void ChooserDialog::Initialize(HWND dialog) {
+INT_PTR ChooserDialog::Initialize(HWND dialog) {
     dialog_ = dialog;
     const HWND tree = Item(kControlChooserTree);
     treeTop_ = PlaceOf(kControlChooserTree).top;
@@ -134,6 +133,7 @@ void ChooserDialog::Initialize(HWND dialog) {
     CheckDlgButton(dialog_, kControlChooserSubfolders, context_.includeSubfolders ? BST_CHECKED : BST_UNCHECKED);
     OpenFolder(start);
     Layout();
+    return 1;
 }
 
 void ChooserDialog::Layout() const {
@@ -409,20 +409,10 @@ INT_PTR ChooserDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-INT_PTR ChooserDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtr(dialog, DWLP_USER, lParam);
-        reinterpret_cast<ChooserDialog*>(lParam)->Initialize(dialog);
-        return 1;
-    }
-    auto* state = reinterpret_cast<ChooserDialog*>(GetWindowLongPtr(dialog, DWLP_USER));
-    return state != nullptr && state->dialog_ != nullptr ? state->Handle(message, wParam, lParam) : 0;
-}
-
 bool Run(ChooserContext& context, HWND owner, bool folderMode) {
     if (!InitCommonControls()) return false;
     ChooserDialog state(context, folderMode);
-    return DialogBoxParam(nullptr, kDialogChooser, owner, &ChooserDialog::Procedure,
+    return DialogBoxParam(nullptr, kDialogChooser, owner, &DialogObjectProcedure<ChooserDialog>,
                           reinterpret_cast<LPARAM>(&state)) == IDOK;
 }
 

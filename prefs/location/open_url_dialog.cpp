@@ -9,7 +9,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/common_controls.h"
 #include "platform/shell/dialog_setup.h"
-#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_object.h"
 #include "prefs/location/url_choice.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -25,7 +25,8 @@ struct UrlDialog {
 
     HWND Item(int identifier) const { return GetDlgItem(dialog, identifier); }
 
-    void Initialize() {
+    INT_PTR Initialize(HWND window) {
+        dialog = window;
         SHINITDLGINFO setup{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN};
         SHInitDialog(&setup);
         const HWND combo = Item(kControlOpenUrlAddress);
@@ -34,6 +35,7 @@ struct UrlDialog {
             SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(url.c_str()));
         }
         Layout();
+        return 1;
     }
 
     RECT PlaceOf(int identifier) const {
@@ -81,23 +83,14 @@ struct UrlDialog {
         EndDialog(dialog, IDOK);
     }
 
-    static INT_PTR Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_INITDIALOG) {
-            SetWindowLongPtr(dialog, DWLP_USER, lParam);
-            auto* state = reinterpret_cast<UrlDialog*>(lParam);
-            state->dialog = dialog;
-            state->Initialize();
-            return 1;
-        }
-        auto* state = reinterpret_cast<UrlDialog*>(GetWindowLongPtr(dialog, DWLP_USER));
-        if (state == nullptr || state->dialog == nullptr) return 0;
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM) {
         switch (message) {
             case WM_SIZE:
-                state->Layout();
+                Layout();
                 return 1;
             case WM_COMMAND:
                 if (LOWORD(wParam) == IDOK) {
-                    state->Accept();
+                    Accept();
                     return 1;
                 }
                 if (LOWORD(wParam) == IDCANCEL) {
@@ -116,6 +109,6 @@ struct UrlDialog {
 bool OpenUrlDialog(HWND owner, char16_t (&result)[kMaxPath]) {
     if (!InitCommonControls()) return false;
     UrlDialog state{result};
-    return DialogBoxParam(nullptr, kDialogOpenUrl, owner, &UrlDialog::Procedure, reinterpret_cast<LPARAM>(&state)) ==
-           IDOK;
+    return DialogBoxParam(nullptr, kDialogOpenUrl, owner, &DialogObjectProcedure<UrlDialog>,
+                          reinterpret_cast<LPARAM>(&state)) == IDOK;
 }
