@@ -1,6 +1,8 @@
 // The chooser dialog (template 164): the folder tree filled as items expand and emptied as they
 // collapse, the file list that follows the selected folder and the box, the layout that follows
 // the dialog's size, and what OK collects.
+#include "prefs/chooser/chooser.h"
+
 #include <cstdlib>
 
 #include "platform/base/dpi.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/cursor.h"
 #include "platform/ui/dialogs/dialog_object.h"
 #include "platform/ui/system_metrics.h"
-#include "prefs/chooser/chooser.h"
 #include "prefs/chooser/chooser_folders.h"
 #include "prefs/chooser/chooser_pictures.h"
 #include "resources/command_ids.h"
