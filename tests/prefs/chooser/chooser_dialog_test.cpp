@@ -39,9 +39,10 @@ TEST_F(Chooser, ListsTheStartFoldersTypesWithSizesAndReturnsTheTickedRowsInOrder
 
 TEST_F(Chooser, WithSubfoldersEveryFolderFollowsItsParentOnceDespiteTheLinkBackUp) {
     context_.startFolder = Music();
+    context_.includeSubfolders = true;
     bartest::Script script(owner_);
     script.Then(FindDialog([this] {
-        ce::SendDlgItemMessage(dialog_, kControlChooserSubfolders, ce::BM_CLICK, 0, 0);
+        EXPECT_EQ(ce::IsDlgButtonChecked(dialog_, kControlChooserSubfolders), 1u);
         EXPECT_EQ(RowNames(), (Names{u"a.mp3", u"b.mp3", u"c.OGG", u"s.mp3", u"d.ogg", u"Весна.mp3"}));
         Press(kCommandSelectAll);
     }));
@@ -49,7 +50,16 @@ TEST_F(Chooser, WithSubfoldersEveryFolderFollowsItsParentOnceDespiteTheLinkBackU
     ASSERT_TRUE(Run(script));
     EXPECT_EQ(context_.result, (Names{Music(u"a.mp3"), Music(u"b.mp3"), Music(u"c.OGG"), Music(u"sub/s.mp3"),
                                       Music(u"sub/deeper/d.ogg"), Music(u"Песни/Весна.mp3")}));
-    EXPECT_TRUE(context_.includeSubfolders);
+
+    // Unticked, the folder's own files only; the box's state comes back.
+    bartest::Script untick(owner_);
+    untick.Then(FindDialog([this] {
+        ce::SendDlgItemMessage(dialog_, kControlChooserSubfolders, ce::BM_CLICK, 0, 0);
+        EXPECT_EQ(RowNames(), (Names{u"a.mp3", u"b.mp3", u"c.OGG"}));
+        Press(ce::IDOK);
+    }));
+    ASSERT_TRUE(Run(untick));
+    EXPECT_FALSE(context_.includeSubfolders);
 }
 
 TEST_F(Chooser, TheTreeLeavesOutALinkBackUpAndReadsAFolderAgainAfterACollapse) {
