@@ -85,11 +85,14 @@ TEST_F(DesktopAssociations, AnotherProgramsChoiceMadeSinceIsLeftAlone) {
     EXPECT_FALSE(HasBackup("audio/mpeg"));
 }
 
-TEST_F(DesktopAssociations, AListThatCannotBeWrittenChangesNothing) {
-    WriteList("[Default Applications]\naudio/mpeg=other.desktop;\n");
-    std::filesystem::permissions(folder_.Native() + "/config",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (access(ListPath().c_str(), W_OK) == 0 && ::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+TEST_F(DesktopAssociations, AListThatCannotBeReadOrWrittenChangesNothing) {
+    // A folder where the list should be cannot be read; a file where its folder should be
+    // cannot be written into (both hold for root too).
+    std::filesystem::create_directories(ListPath());
+    EXPECT_FALSE(Associate(mpeg_));
+    EXPECT_FALSE(IsAssociated(mpeg_));
+    std::ofstream(folder_.Native() + "/file") << "x";
+    setenv("XDG_CONFIG_HOME", (folder_.Native() + "/file").c_str(), 1);
     EXPECT_FALSE(Associate(mpeg_));
     EXPECT_FALSE(IsAssociated(mpeg_));
 }
