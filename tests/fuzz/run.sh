@@ -13,7 +13,7 @@ out=${2:-$root/build-fuzz}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-libraries="sdl2 alsa mad vorbisidec ogg"
+libraries="sdl2 alsa mad vorbisidec ogg taglib"
 # Out-of-range float casts (a duration into 32 bits) and division by zero are named, as in CMake.
 sanitizers="-fsanitize=address,undefined,float-cast-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
 # shellcheck disable=SC2086
@@ -28,7 +28,7 @@ command -v ccache >/dev/null && launcher=ccache
 queue=$(sed -n 's/^set(queue_sources \(.*\))$/\1/p' "$root/platform/ui/CMakeLists.txt")
 [ -n "$queue" ] || { echo "run.sh: no queue_sources in platform/ui/CMakeLists.txt" >&2; exit 1; }
 sources=$(
-    find "$root/engine" -name '*.cpp'
+    find "$root/engine" "$root/tags" -name '*.cpp'
     for folder in base acm audio net; do ls "$root/platform/$folder"/*.cpp; done
     for file in $queue; do echo "$root/platform/ui/$file"; done
     ls "$root"/lyrics/lyrics_document*.cpp "$root"/lyrics/lrc_*.cpp "$root"/playlist/*.cpp
