@@ -83,8 +83,13 @@ TEST_F(Id3v2Tags, EveryVersionAndEncodingFillsTheRecord) {
     for (const Case& c : cases) {
         const std::string path = Track(c.name);
         ASSERT_TRUE(tagtest::WriteId3v2(path, c.version, c.encoding,
-                                        {{"TIT2", c.title}, {"TPE1", "Artist"}, {"TALB", "Album"}, {"TDRC", "2003"},
-                                         {"TRCK", "5/12"}, {"TCON", "(17)"}, {"COMM", "Note"}}))
+                                        {{"TIT2", c.title},
+                                         {"TPE1", "Artist"},
+                                         {"TALB", "Album"},
+                                         {"TDRC", "2003"},
+                                         {"TRCK", "5/12"},
+                                         {"TCON", "(17)"},
+                                         {"COMM", "Note"}}))
             << c.name;
         const MapTagInfo tags = Tags(path);
         EXPECT_EQ(ce::WideView(tags.title), u"Песня") << c.name;

@@ -27,9 +27,10 @@ inline bool WriteId3v2(const std::string& path, int version, TagLib::String::Typ
     if (!file.isValid()) return false;
     TagLib::ID3v2::Tag* tag = file.ID3v2Tag(true);
     for (const Frame& frame : frames) {
-        const TagLib::String text = encoding == TagLib::String::Latin1
-                                        ? TagLib::String(TagLib::ByteVector(frame.text.data(), frame.text.size()), TagLib::String::Latin1)
-                                        : TagLib::String(frame.text, TagLib::String::UTF8);
+        const TagLib::String text =
+            encoding == TagLib::String::Latin1
+                ? TagLib::String(TagLib::ByteVector(frame.text.data(), frame.text.size()), TagLib::String::Latin1)
+                : TagLib::String(frame.text, TagLib::String::UTF8);
         if (std::string(frame.id) == "COMM") {
             auto* comment = new TagLib::ID3v2::CommentsFrame(encoding);
             comment->setText(text);
@@ -52,7 +53,8 @@ inline bool WriteId3v2(const std::string& path, int version, TagLib::String::Typ
 
 // A version 2.2 tag: three-letter frame ids with 3-byte sizes, Latin-1 (encoding 0) or UTF-16
 // with a byte-order mark (encoding 1).
-inline std::vector<std::uint8_t> Id3v22Tag(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& frames) {
+inline std::vector<std::uint8_t> Id3v22Tag(
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& frames) {
     std::vector<std::uint8_t> body;
     for (const auto& [id, content] : frames) {
         body.insert(body.end(), id.begin(), id.end());
