@@ -11,7 +11,8 @@
 // Lines of at most 2047 characters (UTF-16 files) or 2047 bytes before conversion (8-bit files),
 // each ending after its first line feed. A file that is empty or ends with a line feed yields a
 // last empty unit, as a line reader's final read returns nothing. A read error ends the text.
-// UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise codePage.
+// UTF-16 (LE or BE) or UTF-8 with a byte order mark, otherwise codePage, detected when it is
+// kLyricsCodePageAutomatic.
 std::vector<std::u16string> ReadTextUnits(ce::File& file, unsigned codePage);
 
 // Both append to content whose only tag is the end marker. ReadLrc leaves the tags in time order,

@@ -12,9 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "lyrics/lrc_encoding.h"
+
 // The three settings the document reads; the settings store keeps them with its other options.
 struct LyricsSettings {
-    unsigned lyricsEncode = 0;  // code page of 8-bit lyrics files; 0 is the system ANSI code page
+    // Code page of 8-bit lyrics files: 0 is the system ANSI code page, kLyricsCodePageAutomatic
+    // asks for detection.
+    unsigned lyricsEncode = kLyricsCodePageAutomatic;
     int useFolder = 0;  // non-zero: look in lyricsFolder instead of beside the track
     std::u16string lyricsFolder;  // kept with a trailing separator; joined to the name as it is
 };

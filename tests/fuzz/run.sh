@@ -13,7 +13,7 @@ out=${2:-$root/build-fuzz}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-libraries="sdl2 alsa mad vorbisidec ogg taglib"
+libraries="sdl2 alsa mad vorbisidec ogg taglib uchardet"
 # Out-of-range float casts (a duration into 32 bits) and division by zero are named, as in CMake.
 sanitizers="-fsanitize=address,undefined,float-cast-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
 # shellcheck disable=SC2086
