@@ -50,13 +50,18 @@ std::u16string Utf16(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
+std::vector<std::u16string> SplitTextUnits(std::u16string_view text) {
+    std::vector<std::u16string> units;
+    SplitUnits(text, [&](std::u16string_view unit) { units.emplace_back(unit); });
+    return units;
+}
+
 std::vector<std::u16string> ReadTextUnits(ce::File& file, unsigned codePage) {
     const std::string bytes = ReadAll(file);
     const std::string_view view(bytes);
     std::vector<std::u16string> units;
     if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF")) {
-        const std::u16string text = Utf16(view.substr(2), view[0] == '\xFE');
-        SplitUnits(std::u16string_view(text), [&](std::u16string_view unit) { units.emplace_back(unit); });
+        return SplitTextUnits(Utf16(view.substr(2), view[0] == '\xFE'));
     } else if (view.starts_with("\xEF\xBB\xBF")) {
         // Whatever the chosen code page, a UTF-8 mark says what the file is.
         SplitUnits(view.substr(3), [&](std::string_view unit) { units.push_back(ce::FromUtf8(unit)); });
