@@ -84,6 +84,8 @@ INT_PTR EffectPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, const 
                 break;
             case WM_HSCROLL:
             case WM_VSCROLL: {
+                // Only the slider moved: the other effect keeps a delay that lies between steps.
+                if (reinterpret_cast<HWND>(lParam) != GetDlgItem(page, effect.slider)) break;
                 mapGetEffect(context->engine, effect.kind, &values);
                 MapEffect changed = values;
                 mapping.apply(static_cast<int>(SendItem(page, effect.slider, TBM_GETPOS)), &changed);
