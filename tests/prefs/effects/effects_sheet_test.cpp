@@ -11,8 +11,10 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/audio/wave_out.h"
 #include "platform/base/dpi.h"
 #include "platform/base/file.h"
+#include "platform/base/path.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/common_controls.h"
@@ -23,6 +25,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/activation.h"
+#include "platform/ui/message_queue.h"
 #include "resources/built_in_resources.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -270,6 +273,62 @@ TEST_F(EffectsSheet, ScreenshotsOfEveryPage) {
         steps.push_back([] { Close(); });
         Run(steps, screen);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+// Plays path through engine into a capture file and returns what was written.
+std::string CapturedPcm(PlayerEngine* engine, const std::string& path, const std::string& capture) {
+    EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
+    const HWND window = ce::CreateMessageWindow(nullptr);
+    mapSetNotifyWindow(engine, window);
+    EXPECT_TRUE(mapOpen(engine, ce::WidePath(path).c_str()));
+    EXPECT_TRUE(mapPlay(engine));
+    ce::MSG message;
+    while (ce::GetMessage(&message, window, 0, 0)) {
+        if (message.message == WM_MAP_STATE && message.wParam == MAP_STOPPED) break;
+    }
+    mapSetNotifyWindow(engine, nullptr);
+    mapClose(engine);
+    ce::DestroyWindow(window);
+    ce::waveOutSelectDriver("null");
+    return ReadText(capture);
+}
+
+TEST_F(EffectsSheet, TheSheetsEqualizerGivesTheSamePcmAsTheCommandLine) {
+    const std::string wav = home_.File("tone.wav");
+    const std::string mp3 = home_.File("tone.mp3");
+    ASSERT_TRUE(Shell("sox -D -n -r 44100 -c 2 -b 16 " + wav + " synth 2 pinknoise vol 0.3"));
+    ASSERT_TRUE(Shell("lame --quiet -b 128 " + wav + " " + mp3));
+    Run({[] {
+        const HWND page = Page(0);
+        Click(page, kControlEqualizerOn);
+        Key(page, kControlEqualizerBands[0], ce::VK_HOME);
+        Key(page, kControlEqualizerBands[4], ce::VK_END);
+        Key(page, kControlEqualizerBands[9], ce::VK_NEXT);
+        Key(page, kControlEqualizerPreamp, ce::VK_LEFT);
+        Close();
+    }});
+    const MapEqualizer expected{1, 32, {0, 31, 31, 31, 63, 31, 31, 31, 31, 43}};
+    const MapEqualizer set = Equalizer();
+    EXPECT_EQ(set.enabled, expected.enabled);
+    EXPECT_EQ(set.preamp, expected.preamp);
+    for (int band = 0; band < 10; ++band) EXPECT_EQ(set.band[band], expected.band[band]) << band;
+
+    const std::string ours = CapturedPcm(engine_, mp3, home_.File("sheet.wav"));
+    const std::string reference = home_.File("cli.wav");
+    ASSERT_TRUE(Shell(std::string(TAVORIN_CLI_PATH) + " decode " + mp3 + " -o " + reference +
+                      " --eq 32,0,31,31,31,63,31,31,31,31,43"));
+    const std::string theirs = ReadText(reference);
+    ASSERT_GT(ours.size(), 100000u);
+    EXPECT_TRUE(ours == theirs) << ours.size() << " and " << theirs.size() << " bytes";
+    // And the equalizer made a difference.
+    ASSERT_TRUE(Shell(std::string(TAVORIN_CLI_PATH) + " decode " + mp3 + " -o " + home_.File("flat.wav")));
+    EXPECT_FALSE(ReadText(home_.File("flat.wav")) == ours);
 }
 
 }  // namespace
