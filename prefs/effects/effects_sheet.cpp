@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/controls/common_controls.h"
 #include "platform/res/resources.h"
 #include "prefs/effects/effects_context.h"
 #include "prefs/effects/effects_pages.h"
@@ -49,6 +50,8 @@ void ShowEffects(HWND owner, PlayerEngine* engine) {
     header.nStartPage = 0;
     header.ppsp = pages.data();
     header.pfnCallback = SheetCallback;
+    // The player registers only the classes of its own window; the pages need the rest.
+    InitCommonControls();
     InstallSmallSlider();
     PropertySheet(&header);
     ReleaseSmallSlider();

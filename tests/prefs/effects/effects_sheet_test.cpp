@@ -17,7 +17,6 @@
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
-#include "platform/controls/common_controls.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/trackbar.h"
 #include "platform/dialogs/property_sheet.h"
@@ -52,8 +51,9 @@ class EffectsSheet : public bartest::BarTest {
 protected:
     void SetUp() override {
         BarTest::SetUp();
+        // No control classes registered beforehand: the sheet registers what it needs, as the
+        // player registers only its own window's.
         RegisterBuiltInResources();
-        ASSERT_TRUE(ce::InitCommonControls());
         ::setenv("TAVORIN_HOME", home_.Native().c_str(), 1);
         engine_ = mapCreate();
     }
