@@ -29,6 +29,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "tests/platform/controls/bars/bar_test.h"
+#include "tests/prefs/effects/engine_effects.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -142,12 +143,7 @@ TEST_F(EffectsSheet, TheEqualizerPageShowsTheEngineAndWritesEveryMoveAtOnce) {
 }
 
 TEST_F(EffectsSheet, EffectPagesShowTheEngineWhenShownAndWriteTheirMapping) {
-    const MapEffect reverb{1, 100, 24}, echo{0, 110, 20}, surround{1, 0, 60}, chorus{0, 0, 35};
-    mapSetEffect(engine_, MAP_REVERB, &reverb);
-    mapSetEffect(engine_, MAP_ECHO, &echo);
-    mapSetEffect(engine_, MAP_SURROUND, &surround);
-    mapSetEffect(engine_, MAP_CHORUS3D, &chorus);
-    mapSetBassBoost(engine_, 7);
+    SetEngineEffects(engine_, {{1, 100, 24}, {0, 110, 20}, {1, 0, 60}, {0, 0, 35}, 7});
     Run({[this] {
         HWND page = Page(1);
         EXPECT_TRUE(Checked(page, kControlSurroundOn));
@@ -243,10 +239,7 @@ TEST_F(EffectsSheet, ScreenshotsOfEveryPage) {
     if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER is not set";
     const MapEqualizer curve{1, 29, {22, 24, 28, 31, 34, 36, 33, 29, 26, 24}};
     mapSetEqualizer(engine_, &curve);
-    const MapEffect reverb{1, 125, 26}, surround{1, 0, 40};
-    mapSetEffect(engine_, MAP_REVERB, &reverb);
-    mapSetEffect(engine_, MAP_SURROUND, &surround);
-    mapSetBassBoost(engine_, 8);
+    SetEngineEffects(engine_, {{1, 125, 26}, {}, {1, 0, 40}, {}, 8});
     std::filesystem::create_directories(home_.File("Presets"));
     for (const char* name : {"Моя", "Rock", "Вечер"})
         std::ofstream(home_.File("Presets/" + std::string(name) + ".EQF")) << "[Tavorin]\nVersion=100\n";

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/base/path.h"
+#include "tests/prefs/effects/engine_effects.h"
 #include "tests/support/temporary_folder.h"
 
 inline bool operator==(const MapEffect& a, const MapEffect& b) {
@@ -43,12 +44,7 @@ protected:
     void SetSample() {
         const MapEqualizer equalizer{1, 20, {0, 5, 10, 15, 20, 40, 45, 50, 55, 63}};
         mapSetEqualizer(engine_, &equalizer);
-        const MapEffect reverb{1, 125, 26}, echo{1, 175, 30}, surround{1, 0, 60}, chorus{1, 0, 40};
-        mapSetEffect(engine_, MAP_REVERB, &reverb);
-        mapSetEffect(engine_, MAP_ECHO, &echo);
-        mapSetEffect(engine_, MAP_SURROUND, &surround);
-        mapSetEffect(engine_, MAP_CHORUS3D, &chorus);
-        mapSetBassBoost(engine_, 12);
+        SetEngineEffects(engine_, {{1, 125, 26}, {1, 175, 30}, {1, 0, 60}, {1, 0, 40}, 12});
     }
 
     PlayerEngine* engine_ = nullptr;
