@@ -1,5 +1,7 @@
 // The surround, reverb and bass-boost pages: each slider and box writes its effect to the engine
 // at once; showing a page reads the engine's values.
+#include <span>
+
 #include "platform/controls/button_control.h"
 #include "platform/controls/trackbar.h"
 #include "prefs/effects/effect_steps.h"
@@ -45,24 +47,53 @@ constexpr SliderMapping kDelayMapping = {kDelaySteps - 1, 1,
                                              effect->rate = RateOfStep(position);
                                          }};
 
-LRESULT SendItem(HWND page, int item, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendDlgItemMessage(page, item, message, wParam, lParam);
-}
-
 // The range 0 .. top with a tick every tickStep.
 void SetUpSlider(HWND page, int slider, int top, int tickStep) {
     SendItem(page, slider, TBM_SETRANGE, 0, MAKELPARAM(0, top));
     SendItem(page, slider, TBM_SETTICFREQ, static_cast<WPARAM>(tickStep));
 }
 
-// A delay unit rebuilds its line on every change, losing its tail: only real changes go out.
-void WriteEffect(PlayerEngine* engine, std::int32_t kind, const MapEffect& before, const MapEffect& after) {
+// Reads the effect, lets change alter it and writes it back only when it changed: a delay unit
+// rebuilds its line on every write, losing its tail.
+template <typename Change>
+void ChangeEffect(PlayerEngine* engine, std::int32_t kind, Change change) {
+    MapEffect before;
+    mapGetEffect(engine, kind, &before);
+    MapEffect after = before;
+    change(after);
     if (before.enabled != after.enabled || before.delay != after.delay || before.rate != after.rate)
         mapSetEffect(engine, kind, &after);
 }
 
-template <std::size_t N>
-INT_PTR EffectPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, const EffectControls (&controls)[N],
+void ShowEffects(HWND page, PlayerEngine* engine, std::span<const EffectControls> controls,
+                 const SliderMapping& mapping) {
+    for (const EffectControls& effect : controls) {
+        MapEffect values;
+        mapGetEffect(engine, effect.kind, &values);
+        CheckDlgButton(page, effect.box, values.enabled != 0 ? 1 : 0);
+        SendItem(page, effect.slider, TBM_SETPOS, 1, mapping.position(values));
+    }
+}
+
+// Only the moved slider's effect is written: the other keeps a delay that lies between steps.
+void SliderMoved(HWND page, HWND slider, PlayerEngine* engine, std::span<const EffectControls> controls,
+                 const SliderMapping& mapping) {
+    for (const EffectControls& effect : controls) {
+        if (GetDlgItem(page, effect.slider) != slider) continue;
+        const int position = static_cast<int>(SendMessage(slider, TBM_GETPOS, 0, 0));
+        ChangeEffect(engine, effect.kind, [&](MapEffect& values) { mapping.apply(position, &values); });
+    }
+}
+
+void BoxClicked(HWND page, int box, PlayerEngine* engine, std::span<const EffectControls> controls) {
+    for (const EffectControls& effect : controls) {
+        if (effect.box != box) continue;
+        const std::int32_t enabled = IsDlgButtonChecked(page, box) != 0 ? 1 : 0;
+        ChangeEffect(engine, effect.kind, [enabled](MapEffect& values) { values.enabled = enabled; });
+    }
+}
+
+INT_PTR EffectPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, std::span<const EffectControls> controls,
                    const SliderMapping& mapping) {
     INT_PTR answer = 0;
     if (message == WM_INITDIALOG) {
@@ -73,39 +104,20 @@ INT_PTR EffectPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, const 
     const EffectsContext* context = PageContext(page);
     if (context == nullptr) return 0;
     if (AnswerPageLook(page, message, wParam, lParam, &answer)) return answer;
-    for (const EffectControls& effect : controls) {
-        MapEffect values;
-        switch (message) {
-            case WM_NOTIFY:
-                if (!IsPageShown(message, lParam)) break;
-                mapGetEffect(context->engine, effect.kind, &values);
-                CheckDlgButton(page, effect.box, values.enabled != 0 ? 1 : 0);
-                SendItem(page, effect.slider, TBM_SETPOS, 1, mapping.position(values));
-                break;
-            case WM_HSCROLL:
-            case WM_VSCROLL: {
-                // Only the slider moved: the other effect keeps a delay that lies between steps.
-                if (reinterpret_cast<HWND>(lParam) != GetDlgItem(page, effect.slider)) break;
-                mapGetEffect(context->engine, effect.kind, &values);
-                MapEffect changed = values;
-                mapping.apply(static_cast<int>(SendItem(page, effect.slider, TBM_GETPOS)), &changed);
-                WriteEffect(context->engine, effect.kind, values, changed);
-                break;
-            }
-            case WM_COMMAND:
-                if (LOWORD(wParam) != effect.box || HIWORD(wParam) != BN_CLICKED) break;
-                {
-                    mapGetEffect(context->engine, effect.kind, &values);
-                    MapEffect changed = values;
-                    changed.enabled = IsDlgButtonChecked(page, effect.box) != 0 ? 1 : 0;
-                    WriteEffect(context->engine, effect.kind, values, changed);
-                    break;
-                }
-            default:
-                return 0;
-        }
+    switch (message) {
+        case WM_NOTIFY:
+            if (IsPageShown(message, lParam)) ShowEffects(page, context->engine, controls, mapping);
+            return 0;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            SliderMoved(page, reinterpret_cast<HWND>(lParam), context->engine, controls, mapping);
+            return 1;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) BoxClicked(page, LOWORD(wParam), context->engine, controls);
+            return 1;
+        default:
+            return 0;
     }
-    return message == WM_NOTIFY ? 0 : 1;
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ using namespace ce;
 constexpr int kFlatBand = 31;
 constexpr int kFlatPreampPosition = 33;
 
-LRESULT SendItem(HWND page, int item, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendDlgItemMessage(page, item, message, wParam, lParam);
-}
-
 void SetUpControls(HWND page) {
     for (std::uint16_t band : kControlEqualizerBands) {
         SendItem(page, band, TBM_SETRANGE, 0, MAKELPARAM(0, kSliderTop));
