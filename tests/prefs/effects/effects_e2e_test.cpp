@@ -1,7 +1,7 @@
 // The effects sheet in the real player under Xvfb, driven by xdotool: Ctrl+E opens the sheet,
 // the keys move the lowest band to its top while a 300 Hz and 5 kHz tone plays through SDL's
 // disk audio driver (real-time paced), and the output's spectrum rises by the band's 18 dB at
-// 300 Hz and stays as it was at 5 kHz.
+// 300 Hz and stays as it was at 5 kHz; the settings store keeps the band when the player closes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +97,12 @@ TEST_F(EffectsUnderXvfbTest, MovingTheLowestBandRaisesItsPartOfTheSpectrumByTheB
     std::this_thread::sleep_for(4s);
     ASSERT_TRUE(Xdo("key Return sleep 0.5 key ctrl+q"));
     EXPECT_EQ(player.Wait(15s), 0);
+    // The settings store kept what the sheet set.
+    testsupport::ChildProcess settings;
+    ASSERT_TRUE(settings.Start({TAVORIN_CLI_PATH, "settings", "get", "EqBank1"}, {"TAVORIN_HOME=" + home_.Native()}));
+    const std::optional<std::string> saved = settings.ReadLine(10s);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NE(saved->find("\"value\":0,"), std::string::npos) << *saved;
 
     const std::vector<float> output = LeftChannel(base + "out.raw");
     ASSERT_GT(output.size(), std::size_t{7 * kRate});
