@@ -107,7 +107,6 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         return;
     }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
-        playlistControl_->Refresh();  // entries added without a redraw of the panel
         if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
     }
     PlayerWindow::OnTimer(id);
@@ -132,8 +131,8 @@ void MainWindow::DeleteAllEntries() { playlistControl_->DeleteAll(); }
 
 void MainWindow::SortByCommand(int key) { playlistControl_->Sort(static_cast<PlaylistSortKey>(key)); }
 
-void MainWindow::Redraw(PlaylistRedraw part) {
-    PlayerWindow::Redraw(part);
+void MainWindow::EntriesChanged(const PlaylistChange& change) {
+    PlayerWindow::EntriesChanged(change);
     if (playlistControl_ != nullptr) playlistControl_->Refresh();
 }
 

@@ -27,7 +27,7 @@ public:
     PlaylistControl& List() { return *playlistControl_; }
 
     // PlaylistHost: the list's rows follow every change.
-    void Redraw(PlaylistRedraw part) override;
+    void EntriesChanged(const PlaylistChange& change) override;
 
 protected:
     void OnCreate() override;

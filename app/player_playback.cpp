@@ -46,12 +46,12 @@ void PlayerWindow::Close() {
 
 bool PlayerWindow::CurrentIsStream() {
     const PlaylistEntry* entry = playlist_.CurrentEntry();
-    return entry != nullptr && Playlist::IsUrl(ce::WideView(entry->path));
+    return entry != nullptr && Playlist::IsUrl(entry->path);
 }
 
 void PlayerWindow::LoadLyricsOf(int index) {
     const PlaylistEntry* entry = playlist_.Entry(index);
-    if (entry != nullptr && !Playlist::IsUrl(ce::WideView(entry->path))) lyrics_.Load(ce::WideView(entry->path));
+    if (entry != nullptr && !Playlist::IsUrl(entry->path)) lyrics_.Load(entry->path);
 }
 
 bool PlayerWindow::Open(int index) {
@@ -67,8 +67,8 @@ bool PlayerWindow::Open(int index) {
         EndWait();
         return true;
     }
-    const bool url = Playlist::IsUrl(ce::WideView(entry->path));
-    const bool opened = (url ? mapOpenUrl(engine_, entry->path) : mapOpen(engine_, entry->path)) != 0;
+    const bool url = Playlist::IsUrl(entry->path);
+    const bool opened = (url ? mapOpenUrl(engine_, entry->path.c_str()) : mapOpen(engine_, entry->path.c_str())) != 0;
     OnRealOpen(url, opened);
     if (opened) {
         LoadLyricsOf(index);
@@ -161,6 +161,11 @@ void PlayerWindow::OnEngineLevel(int left, int right) {
     peakLeft_ = left;
     peakRight_ = right;
     RedrawPeaks();
+}
+
+void PlayerWindow::EntriesChanged(const PlaylistChange& change) {
+    // The song number shows the list's length.
+    if (change.kind == PlaylistChangeKind::Added || change.kind == PlaylistChangeKind::Removed) RedrawSongNumber();
 }
 
 void PlayerWindow::Redraw(PlaylistRedraw part) {

@@ -85,6 +85,7 @@ public:
     void CloseSource() override { Close(); }
     void Redraw(PlaylistRedraw part) override;
     void ClearLyrics() override { lyrics_.Clear(); }
+    void EntriesChanged(const PlaylistChange& change) override;
     void BeginWait() override;
     void EndWait() override;
 
