@@ -123,6 +123,13 @@ void MainWindow::LyricsCommand(std::uint16_t command) {
         lyricsView_->OnCommand(command, {mapGetPosition(engine), mapGetDuration(engine), mapGetState(engine)});
     if (result.seek) Seek(*result.seek);
     if (result.relayout) LayoutLyrics();
+    ShowStateFaces();
+}
+
+std::optional<int> MainWindow::StateFace(int index) {
+    if (index != 2 || lyricsView_ == nullptr) return PlayerWindow::StateFace(index);
+    const AbMarks& marks = lyricsView_->Marks();
+    return !marks.IsSet() ? 0 : marks.B() < 0 ? 1 : 2;
 }
 
 void MainWindow::RequestClose() { ce::PostMessage(Handle(), ce::WM_CLOSE, 0, 0); }
@@ -196,7 +203,9 @@ void MainWindow::OnCurrentEntry() {
 }
 
 void MainWindow::OnPlayStarting() {
-    if (lyricsView_ != nullptr) lyricsView_->ClearMarks();
+    if (lyricsView_ == nullptr) return;
+    lyricsView_->ClearMarks();
+    ShowStateFaces();
 }
 
 void MainWindow::OnStreamTitle() {

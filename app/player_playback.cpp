@@ -131,11 +131,8 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
                 Play(next);
             }
             RedrawState();
-            SetButtonState(0, 0);
-            SetButtonState(2, 0);
             break;
         case MAP_PLAYING:
-            SetButtonState(0, 1);  // the play button offers the pause while playing
             playlist_.TakeEngineInfo(playlist_.CurrentIndex());
             RedrawInfo();
             RedrawTitle();
@@ -150,10 +147,10 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
             RedrawState();
             break;
         default:
-            SetButtonState(0, 0);
             RedrawState();
             break;
     }
+    ShowStateFaces();
 }
 
 void PlayerWindow::OnEngineLevel(int left, int right) {
