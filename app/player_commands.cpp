@@ -105,8 +105,7 @@ void PlayerWindow::CommandStop() {
     RefreshTime();
     RedrawState();
     RedrawStatusLine();
-    SetButtonState(0, 0);
-    SetButtonState(2, 0);
+    ShowStateFaces();
 }
 
 void PlayerWindow::CommandPrevious() {
