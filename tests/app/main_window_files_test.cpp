@@ -33,7 +33,7 @@ protected:
     }
 
     static std::u16string EntryPath(MainWindow& window, int index) {
-        return std::u16string(ce::WideView(window.Entries().Entry(index)->path));
+        return window.Entries().Entry(index)->path;
     }
 
     static void Tick(ce::HWND list, int row) {
