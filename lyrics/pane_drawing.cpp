@@ -22,7 +22,9 @@ class PaneText {
 public:
     PaneText(ce::HDC dc, const PaneContent& content)
         : dc_(dc),
-          format_(static_cast<ce::UINT>(std::clamp(content.align, 0, 2)) | ce::DT_WORDBREAK | ce::DT_NOPREFIX) {
+          // A Hebrew or Arabic line reads from the right and left alignment puts it at its start.
+          format_(static_cast<ce::UINT>(std::clamp(content.align, 0, 2)) | ce::DT_WORDBREAK | ce::DT_NOPREFIX |
+                  ce::DT_OWNDIRECTION) {
         ce::TEXTMETRICW metrics{};
         ce::GetTextMetrics(dc, &metrics);
         emptyHeight_ = metrics.height;

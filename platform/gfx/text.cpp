@@ -90,6 +90,7 @@ LayoutOptions DrawTextOptions(const DeviceContext& dc, const RECT& rect, UINT fo
     if (options.wrap || options.ellipsis) options.width = std::max(static_cast<int>(rect.right - rect.left), 0);
     if (options.wrap && options.ellipsis) options.height = std::max(static_cast<int>(rect.bottom - rect.top), 0);
     options.alignment = (format & DT_RIGHT) ? 2 : (format & DT_CENTER) ? 1 : 0;
+    options.ownDirection = (format & DT_OWNDIRECTION) != 0;
     options.smooth = Smooth(dc);
     return options;
 }
@@ -103,8 +104,12 @@ Placed PlaceDrawText(const DeviceContext& dc, const std::string& shown, const RE
     const int textHeight = placed.extent.logical.height;
     // With a layout width, Pango aligns the lines itself; without, the block is placed here.
     if (options.width < 0) {
-        if (options.alignment == 1) placed.x = rect.left + (rect.right - rect.left - textWidth) / 2;
-        if (options.alignment == 2) placed.x = rect.right - textWidth;
+        int alignment = options.alignment;
+        const PangoLayoutLine* first = pango_layout_get_line_readonly(placed.layout, 0);
+        if (options.ownDirection && first != nullptr && first->resolved_dir == PANGO_DIRECTION_RTL)
+            alignment = 2 - alignment;
+        if (alignment == 1) placed.x = rect.left + (rect.right - rect.left - textWidth) / 2;
+        if (alignment == 2) placed.x = rect.right - textWidth;
         placed.x -= placed.extent.logical.x;
     }
     const bool singleLine = format & DT_SINGLELINE;

@@ -21,6 +21,9 @@ inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
+// Ours: each paragraph reads in the direction of its first strong character (Hebrew and Arabic
+// from the right), and DT_LEFT and DT_RIGHT mean its start and end.
+inline constexpr UINT DT_OWNDIRECTION = 0x01000000;
 
 // ExtTextOut options.
 inline constexpr UINT ETO_OPAQUE = 0x0002;

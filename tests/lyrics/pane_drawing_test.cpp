@@ -266,7 +266,8 @@ TEST_F(PaneDrawingTest, LeavesTheDeviceContextAsItWas) {
 }
 
 // Right-to-left and CJK lyrics in the three sentence modes, one above the other, for the
-// screenshots folder: a word-timed current line three words in, wider than the pane.
+// screenshots folder: a word-timed current line three words in, wider than the pane, aligned to
+// the lines' start.
 TEST(PaneDrawingScreenshots, RightToLeftAndCjkLyricsInEachSentenceMode) {
     const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
     if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER not set";
@@ -317,6 +318,7 @@ TEST(PaneDrawingScreenshots, RightToLeftAndCjkLyricsInEachSentenceMode) {
                 content.anchor = paneHeight / 2;
                 content.marginLeft = scale.X(2);
                 content.marginRight = scale.X(4);
+                content.align = 0;
                 content.font = font;
                 content.colors = {ce::RGB(250, 247, 237), ce::RGB(200, 140, 60), ce::RGB(30, 60, 120)};
                 ce::testing::Canvas pane(screen.width, content.height);

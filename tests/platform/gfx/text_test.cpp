@@ -243,6 +243,21 @@ TEST(TextTest, RangeBoxesLieWhereDrawTextPutsThoseCharacters) {
     ASSERT_EQ(hebrew.size(), 1u);
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_GT(hebrew[0].left, rest[0].right);
+    // Left alignment keeps to the left edge, unless the line's own direction is asked for: then it
+    // is the start of a right-to-left line, on the right, and its final "!" is read last, on the left.
+    EXPECT_LT(hebrew[0].right, area.right / 2);
+    const char16_t* exclaimed = u"\u05d0\u05d1 \u05d2\u05d3!";
+    for (const UINT lines : {UINT{DT_WORDBREAK}, UINT{DT_SINGLELINE}}) {
+        const auto start = boxes(exclaimed, DT_LEFT | DT_OWNDIRECTION | lines, 0, 2);
+        const auto mark = boxes(exclaimed, DT_LEFT | DT_OWNDIRECTION | lines, 5, 6);
+        ASSERT_EQ(start.size(), 1u);
+        ASSERT_EQ(mark.size(), 1u);
+        EXPECT_NEAR(start[0].right, area.right, 1) << lines;
+        EXPECT_LT(mark[0].right, start[0].left) << lines;
+    }
+    const auto latin = boxes(u"ab cd", DT_LEFT | DT_OWNDIRECTION | DT_WORDBREAK, 0, 2);
+    ASSERT_EQ(latin.size(), 1u);
+    EXPECT_NEAR(latin[0].left, area.left, 1) << "a left-to-right line stays on the left";
     // A range over a wrapped break: one box per line, the second below the first.
     const char16_t* wrapped = u"one two three four five six seven eight nine ten eleven twelve";
     const auto across = boxes(wrapped, DT_LEFT | DT_WORDBREAK, 0, 62);
