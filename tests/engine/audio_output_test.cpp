@@ -410,6 +410,37 @@ TEST_F(AudioOutputTest, AlwaysOpenCaptureHoldsSilenceAroundTheMusic) {
                             [](unsigned char byte) { return byte == 0x80; }));
 }
 
+// The worker copies music into eight device blocks ahead of the sound; a reset (a seek, a stop)
+// drops them, so what is heard after it is silence at once and the position counts only music.
+TEST_F(AudioOutputTest, AlwaysOpenResetDropsTheMusicQueuedInTheDevice) {
+    const std::string path = CapturePath("always_open_reset");
+    ASSERT_TRUE(ce::waveOutSelectDriver("paced-capture:" + path));
+    ASSERT_TRUE(output.SetDeviceSettings(500, true, false));
+    ASSERT_TRUE(output.Open(1, 8000, 16));
+    output.Pause(true);
+    for (std::uint32_t i = 0; i < output.BlockCount(); ++i) {
+        QueueBytes(output, std::vector<unsigned char>(output.BlockSize(), 9));
+    }
+    const std::uint32_t music = output.FramesWritten();
+    ASSERT_GE(music, 4000u);
+    output.Pause(false);
+    std::uint32_t heardAtReset = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (heardAtReset = output.Position()) >= 800; }));
+    output.Reset();
+    EXPECT_EQ(output.Position(), 0u);
+    // Long enough for the dropped blocks to have sounded, had they stayed.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(output.Position(), 0u);
+    output.Close();
+
+    const std::vector<unsigned char> data = CapturedData(path);
+    const auto musicFrames = static_cast<std::uint32_t>(
+        std::count_if(data.begin(), data.end(), [](unsigned char byte) { return byte == 9; }) / 2);
+    EXPECT_GE(musicFrames, heardAtReset);
+    // What the position said, a tick the driver held and the time the reset took to arrive.
+    EXPECT_LT(musicFrames, heardAtReset + 1200);
+}
+
 TEST_F(AudioOutputTest, AlwaysOpenFormatChangesWhileTheWorkerRuns) {
     // The capture driver keeps the worker busy taking deviceLock, so a format change must end the
     // worker before it takes that lock.
