@@ -106,11 +106,25 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         hotKeys_->OnNoticeTimer();
         return;
     }
+    if (id == kTimerLyricsLine) {
+        TickLyrics();
+        return;
+    }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
         playlistControl_->Refresh();  // entries added without a redraw of the panel
-        if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
+        TickLyrics();
     }
     PlayerWindow::OnTimer(id);
+}
+
+void MainWindow::TickLyrics() {
+    if (lyricsView_ == nullptr) return;
+    if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
+}
+
+void MainWindow::OnEngineState(int state, bool failure) {
+    PlayerWindow::OnEngineState(state, failure);
+    TickLyrics();
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {

@@ -37,11 +37,15 @@ protected:
     void OnRealOpen(bool url, bool opened) override;
     void OnCurrentEntry() override;
     void OnPlayStarting() override;
+    void OnSeek() override { TickLyrics(); }
+    void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
     std::uint16_t TitleNotice() override;
 
 private:
+    // The lyrics follow the position heard now; an A-B repeat seeks.
+    void TickLyrics();
     // Lays the panes out on the screen as it is now and tells the marks where the seek bar is.
     void LayoutLyrics();
     MenuMarkState MarkState();

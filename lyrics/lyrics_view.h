@@ -22,6 +22,9 @@
 
 class LyricsBubble;
 
+// The owner's one-shot timer for the next line: its WM_TIMER goes to OnTick like timer 1's.
+inline constexpr ce::UINT_PTR kTimerLyricsLine = 21;
+
 // What the engine says now, read by the window for a command.
 struct PlaybackNow {
     std::int32_t position = 0;  // ms
@@ -50,8 +53,11 @@ public:
     const PaneLayout& LayoutPanes(const PaneGeometry& geometry);
     const PaneLayout& Layout() const { return layout_; }
 
-    // Timer 1, before the time display: looks the line up when the position moved, redraws the
-    // panes only when what they show changed, and keeps playback between the A-B marks.
+    // Timer 1 (before the time display), the line timer, and right after a seek or a change of
+    // state: looks the line up when the position (the sound heard) moved, redraws the panes only
+    // when what they show changed, and keeps playback between the A-B marks. While playing with
+    // lyrics shown it arms the line timer for the next tag's time, so that line becomes current
+    // when it is heard rather than at the next tick; otherwise it stops that timer.
     std::optional<std::int32_t> OnTick(std::int32_t position, MapState state);
     // The view's commands: display modes, sentence modes, shift, marks and line repeat.
     LyricsCommandResult OnCommand(std::uint16_t id, const PlaybackNow& now);
@@ -86,6 +92,7 @@ public:
 private:
     void SetShowMode(int mode);
     void ApplyLayout();
+    void ArmLineTimer(std::int32_t position, MapState state);
     std::optional<std::int32_t> ChangeMarks(AbMarks::Change change, const AbMarks& before);
     ce::HFONT Font();
     std::u16string BubbleText() const;

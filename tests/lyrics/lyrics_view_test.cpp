@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,15 +23,22 @@
 
 namespace {
 
-// The main window's stand-in: it records the commands it gets.
+// The main window's stand-in: it records the commands it gets and passes the line timer on.
 class Owner {
 public:
     Owner(ce::HWND window, const ce::CREATESTRUCT&) : window_(window) {}
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
         if (message == ce::WM_COMMAND) commands.push_back(static_cast<std::uint16_t>(wParam & 0xFFFF));
+        if (message == ce::WM_TIMER && wParam == kTimerLyricsLine) {
+            ++lineTimers;
+            if (onLineTimer) onLineTimer();
+            return 0;
+        }
         return ce::DefWindowProc(window_, message, wParam, lParam);
     }
     std::vector<std::uint16_t> commands;
+    int lineTimers = 0;
+    std::function<void()> onLineTimer;
 
 private:
     ce::HWND window_;
@@ -255,6 +263,105 @@ TEST_F(LyricsViewTest, ClearAtAnOpenDropsThePreviousSongAndStreamShowsItsTitle) 
 }
 
 // The panes as a user sees them, for the screenshots folder.
+// The engine's position heard, running with the steady clock from where it was last put.
+class PlayClock {
+public:
+    void SeekTo(std::int32_t ms) {
+        base_ = ms;
+        start_ = std::chrono::steady_clock::now();
+    }
+    std::int32_t Position() const {
+        return base_ + static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::steady_clock::now() - start_)
+                                                     .count());
+    }
+
+private:
+    std::int32_t base_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+class LineTimerTest : public LyricsViewTest {
+protected:
+    // Lines 300 ms apart from 0 s.
+    static constexpr char kQuickLines[] = "[00:00.00]A\n[00:00.30]B\n[00:00.60]C\n[00:00.90]D\n[00:01.20]E\n";
+
+    void Play(std::uint16_t sentenceMode) {
+        Load(kQuickLines);
+        Command(kCommandShowLyrics);
+        Command(sentenceMode);
+        OwnerObject().onLineTimer = [this] { Tick(MAP_PLAYING); };
+    }
+    // What the window does at each timer, after a seek and at a change of state.
+    void Tick(MapState state) {
+        ticks_.push_back(clock_.Position());
+        view_->OnTick(ticks_.back(), state);
+    }
+    double Current() const { return document_.Window()[kCurrentSlot].time; }
+    // Runs the owner's queue, and so its line timer, until the line of time is current; returns
+    // the position heard when it became so, or -1 when it did not within two seconds.
+    std::int32_t PositionWhenCurrent(double time) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (Current() != time && std::chrono::steady_clock::now() < limit) {
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Current() == time ? ticks_.back() : -1;
+    }
+
+    PlayClock clock_;
+    std::vector<std::int32_t> ticks_;
+};
+
+// No 333 ms tick runs here: only the line timer can bring the next lines, never before their time.
+TEST_F(LineTimerTest, EachLineBecomesCurrentAtItsTimeInEverySentenceMode) {
+    for (std::uint16_t mode : {kCommandSentenceSingleLine, kCommandSentenceScroll, kCommandSentenceMultipleLines}) {
+        SCOPED_TRACE(mode);
+        Play(mode);
+        clock_.SeekTo(0);
+        Tick(MAP_PLAYING);
+        EXPECT_EQ(Current(), 0.0);
+        for (double time : {0.3, 0.6}) {
+            const std::int32_t heard = PositionWhenCurrent(time);
+            EXPECT_GE(heard, static_cast<std::int32_t>(time * 1000));
+        }
+    }
+}
+
+TEST_F(LineTimerTest, ASeekArmsTheTimerForTheNextLineFromTheNewPlace) {
+    Play(kCommandSentenceMultipleLines);
+    clock_.SeekTo(900);
+    Tick(MAP_PLAYING);
+    EXPECT_EQ(Current(), 0.9);
+    // Back to the start: the timer armed for 1.2 s gives way to one for 0.3 s.
+    clock_.SeekTo(0);
+    Tick(MAP_PLAYING);
+    EXPECT_EQ(Current(), 0.0);
+    const std::int32_t heard = PositionWhenCurrent(0.3);
+    EXPECT_GE(heard, 300);
+    EXPECT_LT(heard, 1200);
+}
+
+TEST_F(LineTimerTest, StopPauseAndThePlaylistModeCancelIt) {
+    for (MapState state : {MAP_STOPPED, MAP_PAUSED, MAP_PLAYING}) {
+        SCOPED_TRACE(state);
+        Play(kCommandSentenceMultipleLines);
+        clock_.SeekTo(0);
+        Tick(MAP_PLAYING);
+        if (state == MAP_PLAYING) {
+            Command(kCommandShowPlaylist);
+        }
+        Tick(state);
+        OwnerObject().lineTimers = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+        while (std::chrono::steady_clock::now() < end) {
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(OwnerObject().lineTimers, 0);
+    }
+}
+
 TEST_F(LyricsViewTest, ScreenshotsOfTheDemoSongInEachLyricsMode) {
     const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
     if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER not set";
