@@ -122,6 +122,10 @@ void MainWindow::TickLyrics() {
     if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
 }
 
+void MainWindow::OnLyricsLoaded() {
+    if (lyricsView_ != nullptr) lyricsView_->OnLyricsLoaded();
+}
+
 void MainWindow::OnEngineState(int state, bool failure) {
     PlayerWindow::OnEngineState(state, failure);
     TickLyrics();
@@ -138,6 +142,7 @@ void MainWindow::LyricsCommand(std::uint16_t command) {
         lyricsView_->OnCommand(command, {mapGetPosition(engine), mapGetDuration(engine), mapGetState(engine)});
     if (result.seek) Seek(*result.seek);
     if (result.relayout) LayoutLyrics();
+    if (result.notice) ShowNotice(*result.notice);
 }
 
 void MainWindow::RequestClose() { ce::PostMessage(Handle(), ce::WM_CLOSE, 0, 0); }

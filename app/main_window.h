@@ -38,6 +38,7 @@ protected:
     void OnCurrentEntry() override;
     void OnPlayStarting() override;
     void OnSeek() override { TickLyrics(); }
+    void OnLyricsLoaded() override;
     void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;

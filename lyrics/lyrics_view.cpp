@@ -138,6 +138,7 @@ void LyricsView::DrawMarks(ce::HDC dc, const ce::RECT& update) const {
 void LyricsView::Clear() {
     ce::KillTimer(owner_, kTimerLyricsLine);
     document_.Clear();
+    shift_ = 0;
     streamTitle_.reset();
     lastPosition_ = kForceLookup;
     RefreshLyrics();

@@ -36,6 +36,7 @@ struct LyricsCommandResult {
     bool handled = false;  // the id was the view's; the window does nothing more with it
     bool relayout = false;  // the display mode changed: place the playlist at Layout().playlist
     std::optional<std::int32_t> seek;  // ms
+    std::optional<std::uint16_t> notice;  // a string id for the status line
 };
 
 class LyricsView {
@@ -59,7 +60,10 @@ public:
     // lyrics shown it arms the line timer for the next tag's time, so that line becomes current
     // when it is heard rather than at the next tick; otherwise it stops that timer.
     std::optional<std::int32_t> OnTick(std::int32_t position, MapState state);
-    // The view's commands: display modes, sentence modes, shift, marks and line repeat.
+    // The document has just loaded a file: its lasting shift applies to the times.
+    void OnLyricsLoaded();
+    // The view's commands: display modes, sentence modes, the shift (kept per lyrics file, written
+    // into the file or taken back), marks and line repeat.
     LyricsCommandResult OnCommand(std::uint16_t id, const PlaybackNow& now);
 
     // The seek bar of the player panel, whose top includes the full-screen offset.
@@ -93,6 +97,11 @@ private:
     void SetShowMode(int mode);
     void ApplyLayout();
     void ArmLineTimer(std::int32_t position, MapState state);
+    // Moves the times by delta; false when there are none.
+    bool MoveTimes(double delta);
+    // Shown slots were looked up for other times or another mode: the next tick looks again,
+    // also while paused.
+    void LookAgain();
     std::optional<std::int32_t> ChangeMarks(AbMarks::Change change, const AbMarks& before);
     ce::HFONT Font();
     std::u16string BubbleText() const;
@@ -106,6 +115,7 @@ private:
     PaneGeometry geometry_;
     PaneLayout layout_;
     double lastPosition_ = kForceLookup;
+    double shift_ = 0;  // seconds the loaded file's times are moved by
     MapState previousState_ = MAP_STOPPED;
     AbMarks marks_;
     std::optional<std::u16string> streamTitle_;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -12,13 +13,16 @@
 
 #include "lyrics/lyrics_bubble.h"
 #include "lyrics/lyrics_view.h"
+#include "lyrics/lyrics_view_offsets.h"
 #include "platform/base/dpi.h"
 #include "platform/gfx/gdi.h"
 #include "platform/host/headless_host.h"
+#include "platform/registry/registry.h"
 #include "platform/res/styles.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_object.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
 #include "tests/lyrics/view_fixture.h"
 
 namespace {
@@ -50,6 +54,8 @@ protected:
         static const bool registered = (RegisterBuiltInResources(), true);
         (void)registered;
         ASSERT_TRUE(host_.Start({width, height, dpi, 1}));
+        // The lasting shifts go to a store of the test's own.
+        ce::RegistryReopen(folder_.Child(u"registry.txt"));
         ASSERT_TRUE(ce::RegisterWindowObjectClass<Owner>(u"LyricsViewTestOwner", 0,
                                                          static_cast<ce::HBRUSH>(ce::GetStockObject(ce::WHITE_BRUSH))));
         owner_ = ce::CreateWindowEx(0, u"LyricsViewTestOwner", u"", ce::WS_VISIBLE, 0, 0, width, height, nullptr,
@@ -153,6 +159,64 @@ TEST_F(LyricsViewTest, ShiftAndSentenceModeWhilePausedLookAgain) {
     Command(kCommandLyricsLater);
     view_->OnTick(5'800, MAP_PAUSED);
     EXPECT_EQ(document_.Window()[kCurrentSlot].time, 4.5);
+}
+
+class LastingShiftTest : public LyricsViewTest {
+protected:
+    // Loads the lyrics of name.mp3 as the window does at an open.
+    void Open(const char16_t* name) {
+        view_->Clear();
+        ASSERT_TRUE(document_.Load(folder_.Child(std::u16string(name) + u".mp3")));
+        view_->OnLyricsLoaded();
+    }
+    double FirstTime() const { return document_.TagAt(1).time; }
+};
+
+TEST_F(LastingShiftTest, EachFileKeepsItsShiftAcrossLoadsAndProcesses) {
+    Load();
+    lyrics_test::WriteBytes(folder_.Child(u"other.lrc"), view_test::kFiveLines);
+    Command(kCommandLyricsLater);
+    Command(kCommandLyricsLater);
+    Command(kCommandLyricsEarlier);
+    EXPECT_EQ(FirstTime(), 2.5);
+    Open(u"other");
+    EXPECT_EQ(FirstTime(), 2.0) << "another file has its own shift";
+    Command(kCommandLyricsEarlier);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5);
+    // A new process reads the store from its file.
+    ce::RegistryReopen(ce::RegistryFilePath());
+    Open(u"other");
+    EXPECT_EQ(FirstTime(), 1.5);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5);
+}
+
+TEST_F(LastingShiftTest, KeepWritesTheShiftIntoTheFileAndResetTakesItBack) {
+    Load();
+    Command(kCommandLyricsLater);
+    EXPECT_FALSE(Command(kCommandLyricsKeepShift).notice);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5) << "the file's own times, shifted no more";
+    Command(kCommandLyricsEarlier);
+    Command(kCommandLyricsEarlier);
+    EXPECT_EQ(FirstTime(), 1.5);
+    Command(kCommandLyricsResetShift);
+    EXPECT_EQ(FirstTime(), 2.5);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5);
+}
+
+TEST_F(LastingShiftTest, AFailedKeepSaysSoAndTheShiftStaysStored) {
+    ce::testing::TemporaryFolder gone;
+    lyrics_test::WriteBytes(gone.Child(u"song.lrc"), view_test::kFiveLines);
+    ASSERT_TRUE(document_.Load(gone.Child(u"song.mp3")));
+    view_->OnLyricsLoaded();
+    Command(kCommandLyricsLater);
+    const std::u16string path = document_.Path();
+    std::filesystem::remove_all(gone.Native());
+    EXPECT_EQ(Command(kCommandLyricsKeepShift).notice, kStringLyricsNotSaved);
+    EXPECT_EQ(StoredLyricsShift(path), 0.5);
 }
 
 TEST_F(LyricsViewTest, ModeAndSentenceCommands) {
