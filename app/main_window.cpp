@@ -33,6 +33,10 @@ ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM l
                 lParam)) {
             return *answer;
         }
+        if (const auto answer = RoutePanePointer(message, {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
+                                                 (wParam & ce::MK_LBUTTON) != 0)) {
+            return *answer;
+        }
         switch (message) {
             case ce::WM_NOTIFY:
                 if (const auto answer = playlistControl_->OnNotify(reinterpret_cast<const ce::NMHDR*>(lParam))) {
@@ -63,6 +67,35 @@ ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM l
         }
     }
     return PlayerWindow::Handle(message, wParam, lParam);
+}
+
+std::optional<ce::LRESULT> MainWindow::RoutePanePointer(ce::UINT message, ce::POINT point, bool leftHeld) {
+    switch (message) {
+        case ce::WM_LBUTTONDOWN:
+        case ce::WM_LBUTTONDBLCLK:
+            switch (lyricsView_->OnPanePress(point)) {
+                case PanePress::kHeld:
+                    ce::ClientToScreen(Handle(), &point);
+                    menus_->ShowMainMenu(point);
+                    return 0;
+                case PanePress::kTap:
+                    return 0;
+                case PanePress::kElsewhere:
+                    return std::nullopt;
+            }
+            return std::nullopt;
+        case ce::WM_MOUSEMOVE:
+            if (leftHeld) lyricsView_->OnPaneMove(point);
+            return std::nullopt;
+        case ce::WM_LBUTTONUP:
+            if (const auto seek = lyricsView_->OnPaneRelease()) {
+                Seek(*seek);
+                return 0;
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
 }
 
 MenuMarkState MainWindow::MarkState() {

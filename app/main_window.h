@@ -45,6 +45,9 @@ protected:
     std::uint16_t TitleNotice() override;
 
 private:
+    // A tap on a lyrics line seeks to it, a held tap there opens the main popup; nothing for a
+    // message that goes on.
+    std::optional<ce::LRESULT> RoutePanePointer(ce::UINT message, ce::POINT point, bool leftHeld);
     // The lyrics follow the position heard now; an A-B repeat seeks.
     void TickLyrics();
     // Lays the panes out on the screen as it is now and tells the marks where the seek bar is.

@@ -32,6 +32,13 @@ struct PlaybackNow {
     MapState state = MAP_STOPPED;
 };
 
+// What a press on the owner meant to the panes.
+enum class PanePress {
+    kElsewhere,  // not on a pane that shows lines: the owner handles it
+    kHeld,  // the tap-and-hold gesture: the owner shows its popup, no seek follows
+    kTap,  // a tap on a line: the release seeks, unless the press moves away first
+};
+
 struct LyricsCommandResult {
     bool handled = false;  // the id was the view's; the window does nothing more with it
     bool relayout = false;  // the display mode changed: place the playlist at Layout().playlist
@@ -66,6 +73,13 @@ public:
     // into the file or taken back), marks and line repeat.
     LyricsCommandResult OnCommand(std::uint16_t id, const PlaybackNow& now);
 
+    // The pointer on the owner (client coordinates). A tap on a line of a shown pane seeks to that
+    // line's time; the whole pane of the one-line mode is its one line.
+    PanePress OnPanePress(ce::POINT point);
+    void OnPaneMove(ce::POINT point);
+    // The time to seek to (ms) when the press was a tap on a line.
+    std::optional<std::int32_t> OnPaneRelease();
+
     // The seek bar of the player panel, whose top includes the full-screen offset.
     void SetSeekBar(DpiScale scale, int seekBarTop) { marks_.SetSeekBar(scale, seekBarTop); }
     // Starting a track: the marks go.
@@ -97,6 +111,8 @@ private:
     void SetShowMode(int mode);
     void ApplyLayout();
     void ArmLineTimer(std::int32_t position, MapState state);
+    // The time of the line drawn at point (pane client coordinates) of the pane of kind.
+    std::optional<double> LineTimeAt(PaneKind kind, ce::HWND pane, ce::POINT point);
     // Moves the times by delta; false when there are none.
     bool MoveTimes(double delta);
     // Shown slots were looked up for other times or another mode: the next tick looks again,
@@ -118,6 +134,8 @@ private:
     double shift_ = 0;  // seconds the loaded file's times are moved by
     MapState previousState_ = MAP_STOPPED;
     AbMarks marks_;
+    std::optional<double> tappedTime_;  // the line under a press that may yet be a tap
+    ce::POINT pressPoint_{};
     std::optional<std::u16string> streamTitle_;
     std::unique_ptr<LyricsBubble> bubble_;
     ce::HFONT font_ = nullptr;

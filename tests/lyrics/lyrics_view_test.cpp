@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/registry/registry.h"
 #include "platform/res/styles.h"
+#include "platform/ui/gesture.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_object.h"
 #include "resources/command_ids.h"
@@ -217,6 +219,85 @@ TEST_F(LastingShiftTest, AFailedKeepSaysSoAndTheShiftStaysStored) {
     std::filesystem::remove_all(gone.Native());
     EXPECT_EQ(Command(kCommandLyricsKeepShift).notice, kStringLyricsNotSaved);
     EXPECT_EQ(StoredLyricsShift(path), 0.5);
+}
+
+class PaneTapTest : public LyricsViewTest {
+protected:
+    void TearDown() override {
+        ce::SetGestureRecognizer(nullptr);
+        LyricsViewTest::TearDown();
+    }
+    // Shows the five lines in a sentence mode at a position, as the tick would.
+    void ShowAt(std::uint16_t sentenceMode, std::int32_t position) {
+        Load();
+        Command(kCommandShowLyrics);
+        Command(sentenceMode);
+        view_->OnTick(position, MAP_PLAYING);
+    }
+    int LineHeight() const {
+        ce::HFONT font = ce::CreateFontIndirect(&settings_->lyricsFont);
+        ce::HDC dc = ce::GetDC(view_->LyricsPane());
+        const ce::HGDIOBJ old = ce::SelectObject(dc, font);
+        ce::TEXTMETRICW metrics{};
+        ce::GetTextMetrics(dc, &metrics);
+        ce::SelectObject(dc, old);
+        ce::ReleaseDC(view_->LyricsPane(), dc);
+        ce::DeleteObject(font);
+        return metrics.height;
+    }
+    // The owner's point lines (line heights, fractions allowed) below the pane's anchor.
+    ce::POINT AtAnchor(double lines) const {
+        const PaneLayout& layout = view_->Layout();
+        return {layout.lyrics.left + 10,
+                layout.lyrics.top + layout.anchor + static_cast<int>(std::lround(lines * LineHeight()))};
+    }
+    std::optional<std::int32_t> Tap(ce::POINT point) {
+        if (view_->OnPanePress(point) != PanePress::kTap) return std::nullopt;
+        return view_->OnPaneRelease();
+    }
+};
+
+TEST_F(PaneTapTest, ATapSeeksToTheLineUnderIt) {
+    struct Case {
+        std::uint16_t sentenceMode;
+        std::int32_t position;
+        double lines;  // below the anchor
+        std::optional<std::int32_t> seek;
+    };
+    // Several lines: the current line (4 s) is centred on the anchor. Scrolling: at its own
+    // time the current line starts at the anchor. One line: the pane is the current line.
+    const Case cases[] = {
+        {kCommandSentenceMultipleLines, 4'500, 0, 4'000}, {kCommandSentenceMultipleLines, 4'500, -1, 2'000},
+        {kCommandSentenceMultipleLines, 4'500, -2, 0},    {kCommandSentenceMultipleLines, 4'500, 1, 6'000},
+        {kCommandSentenceMultipleLines, 4'500, 2, 8'000}, {kCommandSentenceMultipleLines, 4'500, 3, std::nullopt},
+        {kCommandSentenceScroll, 4'000, 0.5, 4'000},      {kCommandSentenceScroll, 4'000, -0.5, 2'000},
+        {kCommandSentenceSingleLine, 4'500, 3, 4'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sentenceMode << " at " << c.position << ", " << c.lines << " lines");
+        ShowAt(c.sentenceMode, c.position);
+        EXPECT_EQ(Tap(AtAnchor(c.lines)), c.seek);
+    }
+}
+
+TEST_F(PaneTapTest, AHoldADragAPointOffThePanesOrNoLinesDoNotSeek) {
+    ShowAt(kCommandSentenceMultipleLines, 4'500);
+    ce::SetGestureRecognizer([](const ce::SHRGINFO*) { return ce::GN_CONTEXTMENU; });
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kHeld);
+    EXPECT_EQ(view_->OnPaneRelease(), std::nullopt);
+    ce::SetGestureRecognizer(nullptr);
+
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kTap);
+    view_->OnPaneMove(AtAnchor(2));
+    EXPECT_EQ(view_->OnPaneRelease(), std::nullopt);
+
+    const ce::RECT& pane = view_->Layout().lyrics;
+    EXPECT_EQ(view_->OnPanePress({pane.left + 10, pane.top - 1}), PanePress::kElsewhere);
+    Command(kCommandShowPlaylist);
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kElsewhere);
+    Command(kCommandShowLyrics);
+    view_->Clear();
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kElsewhere);
 }
 
 TEST_F(LyricsViewTest, ModeAndSentenceCommands) {
