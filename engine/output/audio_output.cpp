@@ -613,10 +613,6 @@ void AudioOutput::Impl::CloseLocked() {
     }
     if (device != nullptr) {
         ResetLocked();
-        if (alwaysOpenDevice) {
-            paused = true;
-            ce::waveOutReset(device);
-        }
         {
             ce::ScopedLock lock(listLock);
             ce::WaveHeader* prepared = alwaysOpenDevice ? deviceBlocks.get() : headers.get();

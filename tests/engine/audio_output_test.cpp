@@ -79,6 +79,16 @@ protected:
         output.Close();
         ce::waveOutSelectDriver("null");
     }
+    // Opens the output in always-open mode, paused, on 8 kHz mono into the capture file
+    // name of driver ("capture:" or "paced-capture:"); returns the file's path.
+    std::string OpenAlwaysOpenCapture(const std::string& driver, const char* name, int bits) {
+        const std::string path = CapturePath(name);
+        EXPECT_TRUE(ce::waveOutSelectDriver(driver + path));
+        EXPECT_TRUE(output.SetDeviceSettings(500, true, false));
+        EXPECT_TRUE(output.Open(1, 8000, bits));
+        output.Pause(true);
+        return path;
+    }
     AudioOutput output;
 };
 
@@ -374,11 +384,7 @@ TEST_F(AudioOutputTest, AlwaysOpenPlaysQueuedBlocksThenSilenceAndStaysOpenAcross
 }
 
 TEST_F(AudioOutputTest, AlwaysOpenCaptureHoldsSilenceAroundTheMusic) {
-    const std::string path = CapturePath("always_open");
-    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
-    ASSERT_TRUE(output.SetDeviceSettings(500, true, false));
-    ASSERT_TRUE(output.Open(1, 8000, 8));
-    output.Pause(true);
+    const std::string path = OpenAlwaysOpenCapture("capture:", "always_open", 8);
     // At least one block of silence reaches the file (after its 44-byte header) before the music;
     // waited for rather than slept, as a loaded machine may not run the device thread at once.
     ASSERT_TRUE(WaitUntil([&] {
@@ -413,11 +419,7 @@ TEST_F(AudioOutputTest, AlwaysOpenCaptureHoldsSilenceAroundTheMusic) {
 // The worker copies music into eight device blocks ahead of the sound; a reset (a seek, a stop)
 // drops them, so what is heard after it is silence at once and the position counts only music.
 TEST_F(AudioOutputTest, AlwaysOpenResetDropsTheMusicQueuedInTheDevice) {
-    const std::string path = CapturePath("always_open_reset");
-    ASSERT_TRUE(ce::waveOutSelectDriver("paced-capture:" + path));
-    ASSERT_TRUE(output.SetDeviceSettings(500, true, false));
-    ASSERT_TRUE(output.Open(1, 8000, 16));
-    output.Pause(true);
+    const std::string path = OpenAlwaysOpenCapture("paced-capture:", "always_open_reset", 16);
     for (std::uint32_t i = 0; i < output.BlockCount(); ++i) {
         QueueBytes(output, std::vector<unsigned char>(output.BlockSize(), 9));
     }
