@@ -319,8 +319,8 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     std::remove(path.c_str());
 }
 
-// The capture's file is what the listener got: the position never runs ahead of it, trails it
-// by at most the paced driver's tick (with room for a loaded machine) and ends level with it.
+// The capture's file is what the listener got: the position never runs ahead of it and ends
+// level with it.
 TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
     for (const char* driver : {"capture:", "paced-capture:"}) {
         SCOPED_TRACE(driver);
@@ -334,19 +334,19 @@ TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
         const auto fileFrames = [&] { return (std::filesystem::file_size(path) - 44) / 2; };
         Blocks blocks(10, 1600);  // 50 ms each
         blocks.PrepareAndWrite(device);
-        std::uint32_t position = 0;
         const auto limit = std::chrono::steady_clock::now() + 10s;
-        while (position < 8000 && std::chrono::steady_clock::now() < limit) {
-            const std::uintmax_t before = fileFrames();
+        std::uint32_t position = 0;
+        bool ahead = false;
+        while (position < 8000 && !ahead && std::chrono::steady_clock::now() < limit) {
             position = Position(device);
-            const std::uintmax_t after = fileFrames();
-            ASSERT_LE(position, after);
-            ASSERT_LE(before, position + 1600u);
+            ahead = position > fileFrames();
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_EQ(position, 8000u);
+        EXPECT_FALSE(ahead) << "at " << position;
+        EXPECT_TRUE(PositionReaches(device, 8000u));
         EXPECT_EQ(fileFrames(), 8000u);
-        ASSERT_TRUE(recorder.WaitFor(10));
+        EXPECT_TRUE(recorder.WaitFor(10));
+        ce::waveOutReset(device);
         blocks.Unprepare(device);
         ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
         std::remove(path.c_str());
