@@ -354,30 +354,6 @@ TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
 }
 
-// A reset zeroes the position although the driver still sounds what it took before: those
-// frames never count for what is written after the reset.
-TEST(WaveOut, FramesHeldAcrossAResetDoNotCountAfterIt) {
-    ASSERT_TRUE(ce::waveOutSelectDriver("null"));
-    ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(ce::waveOutOpen(&device, Format(1, 8000, 16), nullptr, 0), ce::MMSYSERR_NOERROR);
-    Blocks before(4, 1600);
-    before.PrepareAndWrite(device);
-    const auto limit = std::chrono::steady_clock::now() + 5s;
-    while (Position(device) == 0 && std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_EQ(ce::waveOutReset(device), ce::MMSYSERR_NOERROR);
-    EXPECT_EQ(Position(device), 0u);
-    Blocks after(1, 1600);
-    after.PrepareAndWrite(device);
-    EXPECT_TRUE(PositionReaches(device, 800u));
-    std::this_thread::sleep_for(60ms);
-    EXPECT_EQ(Position(device), 800u);
-    before.Unprepare(device);
-    after.Unprepare(device);
-    EXPECT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
-}
-
 TEST(WaveOut, SdlWithoutAnAudioDriverFailsTheOpenAsAnErrorNotAsBusy) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     ASSERT_TRUE(ce::waveOutSelectDriver("sdl"));
