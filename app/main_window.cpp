@@ -144,7 +144,6 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         return;
     }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
-        playlistControl_->Refresh();  // entries added without a redraw of the panel
         TickLyrics();
     }
     PlayerWindow::OnTimer(id);
@@ -176,6 +175,13 @@ void MainWindow::LyricsCommand(std::uint16_t command) {
     if (result.seek) Seek(*result.seek);
     if (result.relayout) LayoutLyrics();
     if (result.notice) ShowNotice(*result.notice);
+    ShowStateFaces();
+}
+
+std::optional<int> MainWindow::StateFace(int index) {
+    if (index != 2 || lyricsView_ == nullptr) return PlayerWindow::StateFace(index);
+    const AbMarks& marks = lyricsView_->Marks();
+    return !marks.IsSet() ? 0 : marks.B() < 0 ? 1 : 2;
 }
 
 void MainWindow::RequestClose() { ce::PostMessage(Handle(), ce::WM_CLOSE, 0, 0); }
@@ -184,8 +190,8 @@ void MainWindow::DeleteAllEntries() { playlistControl_->DeleteAll(); }
 
 void MainWindow::SortByCommand(int key) { playlistControl_->Sort(static_cast<PlaylistSortKey>(key)); }
 
-void MainWindow::Redraw(PlaylistRedraw part) {
-    PlayerWindow::Redraw(part);
+void MainWindow::EntriesChanged(const PlaylistChange& change) {
+    PlayerWindow::EntriesChanged(change);
     if (playlistControl_ != nullptr) playlistControl_->Refresh();
 }
 
@@ -249,7 +255,9 @@ void MainWindow::OnCurrentEntry() {
 }
 
 void MainWindow::OnPlayStarting() {
-    if (lyricsView_ != nullptr) lyricsView_->ClearMarks();
+    if (lyricsView_ == nullptr) return;
+    lyricsView_->ClearMarks();
+    ShowStateFaces();
 }
 
 void MainWindow::OnStreamTitle() {

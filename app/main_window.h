@@ -27,7 +27,7 @@ public:
     PlaylistControl& List() { return *playlistControl_; }
 
     // PlaylistHost: the list's rows follow every change.
-    void Redraw(PlaylistRedraw part) override;
+    void EntriesChanged(const PlaylistChange& change) override;
 
 protected:
     void OnCreate() override;
@@ -43,6 +43,8 @@ protected:
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
     std::uint16_t TitleNotice() override;
+    // The marks button (2) shows none, A, or A and B set.
+    std::optional<int> StateFace(int index) override;
 
 private:
     // A tap on a lyrics line seeks to it, a held tap there opens the main popup; nothing for a
@@ -74,10 +76,14 @@ private:
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenFiles(bool add) override;  // main_window_files.cpp
+    void OpenUrl() override;
+    void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
 };

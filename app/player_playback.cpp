@@ -46,13 +46,13 @@ void PlayerWindow::Close() {
 
 bool PlayerWindow::CurrentIsStream() {
     const PlaylistEntry* entry = playlist_.CurrentEntry();
-    return entry != nullptr && Playlist::IsUrl(ce::WideView(entry->path));
+    return entry != nullptr && Playlist::IsUrl(entry->path);
 }
 
 void PlayerWindow::LoadLyricsOf(int index) {
     const PlaylistEntry* entry = playlist_.Entry(index);
-    if (entry == nullptr || Playlist::IsUrl(ce::WideView(entry->path))) return;
-    lyrics_.Load(ce::WideView(entry->path));
+    if (entry == nullptr || Playlist::IsUrl(entry->path)) return;
+    lyrics_.Load(entry->path);
     OnLyricsLoaded();
 }
 
@@ -69,8 +69,8 @@ bool PlayerWindow::Open(int index) {
         EndWait();
         return true;
     }
-    const bool url = Playlist::IsUrl(ce::WideView(entry->path));
-    const bool opened = (url ? mapOpenUrl(engine_, entry->path) : mapOpen(engine_, entry->path)) != 0;
+    const bool url = Playlist::IsUrl(entry->path);
+    const bool opened = (url ? mapOpenUrl(engine_, entry->path.c_str()) : mapOpen(engine_, entry->path.c_str())) != 0;
     OnRealOpen(url, opened);
     if (opened) {
         LoadLyricsOf(index);
@@ -133,11 +133,8 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
                 Play(next);
             }
             RedrawState();
-            SetButtonState(0, 0);
-            SetButtonState(2, 0);
             break;
         case MAP_PLAYING:
-            SetButtonState(0, 1);  // the play button offers the pause while playing
             playlist_.TakeEngineInfo(playlist_.CurrentIndex());
             RedrawInfo();
             RedrawTitle();
@@ -152,10 +149,10 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
             RedrawState();
             break;
         default:
-            SetButtonState(0, 0);
             RedrawState();
             break;
     }
+    ShowStateFaces();
 }
 
 void PlayerWindow::OnEngineLevel(int left, int right) {
@@ -163,6 +160,11 @@ void PlayerWindow::OnEngineLevel(int left, int right) {
     peakLeft_ = left;
     peakRight_ = right;
     RedrawPeaks();
+}
+
+void PlayerWindow::EntriesChanged(const PlaylistChange& change) {
+    // The song number shows the list's length.
+    if (change.kind == PlaylistChangeKind::Added || change.kind == PlaylistChangeKind::Removed) RedrawSongNumber();
 }
 
 void PlayerWindow::Redraw(PlaylistRedraw part) {

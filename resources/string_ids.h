@@ -77,3 +77,6 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
+
+// The heading of the effects sheet's preset list.
+inline constexpr std::uint16_t kStringPresetNameColumn = 340;
