@@ -184,7 +184,9 @@ TEST_P(LyricsUnderXvfbTest, EachDisplayModeHighlightsTheLineOfTheTime) {
         ASSERT_TRUE(waitForTime(moment.time));
         for (int mode = 0; mode < 5; ++mode) {
             SCOPED_TRACE("line " + std::to_string(moment.line) + ", mode " + std::to_string(mode));
-            if (mode > 0) ASSERT_TRUE(Xdo("windowfocus --sync " + *window + " key ctrl+f"));
+            if (mode > 0) {
+                ASSERT_TRUE(Xdo("windowfocus --sync " + *window + " key ctrl+f"));
+            }
             // The next tick (333 ms) looks the line up again and the host presents the panes.
             std::system("sleep 0.4");
             Frame frame;
