@@ -5,6 +5,7 @@
 
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
+#include "platform/base/wide_string.h"
 #include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
@@ -19,6 +20,9 @@ void MainWindow::OnCreate() {
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+    lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
+        Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
+    lyricsSearch_->Create();
 }
 
 void MainWindow::OnClose() {
@@ -167,11 +171,23 @@ void MainWindow::RunSelectedPlay(bool stopPlaying) {
 void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::DownloadLyricsForSelection() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::OpenLyricsEditor() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
+
+void MainWindow::DownloadLyricsForSelection() {
+    const int row = playlistControl_->SelectedRow();
+    if (const PlaylistEntry* entry = Entries().Entry(row)) lyricsSearch_->Open(*entry, row);
+}
+
+void MainWindow::ReloadLyrics() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (entry == nullptr || Playlist::IsUrl(ce::WideView(entry->path))) return;
+    lyricsView_->Clear();
+    Lyrics().Load(ce::WideView(entry->path));
+    ce::SendMessage(Handle(), ce::WM_TIMER, kTimerPosition, 0);
+}
 
 void MainWindow::ClearLyrics() {
     if (lyricsView_ != nullptr) {

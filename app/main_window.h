@@ -11,6 +11,7 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/lyrics_search/lyrics_search_dialog.h"
 
 class MainWindow : public PlayerWindow, private MainCommandTarget {
 public:
@@ -25,6 +26,7 @@ public:
     MainMenus& Menus() { return *menus_; }
     HotKeys& Keys() { return *hotKeys_; }
     PlaylistControl& List() { return *playlistControl_; }
+    LyricsSearchDialog& Search() { return *lyricsSearch_; }
 
     // PlaylistHost: the list's rows follow every change.
     void Redraw(PlaylistRedraw part) override;
@@ -67,9 +69,12 @@ private:
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
     void RunSelectedPlay(bool stopPlaying);
+    // The current entry's lyrics read again and shown at the position.
+    void ReloadLyrics();
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
 };

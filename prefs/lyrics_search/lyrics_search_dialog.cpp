@@ -7,10 +7,13 @@
 #include "lyrics/lyrics_document.h"
 #include "platform/base/dpi.h"
 #include "platform/base/wide_string.h"
+#include "platform/controls/common_controls.h"
+#include "platform/controls/edit_control.h"
 #include "platform/controls/list_view.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"
+#include "platform/ui/activation.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/string_ids.h"
@@ -44,6 +47,7 @@ LyricsSearchDialog::~LyricsSearchDialog() {
 }
 
 bool LyricsSearchDialog::Create() {
+    if (!ce::InitCommonControls()) return false;
     dialog_ = ce::CreateDialogParam(nullptr, kDialogLyricsSearch, owner_.window, &Procedure,
                                     reinterpret_cast<ce::LPARAM>(this));
     return dialog_ != nullptr;
@@ -295,6 +299,10 @@ void LyricsSearchDialog::Close() {
 }
 
 void LyricsSearchDialog::Message(std::uint16_t text) {
+    if (messageSink_) {
+        messageSink_(text);
+        return;
+    }
     const std::u16string body(ce::ResourceText(text));
     const std::u16string caption(ce::ResourceText(kStringProgramName));
     ce::MessageBox(dialog_, body.c_str(), caption.c_str(), ce::MB_OK);

@@ -40,7 +40,8 @@ public:
     ce::HWND Window() const { return dialog_; }
     // A request is running.
     bool Busy() const { return worker_ != nullptr; }
-    const std::vector<SearchResult>& Results() const { return results_; }
+    // Messages go to sink instead of a message box (tests).
+    void SetMessageSink(std::function<void(std::uint16_t)> sink) { messageSink_ = std::move(sink); }
 
 private:
     struct Pending;
@@ -62,6 +63,7 @@ private:
     std::u16string ItemText(int id) const;
 
     Owner owner_;
+    std::function<void(std::uint16_t)> messageSink_;
     ce::HWND dialog_ = nullptr;
     std::u16string entryPath_;
     std::u16string lyricsPath_;

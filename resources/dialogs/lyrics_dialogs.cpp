@@ -10,14 +10,15 @@ namespace {
 
 using namespace ce;
 
+// The buttons stand at the right of the edits; the dialog lays them out again at every size.
 constexpr DialogItem kSearchItems[] = {
     {kStaticClass, u"Исполнитель:", kNoControlId, 4, 6, 48, 10, kLabel},
-    {kEditClass, {}, kControlSearchArtist, 54, 4, 80, 12, kEdit},
+    {kEditClass, {}, kControlSearchArtist, 54, 4, 26, 12, kEdit},
     {kStaticClass, u"Название:", kNoControlId, 4, 22, 48, 10, kLabel},
-    {kEditClass, {}, kControlSearchTitle, 54, 20, 80, 12, kEdit},
-    {kButtonClass, u"Найти", kControlSearchFind, 4, 38, 62, 14, kDefaultButton},
-    {kButtonClass, u"Скачать", kControlSearchDownload, 72, 38, 62, 14, kButton | WS_DISABLED},
-    {kListViewClass, {}, kControlSearchResults, 4, 56, 130, 94, kReportList | LVS_SINGLESEL},
+    {kEditClass, {}, kControlSearchTitle, 54, 20, 26, 12, kEdit},
+    {kButtonClass, u"Найти", kControlSearchFind, 84, 3, 50, 14, kDefaultButton},
+    {kButtonClass, u"Скачать", kControlSearchDownload, 84, 19, 50, 14, kButton | WS_DISABLED},
+    {kListViewClass, {}, kControlSearchResults, 4, 38, 130, 112, kReportList | LVS_SINGLESEL},
 };
 
 constexpr DialogItem kEditorItems[] = {
