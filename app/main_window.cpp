@@ -173,7 +173,6 @@ void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::OpenLyricsEditor() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
 
 void MainWindow::DownloadLyricsForSelection() {
@@ -187,6 +186,27 @@ void MainWindow::ReloadLyrics() {
     lyricsView_->Clear();
     Lyrics().Load(ce::WideView(entry->path));
     ce::SendMessage(Handle(), ce::WM_TIMER, kTimerPosition, 0);
+}
+
+void MainWindow::OpenLyricsEditor() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (!Lyrics().IsLoaded() || playlistControl_->SelectedRow() == -1 || entry == nullptr) return;
+    LyricsEditor(Handle(), Lyrics(), EditorControls(), std::u16string(ce::WideView(entry->path))).Run();
+}
+
+EditorPlayback MainWindow::EditorControls() {
+    EditorPlayback controls;
+    controls.play = [this] { Play(-1); };
+    controls.pause = [this] { Pause(); };
+    controls.stop = [this] { PlayerWindow::OnCommand(kCommandStop); };
+    controls.seek = [this](std::int32_t ms) { Seek(ms); };
+    controls.position = [this] { return mapGetPosition(Engine()); };
+    controls.currentTrack = [this] {
+        const PlaylistEntry* entry = Entries().CurrentEntry();
+        return entry != nullptr ? std::u16string(ce::WideView(entry->path)) : std::u16string();
+    };
+    controls.saved = [this] { lyricsView_->RefreshLyrics(); };
+    return controls;
 }
 
 void MainWindow::ClearLyrics() {

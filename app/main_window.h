@@ -11,6 +11,7 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/lyrics_editor/lyrics_editor.h"
 #include "prefs/lyrics_search/lyrics_search_dialog.h"
 
 class MainWindow : public PlayerWindow, private MainCommandTarget {
@@ -71,6 +72,8 @@ private:
     void RunSelectedPlay(bool stopPlaying);
     // The current entry's lyrics read again and shown at the position.
     void ReloadLyrics();
+    // What the lyrics editor may do with playback.
+    EditorPlayback EditorControls();
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
