@@ -77,3 +77,5 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
+// The lyrics providers' names, in LyricsProvider order.
+inline constexpr std::uint16_t kStringLyricsProviderFirst = 390;

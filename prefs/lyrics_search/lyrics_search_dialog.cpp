@@ -14,6 +14,7 @@
 #include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"
 #include "platform/ui/activation.h"
+#include "prefs/lyrics_search/lyrics_service_dialog.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/string_ids.h"
@@ -115,7 +116,7 @@ void LyricsSearchDialog::Layout() {
         return std::pair{item, rect};
     };
     int buttonsLeft = client.right;
-    for (const int id : {kControlSearchFind, kControlSearchDownload}) {
+    for (const int id : {kControlSearchFind, kControlSearchDownload, kControlSearchService}) {
         const auto [button, rect] = place(id);
         const int width = rect.right - rect.left;
         const int left = std::max(0, static_cast<int>(client.right) - ce::ScaleX(2) - width);
@@ -159,6 +160,9 @@ void LyricsSearchDialog::OnCommand(int id) {
             break;
         case kControlSearchDownload:
             if (!Busy()) Download();
+            break;
+        case kControlSearchService:
+            EditLyricsService(dialog_, owner_.settings);
             break;
         case ce::IDOK:
         case ce::IDCANCEL:

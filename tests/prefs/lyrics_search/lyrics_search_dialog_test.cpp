@@ -9,7 +9,10 @@
 
 #include "platform/base/replace_file.h"
 #include "platform/base/wide_string.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit_control.h"
 #include "platform/controls/list_view.h"
+#include "prefs/lyrics_search/lyrics_service_dialog.h"
 #include "resources/control_ids.h"
 #include "resources/string_ids.h"
 #include "tests/app/player_fixture.h"
@@ -177,6 +180,35 @@ TEST_F(LyricsSearchDialogTest, TheLrclibProviderSavesSyncedAsLrcAndPlainAsText) 
     Press(dialog, kControlSearchDownload);
     EXPECT_EQ(Content("one.lrc"), testsupport::kLrclibSynced);
     EXPECT_EQ(messages_, std::vector<std::uint16_t>(2, kStringLyricsDownloaded));
+}
+
+TEST_F(LyricsSearchDialogTest, TheServiceSettingsKeepTheirValuesOnDoneOnly) {
+    OpenSearch();
+    MainSettings& settings = SettingsOf(*window_);
+    CopyToArray(settings.SearchURL, u"http://old/search");
+    const ce::HWND dialog = CreateLyricsServiceDialog(window_->Handle(), settings);
+    const ce::HWND password = ce::GetDlgItem(dialog, kControlServicePassword);
+    EXPECT_NE(ce::GetWindowLongPtr(password, ce::GWL_STYLE) & ce::ES_PASSWORD, 0);
+    char16_t shown[32] = {};
+    ce::GetWindowText(password, shown, 32);
+    EXPECT_EQ(std::u16string(shown), u"quillbox");
+
+    ce::SetDlgItemText(dialog, kControlServicePassword, u"changed");
+    ce::SendMessage(dialog, ce::WM_COMMAND, ce::IDCANCEL, 0);
+    EXPECT_EQ(std::u16string(settings.LyricsServicePassword), u"quillbox");
+    EXPECT_EQ(std::u16string(settings.SearchURL), u"http://old/search");
+
+    ce::SetDlgItemText(dialog, kControlServicePassword, u"changed");
+    ce::SetDlgItemText(dialog, kControlServiceBootstrap, u"");
+    ce::SetDlgItemText(dialog, kControlServiceHost, u"lyrics.example");
+    ce::SendDlgItemMessage(dialog, kControlServiceProvider, ce::CB_SETCURSEL, kLyricsProviderLrclib, 0);
+    ce::SendMessage(dialog, ce::WM_COMMAND, ce::IDOK, 0);
+    EXPECT_FALSE(ce::IsWindowVisible(dialog));
+    EXPECT_EQ(std::u16string(settings.LyricsServicePassword), u"changed");
+    EXPECT_EQ(settings.LyricsProvider, kLyricsProviderLrclib);
+    EXPECT_EQ(BootstrapAddress(settings), u"http://lyrics.example/songsearch.htm");
+    EXPECT_EQ(settings.SearchURL[0], u'\0');  // the old service's search address is forgotten
+    ce::DestroyWindow(dialog);
 }
 
 }  // namespace
