@@ -175,6 +175,11 @@ void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
 
+bool MainWindow::TakeDialogMessage(ce::MSG* message) {
+    const ce::HWND search = lyricsSearch_ != nullptr ? lyricsSearch_->Window() : nullptr;
+    return search != nullptr && ce::IsWindowVisible(search) && ce::IsDialogMessage(search, message);
+}
+
 void MainWindow::DownloadLyricsForSelection() {
     const int row = playlistControl_->SelectedRow();
     if (const PlaylistEntry* entry = Entries().Entry(row)) lyricsSearch_->Open(*entry, row);

@@ -22,6 +22,7 @@ public:
     using PlayerWindow::Handle;
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
     void OnCommand(std::uint16_t command) override;
+    bool TakeDialogMessage(ce::MSG* message) override;
     void ClearLyrics() override;
     LyricsView& View() { return *lyricsView_; }
     MainMenus& Menus() { return *menus_; }

@@ -12,6 +12,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_view.h"
+#include "platform/ui/virtual_keys.h"
 #include "prefs/lyrics_search/lyrics_service_dialog.h"
 #include "resources/control_ids.h"
 #include "resources/string_ids.h"
@@ -104,6 +105,21 @@ TEST_F(LyricsSearchDialogTest, DownloadForThePlayingEntryIsShownWhenTheDialogClo
     EXPECT_FALSE(ce::IsWindowVisible(dialog.Window()));
     ASSERT_TRUE(window_->Lyrics().IsLoaded());
     EXPECT_EQ(window_->Lyrics().LineAt(window_->Lyrics().TagAt(0).lineIndex).text, u"First line");
+}
+
+TEST_F(LyricsSearchDialogTest, EnterInAnEditSearchesThroughTheWindowsDialogKeyboard) {
+    LyricsSearchDialog& dialog = OpenSearch();
+    dialog.Open(*window_->Entries().Entry(0), 0);
+    ce::MSG enter{ce::GetDlgItem(dialog.Window(), kControlSearchTitle), ce::WM_KEYDOWN, ce::VK_RETURN, 0};
+    ASSERT_TRUE(window_->TakeDialogMessage(&enter));
+    for (int round = 0; round < 500 && (dialog.Busy() || Rows(dialog) == 0); ++round) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Rows(dialog), 7);
+    ce::SendMessage(dialog.Window(), ce::WM_COMMAND, ce::IDOK, 0);
+    ce::MSG other{window_->Handle(), ce::WM_KEYDOWN, ce::VK_RETURN, 0};
+    EXPECT_FALSE(window_->TakeDialogMessage(&other));  // hidden: the window's keys are its own
 }
 
 TEST_F(LyricsSearchDialogTest, EachFailureHasItsMessageAndKeepsTheOldFile) {
