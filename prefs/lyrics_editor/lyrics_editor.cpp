@@ -5,6 +5,7 @@
 
 #include "platform/controls/common_controls.h"
 #include "platform/controls/list_view.h"
+#include "platform/controls/list_view_fill.h"
 #include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"
 #include "platform/shell/menu_bar.h"
@@ -158,25 +159,9 @@ void LyricsEditor::Fill() {
     ce::SendMessage(list, ce::WM_SETREDRAW, false, 0);
     ce::SendMessage(list, ce::LVM_DELETEALLITEMS, 0, 0);
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
-        std::u16string time = FormatTimeTag(rows_[row].time);
-        ce::LVITEM item{ce::LVIF_TEXT, row, 0, 0, 0, time.data(), 0, 0, 0};
-        ce::SendMessage(list, ce::LVM_INSERTITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
-        item.iSubItem = 1;
-        item.pszText = rows_[row].text.data();
-        ce::SendMessage(list, ce::LVM_SETITEMTEXT, row, reinterpret_cast<ce::LPARAM>(&item));
+        ce::InsertListRow(list, row, {FormatTimeTag(rows_[row].time), rows_[row].text});
     }
-    if (!rows_.empty()) {
-        ce::LVITEM state{ce::LVIF_STATE,
-                         0,
-                         0,
-                         ce::LVIS_SELECTED | ce::LVIS_FOCUSED,
-                         ce::LVIS_SELECTED | ce::LVIS_FOCUSED,
-                         nullptr,
-                         0,
-                         0,
-                         0};
-        ce::SendMessage(list, ce::LVM_SETITEMSTATE, 0, reinterpret_cast<ce::LPARAM>(&state));
-    }
+    if (!rows_.empty()) ce::SelectListRow(list, 0);
     ce::SendMessage(list, ce::WM_SETREDRAW, true, 0);
     ce::InvalidateRect(list, nullptr, true);
 }
@@ -223,9 +208,7 @@ void LyricsEditor::Stamp() {
     const int row = static_cast<int>(ce::SendMessage(list, ce::LVM_GETNEXTITEM, -1, ce::LVNI_SELECTED));
     if (row < 0 || row >= static_cast<int>(rows_.size())) return;
     rows_[row].time = playback_.position() * 0.001;
-    std::u16string time = FormatTimeTag(rows_[row].time);
-    ce::LVITEM item{ce::LVIF_TEXT, row, 0, 0, 0, time.data(), 0, 0, 0};
-    ce::SendMessage(list, ce::LVM_SETITEMTEXT, row, reinterpret_cast<ce::LPARAM>(&item));
+    ce::SetListRowText(list, row, 0, FormatTimeTag(rows_[row].time));
 }
 
 void LyricsEditor::Save() {

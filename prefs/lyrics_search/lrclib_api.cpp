@@ -6,24 +6,13 @@
 
 namespace {
 
-// Percent-encoding of RFC 3986: the unreserved characters stay.
-std::string EncodeComponent(std::u16string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char raw : ce::ToUtf8(text)) {
-        const auto byte = static_cast<unsigned char>(raw);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || raw == '-' || raw == '.' || raw == '_' || raw == '~';
-        if (unreserved) {
-            encoded += raw;
-        } else {
-            encoded += '%';
-            encoded += kHex[byte >> 4];
-            encoded += kHex[byte & 0x0F];
-        }
-    }
-    return encoded;
+// The unreserved characters of RFC 3986 stay as they are.
+bool IsUnreserved(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+           byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
+
+std::string EncodeComponent(std::u16string_view text) { return PercentEncode(ce::ToUtf8(text), &IsUnreserved); }
 
 }  // namespace
 

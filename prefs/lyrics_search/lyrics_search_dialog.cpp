@@ -10,6 +10,7 @@
 #include "platform/controls/common_controls.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/list_view.h"
+#include "platform/controls/list_view_fill.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/res/resources.h"
 #include "platform/shell/dialog_setup.h"
@@ -265,22 +266,9 @@ void LyricsSearchDialog::ShowSearchAnswer(const SearchAnswer& answer) {
     const ce::HWND list = ce::GetDlgItem(dialog_, kControlSearchResults);
     results_ = answer.results;
     for (int row = 0; row < static_cast<int>(results_.size()); ++row) {
-        ce::LVITEM item{ce::LVIF_TEXT, row, 0, 0, 0, results_[row].artist.data(), 0, 0, 0};
-        ce::SendMessage(list, ce::LVM_INSERTITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
-        item.iSubItem = 1;
-        item.pszText = results_[row].title.data();
-        ce::SendMessage(list, ce::LVM_SETITEMTEXT, row, reinterpret_cast<ce::LPARAM>(&item));
+        ce::InsertListRow(list, row, {results_[row].artist, results_[row].title});
     }
-    ce::LVITEM state{ce::LVIF_STATE,
-                     0,
-                     0,
-                     ce::LVIS_SELECTED | ce::LVIS_FOCUSED,
-                     ce::LVIS_SELECTED | ce::LVIS_FOCUSED,
-                     nullptr,
-                     0,
-                     0,
-                     0};
-    ce::SendMessage(list, ce::LVM_SETITEMSTATE, 0, reinterpret_cast<ce::LPARAM>(&state));
+    ce::SelectListRow(list, 0);
     UpdateButtons();
 }
 

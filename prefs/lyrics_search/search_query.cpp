@@ -12,12 +12,12 @@ bool IsAsciiLetter(unsigned char byte) { return (byte >= 'A' && byte <= 'Z') || 
 
 }  // namespace
 
-std::string EncodeQueryText(std::u16string_view text, unsigned codePage) {
+std::string PercentEncode(std::string_view bytes, bool (*keep)(unsigned char byte)) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string encoded;
-    for (const char raw : ce::WideToMultiByte(codePage, text)) {
+    for (const char raw : bytes) {
         const auto byte = static_cast<unsigned char>(raw);
-        if (IsAsciiLetter(byte)) {
+        if (keep(byte)) {
             encoded += raw;
         } else {
             encoded += '%';
@@ -26,6 +26,10 @@ std::string EncodeQueryText(std::u16string_view text, unsigned codePage) {
         }
     }
     return encoded;
+}
+
+std::string EncodeQueryText(std::u16string_view text, unsigned codePage) {
+    return PercentEncode(ce::WideToMultiByte(codePage, text), &IsAsciiLetter);
 }
 
 std::string SearchRequest(const SearchQuery& query, unsigned codePage) {

@@ -10,6 +10,7 @@
 #include "platform/base/replace_file.h"
 #include "platform/base/wide_string.h"
 #include "tests/lyrics/lyrics_fixture.h"
+#include "tests/prefs/lyrics_editor/same_rows.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -54,12 +55,7 @@ TEST_F(EditorRowsTest, OutOfOrderStampsAreWrittenInRowOrderAndSortTheDocument) {
 
     LyricsDocument reloaded{LyricsSettings{65001, 0, {}}};
     ASSERT_TRUE(reloaded.Load(Path("song.mp3")));
-    const std::vector<EditorRow> again = EditorRowsOf(reloaded);
-    ASSERT_EQ(again.size(), sorted.size());
-    for (std::size_t index = 0; index < again.size(); ++index) {
-        EXPECT_EQ(again[index].text, sorted[index].text);
-        EXPECT_NEAR(again[index].time, sorted[index].time, 0.006);  // the file keeps hundredths
-    }
+    ExpectSameRows(EditorRowsOf(reloaded), sorted);
 }
 
 TEST_F(EditorRowsTest, AnotherTrackOrOtherLyricsKeepTheDocumentAsItIs) {

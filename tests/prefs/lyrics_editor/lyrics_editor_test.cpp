@@ -15,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "tests/app/player_fixture.h"
+#include "tests/prefs/lyrics_editor/same_rows.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ TEST_F(LyricsEditorTest, TapsStampThePositionHeardAndSaveAndReloadAgree) {
 
     LyricsDocument reloaded(window_->Lyrics().Settings());
     ASSERT_TRUE(reloaded.Load(ce::WidePath(song_)));
-    const std::vector<EditorRow> again = EditorRowsOf(reloaded);
-    ASSERT_EQ(again.size(), saved.size());
-    for (std::size_t index = 0; index < again.size(); ++index) {
-        EXPECT_EQ(again[index].text, saved[index].text);
-        EXPECT_NEAR(again[index].time, saved[index].time, 0.006);  // the file keeps hundredths
-    }
+    ExpectSameRows(EditorRowsOf(reloaded), saved);
 }
 
 TEST_F(LyricsEditorTest, ATrackChangeWhileOpenLeavesTheDocumentAlone) {
