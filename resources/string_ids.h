@@ -79,3 +79,4 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 // The lyrics providers' names, in LyricsProvider order.
 inline constexpr std::uint16_t kStringLyricsProviderFirst = 390;
+inline constexpr std::uint16_t kLyricsProviderNameCount = 2;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kProviderCount = 2;
+constexpr int kProviderCount = kLyricsProviderNameCount;
 
 struct TextField {
     int control;
