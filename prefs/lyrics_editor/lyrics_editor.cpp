@@ -34,16 +34,12 @@ LyricsEditor::LyricsEditor(ce::HWND owner, LyricsDocument& document, EditorPlayb
 }
 
 LyricsEditor::~LyricsEditor() {
-    if (dialog_ != nullptr && ce::IsWindow(dialog_)) {
-        ce::SetWindowLongPtr(dialog_, ce::DWLP_USER, 0);
-        ce::DestroyWindow(dialog_);
-    }
+    if (dialog_ != nullptr) ce::DestroyWindow(dialog_);
 }
 
 void LyricsEditor::Run() {
     if (!ce::InitCommonControls()) return;
     ce::DialogBoxParam(nullptr, kDialogLyricsEditor, owner_, &Procedure, reinterpret_cast<ce::LPARAM>(this));
-    dialog_ = nullptr;
 }
 
 bool LyricsEditor::Create() {
@@ -83,6 +79,8 @@ bool LyricsEditor::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam
         case ce::WM_DESTROY:
             if (toolBar_ != nullptr) ce::DestroyWindow(toolBar_);
             toolBar_ = nullptr;
+            ce::SetWindowLongPtr(dialog_, ce::DWLP_USER, 0);
+            dialog_ = nullptr;
             return false;
         default:
             return false;

@@ -42,10 +42,7 @@ LyricsSearchDialog::LyricsSearchDialog(Owner owner) : owner_(std::move(owner)) {
 LyricsSearchDialog::~LyricsSearchDialog() {
     if (pending_ != nullptr) pending_->cancel = true;
     worker_.reset();
-    if (dialog_ != nullptr && ce::IsWindow(dialog_)) {
-        ce::SetWindowLongPtr(dialog_, ce::DWLP_USER, 0);
-        ce::DestroyWindow(dialog_);
-    }
+    if (dialog_ != nullptr) ce::DestroyWindow(dialog_);
 }
 
 bool LyricsSearchDialog::Create() {
@@ -76,6 +73,12 @@ bool LyricsSearchDialog::Handle(ce::UINT message, ce::WPARAM wParam) {
         case kMessageSearchJobDone:
             OnJobDone();
             return true;
+        case ce::WM_DESTROY:
+            // Destroyed with the main window: nothing may reach the window from here on.
+            if (pending_ != nullptr) pending_->cancel = true;
+            ce::SetWindowLongPtr(dialog_, ce::DWLP_USER, 0);
+            dialog_ = nullptr;
+            return false;
         default:
             return false;
     }
