@@ -142,7 +142,10 @@ void LyricsSearchDialog::Layout() {
 void LyricsSearchDialog::Open(const PlaylistEntry& entry, int index) {
     if (dialog_ == nullptr) return;
     const std::u16string path(ce::WideView(entry.path));
-    if (path != entryPath_) ClearResults();
+    if (path != entryPath_) {
+        if (pending_ != nullptr) pending_->cancel = true;  // its rows or file are another entry's
+        ClearResults();
+    }
     entryPath_ = path;
     entryIndex_ = index;
     lyricsPath_ = LyricsPathFor(

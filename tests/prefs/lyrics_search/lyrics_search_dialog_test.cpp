@@ -184,6 +184,22 @@ TEST_F(LyricsSearchDialogTest, ASlowServiceLeavesTheWindowResponsiveAndClosingCa
     EXPECT_TRUE(ce::IsWindowEnabled(ce::GetDlgItem(dialog.Window(), kControlSearchFind)));
 }
 
+TEST_F(LyricsSearchDialogTest, OpeningForAnotherEntryDropsTheRunningSearch) {
+    LyricsSearchDialog& dialog = OpenSearch();
+    services_.slowAll = true;
+    dialog.Open(*window_->Entries().Entry(0), 0);
+    ce::SendMessage(dialog.Window(), ce::WM_COMMAND, kControlSearchFind, 0);
+    ASSERT_TRUE(dialog.Busy());
+    dialog.Open(*window_->Entries().Entry(1), 1);
+    for (int round = 0; round < 500 && dialog.Busy(); ++round) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(dialog.Busy());
+    EXPECT_EQ(Rows(dialog), 0);  // entry 0's rows never reach entry 1
+    EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(LyricsSearchDialogTest, TheLrclibProviderSavesSyncedAsLrcAndPlainAsText) {
     LyricsSearchDialog& dialog = OpenSearch(kLyricsProviderLrclib);
     dialog.Open(*window_->Entries().Entry(0), 0);
