@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -91,7 +92,7 @@ TEST_F(LyricsEditorTest, TapsStampThePositionHeardAndSaveAndReloadAgree) {
         Tap();
         const std::int32_t heard = mapGetPosition(window_->Engine());
         ASSERT_FALSE(positions_.empty());
-        const double stamped = editor.Rows()[row].time * 1000;
+        const long stamped = std::lround(editor.Rows()[row].time * 1000);
         EXPECT_LE(stamped, heard) << row;
         EXPECT_GE(stamped, heard - kTickMs) << row;
         EXPECT_EQ(stamped, positions_.back()) << row;
