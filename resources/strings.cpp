@@ -37,6 +37,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 1, u"По центру"},
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
     {kStringNotAvailableYet, u"Эта функция пока недоступна"},
+    {kStringPresetNameColumn, u"Name"},
     {kStringLyricsProviderFirst, u"Сервис текстов (songsearch)"},
     {kStringLyricsProviderFirst + 1, u"LRCLIB"},
     // Texts of the host layer (platform/res/host_strings.h).
