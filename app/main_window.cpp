@@ -5,7 +5,6 @@
 
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
-#include "platform/base/wide_string.h"
 #include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
@@ -193,16 +192,16 @@ void MainWindow::DownloadLyricsForSelection() {
 
 void MainWindow::ReloadLyrics() {
     const PlaylistEntry* entry = Entries().CurrentEntry();
-    if (entry == nullptr || Playlist::IsUrl(ce::WideView(entry->path))) return;
+    if (entry == nullptr || Playlist::IsUrl(entry->path)) return;
     lyricsView_->Clear();
-    Lyrics().Load(ce::WideView(entry->path));
+    Lyrics().Load(entry->path);
     ce::SendMessage(Handle(), ce::WM_TIMER, kTimerPosition, 0);
 }
 
 void MainWindow::OpenLyricsEditor() {
     const PlaylistEntry* entry = Entries().CurrentEntry();
     if (!Lyrics().IsLoaded() || playlistControl_->SelectedRow() == -1 || entry == nullptr) return;
-    LyricsEditor(Handle(), Lyrics(), EditorControls(), std::u16string(ce::WideView(entry->path))).Run();
+    LyricsEditor(Handle(), Lyrics(), EditorControls(), entry->path).Run();
 }
 
 EditorPlayback MainWindow::EditorControls() {
@@ -214,7 +213,7 @@ EditorPlayback MainWindow::EditorControls() {
     controls.position = [this] { return mapGetPosition(Engine()); };
     controls.currentTrack = [this] {
         const PlaylistEntry* entry = Entries().CurrentEntry();
-        return entry != nullptr ? std::u16string(ce::WideView(entry->path)) : std::u16string();
+        return entry != nullptr ? entry->path : std::u16string();
     };
     controls.saved = [this] { lyricsView_->RefreshLyrics(); };
     return controls;

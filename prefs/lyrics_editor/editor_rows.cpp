@@ -1,6 +1,7 @@
 // The lyrics editor's rows, their LRC bytes and their save.
 #include "prefs/lyrics_editor/editor_rows.h"
 
+#include "lyrics/lrc_encoding.h"
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
@@ -34,8 +35,11 @@ bool HoldsRows(const LyricsDocument& document, const std::vector<EditorRow>& row
 bool NeedsOriginalKept(const LyricsDocument& document, const std::u16string& savePath) {
     std::string bytes;
     if (savePath != document.Path() || !ce::ReadWholeFile(savePath, bytes) || bytes.empty()) return false;
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xEF\xBB\xBF")) return false;
-    const unsigned codePage = document.Settings().lyricsEncode;
+    for (const std::string_view mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+        if (bytes.starts_with(mark)) return false;
+    }
+    unsigned codePage = document.Settings().lyricsEncode;
+    if (codePage == kLyricsCodePageAutomatic) codePage = DetectLyricsCodePage(bytes);
     return !ce::IsKnownCodePage(codePage) || ce::MultiByteToWide(codePage, bytes).empty();
 }
 

@@ -141,7 +141,7 @@ void LyricsSearchDialog::Layout() {
 
 void LyricsSearchDialog::Open(const PlaylistEntry& entry, int index) {
     if (dialog_ == nullptr) return;
-    const std::u16string path(ce::WideView(entry.path));
+    const std::u16string& path = entry.path;
     if (path != entryPath_) {
         if (pending_ != nullptr) pending_->cancel = true;  // its rows or file are another entry's
         ClearResults();
@@ -152,9 +152,9 @@ void LyricsSearchDialog::Open(const PlaylistEntry& entry, int index) {
         {static_cast<unsigned>(owner_.settings.LyricsEncode), owner_.settings.UseFolder, owner_.settings.LyricsFolder},
         path);
     downloaded_ = false;
-    const char16_t* title = entry.tags.title[0] != u'\0' ? entry.tags.title : entry.playlistTitle;
-    ce::SetDlgItemText(dialog_, kControlSearchTitle, title);
-    ce::SetDlgItemText(dialog_, kControlSearchArtist, entry.tags.artist);
+    const std::u16string& title = !entry.tags.title.empty() ? entry.tags.title : entry.playlistTitle;
+    ce::SetDlgItemText(dialog_, kControlSearchTitle, title.c_str());
+    ce::SetDlgItemText(dialog_, kControlSearchArtist, entry.tags.artist.c_str());
     UpdateButtons();
     ce::ShowWindow(dialog_, ce::SW_SHOW);
     ce::SetForegroundWindow(dialog_);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "lyrics/lrc_encoding.h"
 #include "platform/base/file.h"
 #include "platform/base/replace_file.h"
 #include "platform/base/wide_string.h"
@@ -98,6 +99,12 @@ TEST_F(EditorRowsTest, AFileTheLoadCouldNotDecodeIsKeptBesideTheNewOne) {
 
     Load("song.lrc", "[00:01.00]Decoded\n");
     EXPECT_FALSE(NeedsOriginalKept(document_, Path("song.lrc")));
+
+    // Detection finds the code page of 8-bit text: nothing to keep.
+    LyricsDocument detecting{LyricsSettings{kLyricsCodePageAutomatic, 0, {}}};
+    WriteBytes(Path("song.lrc"), "[00:01.00]\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0\n");  // 1251
+    ASSERT_TRUE(detecting.Load(Path("song.mp3")));
+    EXPECT_FALSE(NeedsOriginalKept(detecting, Path("song.lrc")));
 }
 
 TEST_F(EditorRowsTest, PlainTextLyricsAreSavedAsLrcThatTheNextLoadReads) {

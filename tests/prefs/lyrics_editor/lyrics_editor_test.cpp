@@ -49,9 +49,7 @@ protected:
             positions_.push_back(mapGetPosition(window.Engine()));
             return positions_.back();
         };
-        controls.currentTrack = [&window] {
-            return std::u16string(ce::WideView(window.Entries().CurrentEntry()->path));
-        };
+        controls.currentTrack = [&window] { return window.Entries().CurrentEntry()->path; };
         controls.saved = [this] { ++saves_; };
         editor_ = std::make_unique<LyricsEditor>(window.Handle(), window.Lyrics(), controls, ce::WidePath(song_));
         EXPECT_TRUE(editor_->Create());
