@@ -72,6 +72,9 @@ private:
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenFiles(bool add) override;  // main_window_files.cpp
+    void OpenUrl() override;
+    void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
     // The current entry's lyrics read again and shown at the position.
     void ReloadLyrics();
@@ -82,5 +85,6 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
     std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
 };
