@@ -3,6 +3,7 @@
 // the player window's handling.
 #include "app/main_window.h"
 
+#include "lyrics/lyrics_view_offsets.h"
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
 #include "resources/string_ids.h"
@@ -247,6 +248,7 @@ void MainWindow::ReloadLyrics() {
     if (entry == nullptr || Playlist::IsUrl(entry->path)) return;
     lyricsView_->Clear();
     Lyrics().Load(entry->path);
+    OnLyricsLoaded();
     ce::SendMessage(Handle(), ce::WM_TIMER, kTimerPosition, 0);
 }
 
@@ -267,7 +269,12 @@ EditorPlayback MainWindow::EditorControls() {
         const PlaylistEntry* entry = Entries().CurrentEntry();
         return entry != nullptr ? entry->path : std::u16string();
     };
-    controls.saved = [this] { lyricsView_->RefreshLyrics(); };
+    controls.saved = [this](const EditorSaved& saved) {
+        // The file holds the shifted times now: its lasting shift must not apply again.
+        for (const std::u16string* path : {&saved.sourcePath, &saved.savePath}) StoreLyricsShift(*path, 0);
+        if (saved.documentUpdated) lyricsView_->OnLyricsLoaded();
+        lyricsView_->RefreshLyrics();
+    };
     return controls;
 }
 

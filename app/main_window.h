@@ -29,6 +29,8 @@ public:
     HotKeys& Keys() { return *hotKeys_; }
     PlaylistControl& List() { return *playlistControl_; }
     LyricsSearchDialog& Search() { return *lyricsSearch_; }
+    // What the lyrics editor may do with playback and the window.
+    EditorPlayback EditorControls();
 
     // PlaylistHost: the list's rows follow every change.
     void EntriesChanged(const PlaylistChange& change) override;
@@ -86,8 +88,6 @@ private:
     void RunSelectedPlay(bool stopPlaying);
     // The current entry's lyrics read again and shown at the position.
     void ReloadLyrics();
-    // What the lyrics editor may do with playback.
-    EditorPlayback EditorControls();
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;

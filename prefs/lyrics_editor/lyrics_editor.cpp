@@ -28,7 +28,11 @@ ce::WNDPROC listProcedure = nullptr;
 }  // namespace
 
 LyricsEditor::LyricsEditor(ce::HWND owner, LyricsDocument& document, EditorPlayback playback, std::u16string track)
-    : owner_(owner), document_(document), playback_(std::move(playback)), track_(std::move(track)) {
+    : owner_(owner),
+      document_(document),
+      playback_(std::move(playback)),
+      track_(std::move(track)),
+      sourcePath_(document.Path()) {
     save_.path = LyricsPathFor(document_.Settings(), track_);
     save_.keepOriginal = NeedsOriginalKept(document_, save_.path);
 }
@@ -214,9 +218,9 @@ void LyricsEditor::Save() {
     bool updated = false;
     if (!SaveEditorRows(rows_, save_, document_, updated)) return;
     save_.keepOriginal = false;  // the file is ours now
+    playback_.saved({sourcePath_, save_.path, updated});
     if (updated) {
         rows_ = EditorRowsOf(document_);
-        playback_.saved();
     } else {
         std::stable_sort(rows_.begin(), rows_.end(),
                          [](const EditorRow& a, const EditorRow& b) { return a.time < b.time; });

@@ -14,6 +14,14 @@
 #include "platform/ui/notify.h"
 #include "prefs/lyrics_editor/editor_rows.h"
 
+// A save that wrote the rows: the file the rows were read from, the file written, and whether
+// the document took the new times.
+struct EditorSaved {
+    std::u16string sourcePath;
+    std::u16string savePath;
+    bool documentUpdated = false;
+};
+
 // What the editor asks of the player window.
 struct EditorPlayback {
     std::function<void()> play;  // the current entry
@@ -22,7 +30,7 @@ struct EditorPlayback {
     std::function<void(std::int32_t)> seek;
     std::function<std::int32_t()> position;  // ms of the sound being heard
     std::function<std::u16string()> currentTrack;  // the current entry's path
-    std::function<void()> saved;  // the document's times changed
+    std::function<void(const EditorSaved&)> saved;
 };
 
 class LyricsEditor {
@@ -60,6 +68,7 @@ private:
     LyricsDocument& document_;
     EditorPlayback playback_;
     std::u16string track_;
+    std::u16string sourcePath_;  // the file the document had loaded when the editor opened
     EditorSave save_;
     std::vector<EditorRow> rows_;
     ce::HWND dialog_ = nullptr;

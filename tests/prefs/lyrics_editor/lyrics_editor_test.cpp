@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "lyrics/lyrics_view_offsets.h"
 #include "platform/base/file.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/list_view.h"
@@ -50,7 +51,7 @@ protected:
             return positions_.back();
         };
         controls.currentTrack = [&window] { return window.Entries().CurrentEntry()->path; };
-        controls.saved = [this] { ++saves_; };
+        controls.saved = [this](const EditorSaved& saved) { saves_.push_back(saved); };
         editor_ = std::make_unique<LyricsEditor>(window.Handle(), window.Lyrics(), controls, ce::WidePath(song_));
         EXPECT_TRUE(editor_->Create());
         return *editor_;
@@ -74,7 +75,7 @@ protected:
     std::string song_;
     std::string original_;
     std::vector<std::int32_t> positions_;
-    int saves_ = 0;
+    std::vector<EditorSaved> saves_;
     std::unique_ptr<LyricsEditor> editor_;
 };
 
@@ -96,7 +97,10 @@ TEST_F(LyricsEditorTest, TapsStampThePositionHeardAndSaveAndReloadAgree) {
         EXPECT_EQ(stamped, positions_.back()) << row;
     }
     Command(kCommandLyricsEditorSave);
-    EXPECT_EQ(saves_, 1);
+    ASSERT_EQ(saves_.size(), 1u);
+    EXPECT_TRUE(saves_[0].documentUpdated);
+    EXPECT_EQ(saves_[0].sourcePath, Lyrics());
+    EXPECT_EQ(saves_[0].savePath, Lyrics());
     const std::vector<EditorRow> saved = EditorRowsOf(window_->Lyrics());
     for (std::size_t index = 1; index < saved.size(); ++index) EXPECT_LE(saved[index - 1].time, saved[index].time);
     EXPECT_EQ(editor.Rows().size(), saved.size());
@@ -114,7 +118,8 @@ TEST_F(LyricsEditorTest, ATrackChangeWhileOpenLeavesTheDocumentAlone) {
     Select(0);
     Command(kCommandLyricsEditorStamp);
     Command(kCommandLyricsEditorSave);
-    EXPECT_EQ(saves_, 0);
+    ASSERT_EQ(saves_.size(), 1u);
+    EXPECT_FALSE(saves_[0].documentUpdated);
     EXPECT_FALSE(window_->Lyrics().IsLoaded());  // track two has no lyrics, and still none
     std::string written;
     ASSERT_TRUE(ce::ReadWholeFile(Lyrics(), written));
@@ -123,6 +128,26 @@ TEST_F(LyricsEditorTest, ATrackChangeWhileOpenLeavesTheDocumentAlone) {
     ASSERT_TRUE(reloaded.Load(ce::WidePath(song_)));
     EXPECT_EQ(EditorRowsOf(reloaded).size(), editor.Rows().size());
     EXPECT_EQ(EditorRowsOf(reloaded)[0].text, firstText);
+}
+
+// The times saved include a half-second shift made before; its lasting value goes, so the next
+// load does not move them again.
+TEST_F(LyricsEditorTest, ASavedShiftIsAppliedOnceAtTheNextLoad) {
+    MainWindow& window = Open({song_});
+    ASSERT_TRUE(window.Lyrics().IsLoaded());
+    const double original = window.Lyrics().TagAt(0).time;
+    window.OnCommand(kCommandLyricsLater);
+    ASSERT_NE(StoredLyricsShift(Lyrics()), 0);
+    editor_ =
+        std::make_unique<LyricsEditor>(window.Handle(), window.Lyrics(), window.EditorControls(), ce::WidePath(song_));
+    ASSERT_TRUE(editor_->Create());
+    Command(kCommandLyricsEditorSave);
+    EXPECT_EQ(StoredLyricsShift(Lyrics()), 0);
+    EXPECT_NEAR(window.Lyrics().TagAt(0).time, original + 0.5, 0.006);
+
+    window.Lyrics().Load(ce::WidePath(song_));  // as the next open loads it
+    window.View().OnLyricsLoaded();
+    EXPECT_NEAR(window.Lyrics().TagAt(0).time, original + 0.5, 0.006);
 }
 
 TEST_F(LyricsEditorTest, BackFiveSecondsStopsAtTheStart) {
