@@ -51,8 +51,9 @@ public:
     // Empty: "http://<LyricsServiceHost>/songsearch.htm"; both empty until a user sets one.
     char16_t LyricsBootstrapURL[kSearchUrlLength] = {};
     char16_t LyricsServiceHost[kServiceValueLength] = {};
-    char16_t LyricsServiceUser[kServiceValueLength] = u"quillbox";
-    char16_t LyricsServicePassword[kServiceValueLength] = u"quillbox";
+    // The service account: no account is built in, the user enters theirs.
+    char16_t LyricsServiceUser[kServiceValueLength] = {};
+    char16_t LyricsServicePassword[kServiceValueLength] = {};
     std::int32_t LyricsProvider = kLyricsProviderBootstrap;
     char16_t LrclibURL[kSearchUrlLength] = u"https://lrclib.net";
 };

@@ -94,14 +94,13 @@ TEST_F(SettingsTest, EmptyStoreLoadThenSaveWritesEveryValueWithItsDefault) {
     for (const ExpectedNumber& value : expected) {
         EXPECT_EQ(Dword(kSettingsKey, value.name), value.value) << ce::ToUtf8(value.name);
     }
-    const char16_t* const emptyTexts[] = {u"LastDir",   u"SkinFile",           u"StreamingProxy",   u"LyricsFolder",
-                                          u"SearchURL", u"LyricsBootstrapURL", u"LyricsServiceHost"};
+    const char16_t* const emptyTexts[] = {u"LastDir",           u"SkinFile",          u"StreamingProxy",
+                                          u"LyricsFolder",      u"SearchURL",         u"LyricsBootstrapURL",
+                                          u"LyricsServiceHost", u"LyricsServiceUser", u"LyricsServicePassword"};
     for (const char16_t* name : emptyTexts) {
         EXPECT_EQ(Raw(kSettingsKey, name).size(), 2u) << ce::ToUtf8(name);  // the terminator alone
     }
-    const std::pair<const char16_t*, std::u16string_view> givenTexts[] = {{u"LyricsServiceUser", u"quillbox"},
-                                                                          {u"LyricsServicePassword", u"quillbox"},
-                                                                          {u"LrclibURL", u"https://lrclib.net"}};
+    const std::pair<const char16_t*, std::u16string_view> givenTexts[] = {{u"LrclibURL", u"https://lrclib.net"}};
     for (const auto& [name, text] : givenTexts) {
         EXPECT_EQ(Raw(kSettingsKey, name).size(), 2 * (text.size() + 1)) << ce::ToUtf8(name);
     }

@@ -218,6 +218,7 @@ TEST_F(LyricsSearchDialogTest, TheServiceSettingsKeepTheirValuesOnDoneOnly) {
     OpenSearch();
     MainSettings& settings = SettingsOf(*window_);
     CopyToArray(settings.SearchURL, u"http://old/search");
+    CopyToArray(settings.LyricsServicePassword, u"quillbox");
     const ce::HWND dialog = CreateLyricsServiceDialog(window_->Handle(), settings);
     const ce::HWND password = ce::GetDlgItem(dialog, kControlServicePassword);
     EXPECT_NE(ce::GetWindowLongPtr(password, ce::GWL_STYLE) & ce::ES_PASSWORD, 0);
