@@ -40,8 +40,9 @@ void CopyText(const char* text, char16_t* buffer) {
 
 std::uint64_t MsToFrame(std::int32_t ms, std::int32_t rate) { return std::uint64_t(ms) * std::uint64_t(rate) / 1000; }
 
+// To the nearest, so a position a seek set reads back as the milliseconds it was given.
 std::int32_t FrameToMs(std::uint64_t frame, std::int32_t rate) {
-    const std::uint64_t ms = frame * 1000 / std::uint64_t(rate);
+    const std::uint64_t ms = (frame * 1000 + std::uint64_t(rate) / 2) / std::uint64_t(rate);
     return ms < INT32_MAX ? static_cast<std::int32_t>(ms) : INT32_MAX;
 }
 
