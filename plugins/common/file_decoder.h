@@ -15,15 +15,22 @@ public:
     virtual ~FileDecoder() = default;
 
     // channels 1 or 2, 16 bits, duration and bit rate.
-    virtual DecoderFileInfo Info() const = 0;
-    virtual const DecoderTagInfo& Tags() const = 0;
+    const DecoderFileInfo& Info() const { return info_; }
+    const DecoderTagInfo& Tags() const { return tags_; }
     // Frames in the file; 0 when the file does not tell, and then it cannot seek.
-    virtual std::uint64_t TotalFrames() const = 0;
+    std::uint64_t TotalFrames() const { return total_; }
+
     // Moves to frame, below TotalFrames(); false when the data does not allow it, after which
     // reading goes on from wherever the decoder stands.
     virtual bool SeekFrame(std::uint64_t frame) = 0;
     // Up to frames interleaved frames into out; 0 at the end of the last good data.
     virtual std::size_t Read(std::int16_t* out, std::size_t frames) = 0;
+
+protected:
+    // Set by the format while it opens the file.
+    DecoderFileInfo info_ = {};
+    DecoderTagInfo tags_ = {};
+    std::uint64_t total_ = 0;
 };
 
 struct FileTypeName {

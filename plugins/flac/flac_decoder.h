@@ -18,9 +18,6 @@ public:
     FlacDecoder(const FlacDecoder&) = delete;
     FlacDecoder& operator=(const FlacDecoder&) = delete;
 
-    DecoderFileInfo Info() const override { return info_; }
-    const DecoderTagInfo& Tags() const override { return tags_; }
-    std::uint64_t TotalFrames() const override { return total_; }
     bool SeekFrame(std::uint64_t frame) override;
     std::size_t Read(std::int16_t* out, std::size_t frames) override;
 
@@ -34,9 +31,6 @@ private:
     static void Error(const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus, void*) {}
 
     FLAC__StreamDecoder* decoder_ = nullptr;
-    DecoderFileInfo info_ = {};
-    DecoderTagInfo tags_ = {};
-    std::uint64_t total_ = 0;  // frames STREAMINFO names, 0 unknown
     std::uint64_t position_ = 0;  // of the next frame Read gives
     bool finished_ = false;
     std::vector<std::int16_t> pending_;  // the decoded block Read has not given yet

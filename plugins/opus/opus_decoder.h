@@ -19,9 +19,6 @@ public:
     OpusDecoder(const OpusDecoder&) = delete;
     OpusDecoder& operator=(const OpusDecoder&) = delete;
 
-    DecoderFileInfo Info() const override { return info_; }
-    const DecoderTagInfo& Tags() const override { return tags_; }
-    std::uint64_t TotalFrames() const override { return total_; }
     bool SeekFrame(std::uint64_t frame) override;
     std::size_t Read(std::int16_t* out, std::size_t frames) override;
 
@@ -29,7 +26,4 @@ private:
     explicit OpusDecoder(OggOpusFile* file) : file_(file) {}
 
     OggOpusFile* file_;
-    DecoderFileInfo info_ = {};
-    DecoderTagInfo tags_ = {};
-    std::uint64_t total_ = 0;
 };

@@ -99,19 +99,7 @@ TEST_F(FlacPlugin, TagsComeFromTheVorbisComments) {
                                   "--tag=TITLE=Привет --tag=artist=Ödön --tag=ALBUM=Album --tag=GENRE=Folk "
                                   "--tag=DESCRIPTION=described --tag=DATE=2024-05-01 --tag=TRACKNUMBER=3/12");
     ASSERT_FALSE(flac.empty());
-    DecoderTagInfo fileTags = {};
-    ASSERT_EQ(plugin_->getFileTags(Wide(flac).c_str(), &fileTags), 1);
-    EXPECT_EQ(Text(fileTags.title), u"Привет");
-    EXPECT_EQ(Text(fileTags.artist), u"Ödön");
-    EXPECT_EQ(Text(fileTags.album), u"Album");
-    EXPECT_EQ(Text(fileTags.genre), u"Folk");
-    EXPECT_EQ(Text(fileTags.comment), u"described");
-    EXPECT_EQ(fileTags.year, 2024);
-    EXPECT_EQ(fileTags.track, 3);
-    ASSERT_TRUE(Open(flac));
-    DecoderTagInfo openTags = {};
-    ASSERT_EQ(plugin_->getTags(&openTags), 1);
-    EXPECT_EQ(std::memcmp(&openTags, &fileTags, sizeof openTags), 0);
+    ExpectTags(plugin_.get(), flac, {u"Привет", u"Ödön", u"Album", u"Folk", u"described", 2024, 3});
 }
 
 TEST_F(FlacPlugin, RefusesWhatIsNotFlacWithoutBlocking) {

@@ -134,19 +134,7 @@ TEST_F(OpusPlugin, TagsComeFromTheFirstLinksComments) {
                "--title 'Привет' --artist 'Ödön' --album Album --genre Folk --date 2024-05-01 --comment TRACKNUMBER=7 "
                "--comment COMMENT=said");
     ASSERT_FALSE(opus.empty());
-    DecoderTagInfo fileTags = {};
-    ASSERT_EQ(plugin_->getFileTags(Wide(opus).c_str(), &fileTags), 1);
-    EXPECT_EQ(Text(fileTags.title), u"Привет");
-    EXPECT_EQ(Text(fileTags.artist), u"Ödön");
-    EXPECT_EQ(Text(fileTags.album), u"Album");
-    EXPECT_EQ(Text(fileTags.genre), u"Folk");
-    EXPECT_EQ(Text(fileTags.comment), u"said");
-    EXPECT_EQ(fileTags.year, 2024);
-    EXPECT_EQ(fileTags.track, 7);
-    ASSERT_TRUE(Open(opus));
-    DecoderTagInfo openTags = {};
-    ASSERT_EQ(plugin_->getTags(&openTags), 1);
-    EXPECT_EQ(std::memcmp(&openTags, &fileTags, sizeof openTags), 0);
+    ExpectTags(plugin_.get(), opus, {u"Привет", u"Ödön", u"Album", u"Folk", u"said", 2024, 7});
 }
 
 TEST_F(OpusPlugin, RefusesWhatIsNotOpus) {

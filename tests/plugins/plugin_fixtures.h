@@ -159,4 +159,27 @@ inline std::u16string Wide(const std::string& path) { return ce::WidePath(path);
 
 inline std::u16string Text(const char16_t* text) { return std::u16string(text); }
 
+struct ExpectedTags {
+    std::u16string title, artist, album, genre, comment;
+    std::int32_t year, track;
+};
+
+// The tags of the file at path, read as a playlist reads them and then from the open file.
+inline void ExpectTags(DecoderPlugin* plugin, const std::string& path, const ExpectedTags& expected) {
+    DecoderTagInfo fileTags = {};
+    ASSERT_EQ(plugin->getFileTags(Wide(path).c_str(), &fileTags), 1);
+    EXPECT_EQ(Text(fileTags.title), expected.title);
+    EXPECT_EQ(Text(fileTags.artist), expected.artist);
+    EXPECT_EQ(Text(fileTags.album), expected.album);
+    EXPECT_EQ(Text(fileTags.genre), expected.genre);
+    EXPECT_EQ(Text(fileTags.comment), expected.comment);
+    EXPECT_EQ(fileTags.year, expected.year);
+    EXPECT_EQ(fileTags.track, expected.track);
+    DecoderFileInfo info = {};
+    ASSERT_EQ(plugin->openFile(Wide(path).c_str(), &info), 1);
+    DecoderTagInfo openTags = {};
+    ASSERT_EQ(plugin->getTags(&openTags), 1);
+    EXPECT_EQ(std::memcmp(&openTags, &fileTags, sizeof openTags), 0);
+}
+
 }  // namespace plugin_test
