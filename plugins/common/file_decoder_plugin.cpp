@@ -114,6 +114,7 @@ std::int32_t Decode(DecoderBlock* block) {
         const std::size_t channels = static_cast<std::size_t>(current->decoder->Info().channels);
         const std::size_t frameBytes = channels * sizeof(std::int16_t);
         const std::size_t capacity = block->capacity / frameBytes;
+        if (capacity == 0) return -1;  // a block that takes no frame would never end the run
         current->scratch.resize(capacity * channels);
         std::size_t frames = 0;
         while (frames < capacity && !current->ended) {

@@ -42,10 +42,14 @@ std::unique_ptr<FlacDecoder> FlacDecoder::Open(int file) {
     }
     std::unique_ptr<FlacDecoder> decoder(new FlacDecoder);
     if (!decoder->ReadMetadata(stream)) return nullptr;
+    // The frames' bytes, without the metadata (a cover picture may be most of the file).
     struct stat status;
-    if (decoder->info_.durationMs > 0 && fstat(file, &status) == 0)
-        decoder->info_.bitrate = static_cast<std::int32_t>(
-            std::min<std::int64_t>(status.st_size * 8 / decoder->info_.durationMs, INT32_MAX));
+    FLAC__uint64 soundStart = 0;
+    if (decoder->info_.durationMs > 0 && fstat(file, &status) == 0 &&
+        FLAC__stream_decoder_get_decode_position(decoder->decoder_, &soundStart) &&
+        static_cast<FLAC__uint64>(status.st_size) > soundStart)
+        decoder->info_.bitrate = static_cast<std::int32_t>(std::min<FLAC__uint64>(
+            (status.st_size - soundStart) * 8 / static_cast<FLAC__uint64>(decoder->info_.durationMs), INT32_MAX));
     return decoder;
 }
 

@@ -102,6 +102,18 @@ TEST_F(FlacPlugin, TagsComeFromTheVorbisComments) {
     ExpectTags(plugin_.get(), flac, {u"Привет", u"Ödön", u"Album", u"Folk", u"described", 2024, 3});
 }
 
+TEST_F(FlacPlugin, TheBitRateIsTheSoundsWithoutACoverPicture) {
+    const std::string plain = Make("plain", 44100, 2, 16, 1.0);
+    const std::string picture = folder_.File("cover.png");
+    ASSERT_TRUE(RunQuietly("sox " + folder_.File("plain.wav") + " -n spectrogram -o " + picture));
+    ASSERT_GT(ReadBytes(picture).size(), ReadBytes(plain).size() / 4);
+    const std::string covered = Make("covered", 44100, 2, 16, 1.0, "--picture=" + picture);
+    ASSERT_TRUE(Open(plain));
+    const std::int32_t plainRate = info_.bitrate;
+    ASSERT_TRUE(Open(covered));
+    EXPECT_NEAR(info_.bitrate, plainRate, 2);
+}
+
 TEST_F(FlacPlugin, RefusesWhatIsNotFlacWithoutBlocking) {
     const std::string flac = Make("whole", 44100, 2, 16, 0.5);
     ASSERT_FALSE(flac.empty());
