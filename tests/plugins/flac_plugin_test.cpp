@@ -81,13 +81,7 @@ TEST_F(FlacPlugin, SeeksToTheSampleOfTheMillisecondAndRefusesNegativeTimes) {
     ASSERT_EQ(plugin_->seek(1000), 1000);
     EXPECT_EQ(plugin_->seek(-5), -1);
     EXPECT_TRUE(DecodeRest(plugin_.get(), info_).samples == tailFrom(1000));
-    // The duration and beyond: one last, empty block.
-    for (std::int32_t ms : {info_.durationMs, info_.durationMs + 5000}) {
-        ASSERT_EQ(plugin_->seek(ms), ms);
-        const Decoded rest = DecodeRest(plugin_.get(), info_);
-        EXPECT_FALSE(rest.failed);
-        EXPECT_TRUE(rest.samples.empty());
-    }
+    ExpectSeeksPastTheEndEndTheRun(plugin_.get(), info_);
     // The end of a run rewinds.
     plugin_->stop();
     EXPECT_EQ(plugin_->seek(-1), 0);

@@ -103,12 +103,7 @@ TEST_F(OpusPlugin, SeeksToTheSampleOfTheMillisecondAndRefusesNegativeTimes) {
     ASSERT_EQ(plugin_->seek(1000), 1000);
     EXPECT_EQ(plugin_->seek(-5), -1);
     EXPECT_EQ(DecodeRest(plugin_.get(), info_).samples.size(), reference.size() / 2);
-    for (std::int32_t ms : {info_.durationMs, info_.durationMs + 5000}) {
-        ASSERT_EQ(plugin_->seek(ms), ms);
-        const Decoded rest = DecodeRest(plugin_.get(), info_);
-        EXPECT_FALSE(rest.failed);
-        EXPECT_TRUE(rest.samples.empty());
-    }
+    ExpectSeeksPastTheEndEndTheRun(plugin_.get(), info_);
     plugin_->stop();
     EXPECT_EQ(plugin_->seek(-1), 0);
     EXPECT_GT(SnrDb(whole.samples, DecodeRest(plugin_.get(), info_).samples), 60);

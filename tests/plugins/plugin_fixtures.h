@@ -155,6 +155,16 @@ inline Decoded DecodeRest(DecoderPlugin* plugin, const DecoderFileInfo& info, st
     return decoded;
 }
 
+// A seek to the duration or past it reaches the end: the next block is the last, and empty.
+inline void ExpectSeeksPastTheEndEndTheRun(DecoderPlugin* plugin, const DecoderFileInfo& info) {
+    for (std::int32_t ms : {info.durationMs, info.durationMs + 5000}) {
+        ASSERT_EQ(plugin->seek(ms), ms);
+        const Decoded rest = DecodeRest(plugin, info);
+        EXPECT_FALSE(rest.failed);
+        EXPECT_TRUE(rest.samples.empty());
+    }
+}
+
 inline std::u16string Wide(const std::string& path) { return ce::WidePath(path); }
 
 inline std::u16string Text(const char16_t* text) { return std::u16string(text); }
