@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/player_app.h"
+#include "app/settings/language_setting.h"
 #include "platform/host/screen_options.h"
 #include "resources/built_in_resources.h"
 
 int main(int argc, char** argv) {
-    RegisterBuiltInResources();
+    RegisterBuiltInResources(StoredLanguage());
     const ce::ParsedScreenOptions parsed =
         ce::ParseScreenOptions(std::vector<std::string>(argv + 1, argv + argc),
                                [](const char* name) -> const char* { return std::getenv(name); });

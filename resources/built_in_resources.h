@@ -1,5 +1,8 @@
 // The program's own resources: call once at start, before any resource is looked up. Registers
-// the Russian set and chooses the language TAVORIN_LANGUAGE names (platform/res/language.h).
+// the Russian and English sets and chooses the language from TAVORIN_LANGUAGE, the stored
+// "Language" setting and the locale (ce::ChooseLanguage, platform/res/language.h).
 #pragma once
 
-void RegisterBuiltInResources();
+#include <string_view>
+
+void RegisterBuiltInResources(std::string_view languageSetting = {});

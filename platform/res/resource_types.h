@@ -110,7 +110,50 @@ struct IconResource {
     std::span<const IconImage> images;
 };
 
-// The tables one program brings; each is searched by id within its own type.
+// A language set's text for one item of a dialog template: the item with control id `id`, or, for
+// id kNoControlId, every item without an id whose base text is `base`.
+struct DialogItemText {
+    std::uint16_t id;
+    std::u16string_view text;
+    std::u16string_view base = {};
+};
+
+// A language set's texts for the base set's dialog template `id`: its caption (empty keeps the
+// base caption) and its items. The template's geometry stays the base set's.
+struct DialogTexts {
+    std::uint16_t id;
+    std::u16string_view title;
+    std::span<const DialogItemText> items = {};
+};
+
+// Which item of one menu level a MenuItemText names: the item with a command id, or the item at a
+// position of that level (separators count), for popups that have no id.
+struct MenuItemKey {
+    constexpr MenuItemKey(std::uint16_t command) : command(command) {}
+    static constexpr MenuItemKey AtPosition(std::uint16_t position) {
+        MenuItemKey key(0);
+        key.position = position;
+        return key;
+    }
+    std::uint16_t command;
+    int position = -1;
+};
+
+// A language set's text for a menu item (empty keeps the base text) and, for a popup, its items'.
+struct MenuItemText {
+    MenuItemKey key;
+    std::u16string_view text;
+    std::span<const MenuItemText> children = {};
+};
+
+// A language set's texts for the base set's menu `id`, level by level.
+struct MenuTexts {
+    std::uint16_t id;
+    std::span<const MenuItemText> items;
+};
+
+// The tables one program brings; each is searched by id within its own type. A language set may
+// give whole templates or only texts for the base set's (dialogTextGroups, menuTexts).
 struct ResourceTables {
     std::span<const StringResource> strings = {};
     std::span<const MenuTemplate> menus = {};
@@ -119,6 +162,10 @@ struct ResourceTables {
     std::span<const PictureResource> pictures = {};
     std::span<const PictureResource> bitmaps = {};
     std::span<const IconResource> icons = {};
+    std::span<const std::span<const DialogTexts>> dialogTextGroups = {};
+    std::span<const MenuTexts> menuTexts = {};
+    // Texts by command id for the items of every menu that menuTexts leaves without one.
+    std::span<const MenuItemText> commandTexts = {};
 };
 
 }  // namespace ce

@@ -1,9 +1,12 @@
-// Lookups of the registered resource tables: the chosen language set first, then the base set.
+// Lookups of the registered resource tables: the chosen language set first (its own templates,
+// then the base templates with its texts), then the base set.
 #include "platform/res/resources.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/res/localized_templates.h"
 
 namespace ce {
 
@@ -18,6 +21,7 @@ struct Registry {
     ResourceTables base;
     std::vector<LanguageSet> languages;
     std::string selected{kBaseLanguage};
+    LocalizedTemplates localized;  // the base templates with the chosen set's texts
 };
 
 Registry& Registered() {
@@ -26,11 +30,15 @@ Registry& Registered() {
 }
 
 // The chosen set, or null when it is the base set or has no tables.
-const ResourceTables* Chosen() {
+const ResourceTables* SetOf(std::string_view language) {
     const Registry& registry = Registered();
-    const auto found = std::ranges::find(registry.languages, registry.selected, &LanguageSet::language);
+    const auto found = std::ranges::find(registry.languages, language, &LanguageSet::language);
     return found == registry.languages.end() ? nullptr : &found->tables;
 }
+
+const ResourceTables* Chosen() { return SetOf(Registered().selected); }
+
+void Localize() { Registered().localized.Build(Registered().base, Chosen()); }
 
 template <typename Record>
 const Record* FindById(std::span<const Record> records, std::uint16_t id) {
@@ -56,7 +64,10 @@ const DialogTemplate* FindDialogIn(const ResourceTables& tables, std::uint16_t i
 
 }  // namespace
 
-void RegisterResources(const ResourceTables& tables) { Registered().base = tables; }
+void RegisterResources(const ResourceTables& tables) {
+    Registered().base = tables;
+    Localize();
+}
 
 void RegisterLanguage(std::string_view language, const ResourceTables& tables) {
     std::vector<LanguageSet>& languages = Registered().languages;
@@ -66,9 +77,17 @@ void RegisterLanguage(std::string_view language, const ResourceTables& tables) {
     } else {
         languages.push_back({std::string(language), tables});
     }
+    Localize();
 }
 
-void SelectLanguage(std::string_view language) { Registered().selected = language; }
+void SelectLanguage(std::string_view language) {
+    Registered().selected = language;
+    Localize();
+}
+
+const ResourceTables* LanguageTables(std::string_view language) {
+    return language == kBaseLanguage ? &Registered().base : SetOf(language);
+}
 
 std::size_t LoadResText(std::uint16_t id, std::span<char16_t> buffer) {
     if (buffer.empty()) return 0;
@@ -86,12 +105,19 @@ std::u16string_view ResourceText(std::uint16_t id) {
 
 const StringResource* FindString(std::uint16_t id) { return FindInSets(&ResourceTables::strings, id); }
 
-const MenuTemplate* FindMenu(std::uint16_t id) { return FindInSets(&ResourceTables::menus, id); }
+const MenuTemplate* FindMenu(std::uint16_t id) {
+    if (const ResourceTables* chosen = Chosen()) {
+        if (const MenuTemplate* menu = FindById(chosen->menus, id)) return menu;
+    }
+    if (const MenuTemplate* menu = Registered().localized.Menu(id)) return menu;
+    return FindById(Registered().base.menus, id);
+}
 
 const DialogTemplate* FindDialog(std::uint16_t id) {
     if (const ResourceTables* chosen = Chosen()) {
         if (const DialogTemplate* dialog = FindDialogIn(*chosen, id)) return dialog;
     }
+    if (const DialogTemplate* dialog = Registered().localized.Dialog(id)) return dialog;
     return FindDialogIn(Registered().base, id);
 }
 

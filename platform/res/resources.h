@@ -22,12 +22,17 @@ inline constexpr std::size_t kResTextCapacity = 512;
 // before any window is created.
 void RegisterResources(const ResourceTables& tables);
 
-// Registers, or replaces, the set of another language.
+// Registers, or replaces, the set of another language. Its dialog, menu and command texts are applied
+// to the base set's templates of the same ids: FindDialog and FindMenu give those templates with
+// the set's texts, and the base text wherever the set gives none.
 void RegisterLanguage(std::string_view language, const ResourceTables& tables);
 
 // Chooses the set lookups read first; a language without a registered set leaves the base set
 // alone in use.
 void SelectLanguage(std::string_view language);
+
+// The registered set of language (kBaseLanguage: the base set); null when there is none.
+const ResourceTables* LanguageTables(std::string_view language);
 
 // Copies string id into buffer, cut at min(buffer size, kResTextCapacity) - 1 characters and
 // terminated, then turns every "|" into a terminator, so "A|*.a||" reads as the double-terminated
