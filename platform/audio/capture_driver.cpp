@@ -63,6 +63,8 @@ public:
         source_ = nullptr;
     }
 
+    bool ServicedOnWrite() const override { return true; }
+
     void Service() override {
         while (const std::uint32_t bytes = source_->Pull(scratch_.data(), kScratchBytes)) {
             // A failed write (disk full) still completes the block: playback must not hang.

@@ -27,6 +27,7 @@ MMRESULT WaveOutDevice::Start(WaveDriver& driver) {
         return result == MMSYSERR_ALLOCATED ? MMSYSERR_ERROR : result;
     }
     driver_ = &driver;
+    servicedOnWrite_ = driver.ServicedOnWrite();
     thread_ = std::thread([this] { Run(); });
     return MMSYSERR_NOERROR;
 }
@@ -73,7 +74,13 @@ MMRESULT WaveOutDevice::Write(WaveHeader* header) {
         header->next = nullptr;
         (queueTail_ != nullptr ? queueTail_->next : queueHead_) = header;
         queueTail_ = header;
-        wakePending_ = true;
+        wakePending_ = wakePending_ || !servicedOnWrite_;
+    }
+    if (servicedOnWrite_) {
+        Service();
+        std::unique_lock lock(mutex_);
+        Deliver(lock);
+        return MMSYSERR_NOERROR;
     }
     // Notified after the unlock: woken under the lock, the device thread would at once block on
     // the mutex again, two more sleeps and wake-ups for every block.
@@ -142,7 +149,8 @@ std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
         finished = true;
     }
     bytesPlayed_ += taken;
-    if (finished) {
+    // A driver serviced on write is serviced only where the blocks are handed back right after.
+    if (finished && !servicedOnWrite_) {
         WakeThread();
     }
     return taken;
@@ -160,6 +168,35 @@ void WaveOutDevice::WakeThread() {
     wake_.notify_one();
 }
 
+void WaveOutDevice::Service() {
+    std::lock_guard lock(serviceMutex_);
+    driver_->Service();
+}
+
+void WaveOutDevice::Deliver(std::unique_lock<std::mutex>& lock) {
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    while (doneHead_ != nullptr) {
+        WaveHeader* header = doneHead_;
+        doneHead_ = header->next;
+        if (doneHead_ == nullptr) {
+            doneTail_ = nullptr;
+        }
+        // In the queue until handed back: a write of it before then is refused, not linked twice.
+        header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
+        lock.unlock();
+        if (callback_ != nullptr) {
+            callback_(this, WOM_DONE, instance_, header, 0);
+        }
+        lock.lock();
+        ++deliveredCount_;
+        delivered_.notify_all();
+    }
+    delivering_ = false;
+}
+
 void WaveOutDevice::Run() {
     if (callback_ != nullptr) {
         callback_(this, WOM_OPEN, instance_, nullptr, 0);
@@ -175,24 +212,9 @@ void WaveOutDevice::Run() {
         }
         wakePending_ = false;
         lock.unlock();
-        driver_->Service();
+        Service();
         lock.lock();
-        while (doneHead_ != nullptr) {
-            WaveHeader* header = doneHead_;
-            doneHead_ = header->next;
-            if (doneHead_ == nullptr) {
-                doneTail_ = nullptr;
-            }
-            // In the queue until handed back: a write of it before then is refused, not linked twice.
-            header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
-            lock.unlock();
-            if (callback_ != nullptr) {
-                callback_(this, WOM_DONE, instance_, header, 0);
-            }
-            lock.lock();
-            ++deliveredCount_;
-            delivered_.notify_all();
-        }
+        Deliver(lock);
         if (quit_) {
             break;
         }

@@ -37,6 +37,11 @@ struct WaveOutDevice final : WaveSource {
 
 private:
     void Run();
+    // Runs the driver's Service, one caller at a time.
+    void Service();
+    // Hands the finished blocks back through the callback, in order: one thread at a time, the
+    // others leave theirs to it. Called and returns with lock held.
+    void Deliver(std::unique_lock<std::mutex>& lock);
     // Both under mutex_.
     void Finish(WaveHeader* header);
     void WakeThread();
@@ -45,8 +50,10 @@ private:
     const WaveOutCallback callback_;
     const std::uintptr_t instance_;
     WaveDriver* driver_ = nullptr;
+    bool servicedOnWrite_ = false;
     std::thread thread_;
 
+    std::mutex serviceMutex_;  // before mutex_
     std::mutex mutex_;
     std::condition_variable wake_;  // the device thread waits here
     std::condition_variable delivered_;  // Reset waits here
@@ -62,6 +69,7 @@ private:
     std::uint64_t bytesPlayed_ = 0;
     bool paused_ = false;
     bool wakePending_ = false;
+    bool delivering_ = false;
     bool quit_ = false;
 };
 

@@ -39,11 +39,16 @@ public:
     // Stops taking PCM; source is not touched after this returns.
     virtual void Close() = 0;
 
-    // The device thread calls Service at every wake-up (a write, a restart, a completion) and,
+    // The device thread calls Service at every wake-up (a write, unless ServicedOnWrite; a restart,
+    // a completion) and,
     // when this is not kInfinite, at least this often. A driver that pulls on the device thread
     // does so there; drivers that pull elsewhere keep the empty default.
     virtual std::uint32_t ServiceIntervalMs() const { return kInfinite; }
     virtual void Service() {}
+    // True for a driver that takes PCM the moment it is written (the capture): a write then
+    // services it on the writing thread and hands back there, inside waveOutWrite, the blocks
+    // that finished, so rendering costs no thread switch per block. Service calls never overlap.
+    virtual bool ServicedOnWrite() const { return false; }
 };
 
 std::unique_ptr<WaveDriver> CreateSdlDriver();

@@ -1,5 +1,6 @@
 // Wave-out device behaviour through the null, capture and SDL drivers: completion order and
-// thread, pause and position, reset, the busy result, and the captured bytes.
+// thread (the capture's inside the write), pause and position, reset, the busy result, and the
+// captured bytes.
 #include "platform/audio/wave_out.h"
 
 #include <gtest/gtest.h>
@@ -96,12 +97,13 @@ std::uint32_t Position(ce::HWAVEOUT device) {
     return frames;
 }
 
-void ExpectWriteOrder(Recorder& recorder, Blocks& blocks) {
+// Completions come on the device's thread, or on the writing one (this test's) when onWriter.
+void ExpectWriteOrder(Recorder& recorder, Blocks& blocks, bool onWriter = false) {
     std::lock_guard lock(recorder.mutex);
     ASSERT_EQ(recorder.done.size(), blocks.headers.size());
     for (std::size_t i = 0; i < blocks.headers.size(); ++i) {
         EXPECT_EQ(recorder.done[i], &blocks.headers[i]) << "completion " << i;
-        EXPECT_NE(recorder.threads[i], std::this_thread::get_id());
+        EXPECT_EQ(recorder.threads[i] == std::this_thread::get_id(), onWriter) << "completion " << i;
         EXPECT_TRUE(blocks.headers[i].flags & ce::WHDR_DONE);
     }
 }
@@ -254,12 +256,11 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 48000, 24), &Recorder::Callback,
                               reinterpret_cast<std::uintptr_t>(&recorder)),
               ce::MMSYSERR_NOERROR);
-    // 20 blocks of one second each complete without real-time pacing: sooner than the 20 s they
-    // last, however loaded the machine.
+    // 20 blocks of one second each complete without real-time pacing, each inside its own write.
     Blocks blocks(20, 48000 * 6);
     blocks.PrepareAndWrite(device);
-    ASSERT_TRUE(recorder.WaitFor(20, 20s));
-    ExpectWriteOrder(recorder, blocks);
+    EXPECT_EQ(recorder.Count(), 20u);
+    ExpectWriteOrder(recorder, blocks, true);
     EXPECT_EQ(Position(device), 20u * 48000);
     blocks.Unprepare(device);
     ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
@@ -300,6 +301,32 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
         EXPECT_EQ(Word(grown, 40, 4), step.expectedData);
         EXPECT_TRUE(std::equal(more.data.begin(), more.data.end(), grown.end() - 600));
     }
+    ASSERT_TRUE(ce::waveOutSelectDriver("null"));
+    std::remove(path.c_str());
+}
+
+TEST(WaveOut, CaptureKeepsPausedWritesUntilRestartThenCompletesThemOnTheDeviceThread) {
+    const std::string path = TempPath("capture_paused");
+    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
+    Recorder recorder;
+    ce::HWAVEOUT device = nullptr;
+    ASSERT_EQ(
+        ce::waveOutOpen(&device, Format(1, 8000, 8), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
+        ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
+    Blocks blocks(3, 800);
+    blocks.PrepareAndWrite(device);
+    EXPECT_EQ(recorder.Count(), 0u);
+    EXPECT_EQ(Position(device), 0u);
+    ASSERT_EQ(ce::waveOutRestart(device), ce::MMSYSERR_NOERROR);
+    ASSERT_TRUE(recorder.WaitFor(3));
+    ExpectWriteOrder(recorder, blocks);
+    EXPECT_EQ(Position(device), 2400u);
+    blocks.Unprepare(device);
+    ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
+    const std::vector<char> file = ReadFile(path);
+    ASSERT_EQ(file.size(), 44 + blocks.data.size());
+    EXPECT_TRUE(std::equal(blocks.data.begin(), blocks.data.end(), file.begin() + 44));
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     std::remove(path.c_str());
 }
