@@ -5,7 +5,6 @@
 // megabyte, so a file read while rendering is valid without a header rewrite per block.
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/audio/wave_driver.h"
 #include "platform/base/file.h"
@@ -14,7 +13,7 @@
 namespace ce {
 namespace {
 
-constexpr std::uint32_t kScratchBytes = 64 * 1024;
+constexpr std::uint32_t kPullBytes = 64 * 1024;
 constexpr std::uint32_t kHeaderBytes = 44;
 constexpr std::uint64_t kHeaderEvery = 1024 * 1024;
 
@@ -29,7 +28,7 @@ bool SameFormat(const WaveFormat& a, const WaveFormat& b) {
            a.blockAlign == b.blockAlign;
 }
 
-class CaptureDriver final : public WaveDriver {
+class CaptureDriver final : public WaveDriver, private WaveSink {
 public:
     explicit CaptureDriver(std::string_view path) : path_(path) {}
     ~CaptureDriver() override {
@@ -53,7 +52,6 @@ public:
                 return MMSYSERR_ERROR;
             }
         }
-        scratch_.resize(kScratchBytes);
         source_ = &source;
         return MMSYSERR_NOERROR;
     }
@@ -66,11 +64,7 @@ public:
     bool ServicedOnWrite() const override { return true; }
 
     void Service() override {
-        while (const std::uint32_t bytes = source_->Pull(scratch_.data(), kScratchBytes)) {
-            // A failed write (disk full) still completes the block: playback must not hang.
-            if (file_.Write(scratch_.data(), bytes)) {
-                dataBytes_ += bytes;
-            }
+        while (source_->PullInPlace(*this, kPullBytes) != 0) {
         }
         if (dataBytes_ - headerBytes_ >= kHeaderEvery) {
             WriteHeader();
@@ -78,6 +72,14 @@ public:
     }
 
 private:
+    // Straight from the engine's blocks into the file.
+    void Take(const char* data, std::uint32_t bytes) override {
+        // A failed write (disk full) still completes the block: playback must not hang.
+        if (file_.Write(data, bytes)) {
+            dataBytes_ += bytes;
+        }
+    }
+
     bool WriteHeader() {
         const std::uint32_t data =
             dataBytes_ > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu - 36 : static_cast<std::uint32_t>(dataBytes_);
@@ -107,7 +109,6 @@ private:
     WaveFormat format_{};
     std::uint64_t dataBytes_ = 0;
     std::uint64_t headerBytes_ = 0;  // dataBytes_ when the header was last written
-    std::vector<char> scratch_;
     WaveSource* source_ = nullptr;
 };
 

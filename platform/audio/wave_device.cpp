@@ -120,6 +120,21 @@ std::uint32_t WaveOutDevice::Position() {
 }
 
 std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
+    std::uint32_t taken = 0;
+    return PullWith(bytes, [&](const char* data, std::uint32_t count) {
+        if (destination != nullptr) {
+            std::memcpy(destination + taken, data, count);
+        }
+        taken += count;
+    });
+}
+
+std::uint32_t WaveOutDevice::PullInPlace(WaveSink& sink, std::uint32_t bytes) {
+    return PullWith(bytes, [&](const char* data, std::uint32_t count) { sink.Take(data, count); });
+}
+
+template <typename Take>
+std::uint32_t WaveOutDevice::PullWith(std::uint32_t bytes, Take take) {
     std::lock_guard lock(mutex_);
     if (paused_) {
         return 0;
@@ -131,9 +146,7 @@ std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
         WaveHeader* header = queueHead_;
         const std::uint32_t count = std::min(header->bufferLength - offset_, bytes - taken);
         if (count != 0) {
-            if (destination != nullptr) {
-                std::memcpy(destination + taken, header->data + offset_, count);
-            }
+            take(header->data + offset_, count);
             offset_ += count;
             taken += count;
         }

@@ -34,9 +34,13 @@ struct WaveOutDevice final : WaveSource {
     std::uint32_t Position();
 
     std::uint32_t Pull(char* destination, std::uint32_t bytes) override;
+    std::uint32_t PullInPlace(WaveSink& sink, std::uint32_t bytes) override;
 
 private:
     void Run();
+    // Pull's walk over the queue: take(data, count) for each piece of the bytes taken.
+    template <typename Take>
+    std::uint32_t PullWith(std::uint32_t bytes, Take take);
     // Runs the driver's Service, one caller at a time.
     void Service();
     // Hands the finished blocks back through the callback, in order: one thread at a time, the

@@ -12,6 +12,15 @@
 
 namespace ce {
 
+// What takes the written PCM where it lies (WaveSource::PullInPlace).
+class WaveSink {
+public:
+    virtual void Take(const char* data, std::uint32_t bytes) = 0;
+
+protected:
+    ~WaveSink() = default;
+};
+
 // The device side a driver takes PCM from.
 class WaveSource {
 public:
@@ -20,6 +29,9 @@ public:
     // paused or with nothing queued. Blocks used up go to the device thread for completion.
     // Any thread; holds a short lock only, so it is safe in a real-time audio callback.
     virtual std::uint32_t Pull(char* destination, std::uint32_t bytes) = 0;
+    // As Pull, but hands the bytes to sink as pieces of the blocks themselves, without a copy.
+    // sink runs under the source's lock: it must be short and must not call the device.
+    virtual std::uint32_t PullInPlace(WaveSink& sink, std::uint32_t bytes) = 0;
 
 protected:
     ~WaveSource() = default;
