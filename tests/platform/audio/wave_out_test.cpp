@@ -47,6 +47,11 @@ struct Recorder {
         self->changed.notify_all();
     }
 
+    // Opens the default device with this recorder's callback.
+    ce::MMRESULT Open(ce::HWAVEOUT* device, const ce::WaveFormat& format) {
+        return ce::waveOutOpen(device, format, &Callback, reinterpret_cast<std::uintptr_t>(this));
+    }
+
     bool WaitFor(std::size_t count, std::chrono::milliseconds limit = 5s) {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, limit, [&] { return done.size() >= count; });
@@ -143,9 +148,7 @@ TEST(WaveOut, NullDriverCompletesInWriteOrderOnItsOwnThreadAtRealTimePace) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(
-        ce::waveOutOpen(&device, Format(2, 8000, 16), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
-        ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(recorder.Open(&device, Format(2, 8000, 16)), ce::MMSYSERR_NOERROR);
     // 10 blocks of 20 ms: not done at once, all done within a few multiples of 200 ms.
     Blocks blocks(10, 8000 * 4 / 50);
     const auto start = std::chrono::steady_clock::now();
@@ -165,9 +168,7 @@ TEST(WaveOut, PausedWritesWaitAndThePositionFreezesUntilRestart) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(
-        ce::waveOutOpen(&device, Format(1, 8000, 8), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
-        ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(recorder.Open(&device, Format(1, 8000, 8)), ce::MMSYSERR_NOERROR);
     ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
     Blocks blocks(4, 800);  // 100 ms each
     blocks.PrepareAndWrite(device);
@@ -200,9 +201,7 @@ TEST(WaveOut, ResetReturnsEveryQueuedBlockBeforeItReturnsAndZeroesThePosition) {
         SCOPED_TRACE(paused ? "paused" : "running");
         Recorder recorder;
         ce::HWAVEOUT device = nullptr;
-        ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 44100, 16), &Recorder::Callback,
-                                  reinterpret_cast<std::uintptr_t>(&recorder)),
-                  ce::MMSYSERR_NOERROR);
+        ASSERT_EQ(recorder.Open(&device, Format(2, 44100, 16)), ce::MMSYSERR_NOERROR);
         if (paused) {
             ce::waveOutPause(device);
         }
@@ -268,9 +267,7 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 48000, 24), &Recorder::Callback,
-                              reinterpret_cast<std::uintptr_t>(&recorder)),
-              ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(recorder.Open(&device, Format(2, 48000, 24)), ce::MMSYSERR_NOERROR);
     // 20 blocks of one second each complete without real-time pacing, each inside its own write.
     Blocks blocks(20, 48000 * 6);
     blocks.PrepareAndWrite(device);
@@ -325,9 +322,7 @@ TEST(WaveOut, CaptureKeepsPausedWritesUntilRestartThenCompletesThemOnTheDeviceTh
     ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(
-        ce::waveOutOpen(&device, Format(1, 8000, 8), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
-        ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(recorder.Open(&device, Format(1, 8000, 8)), ce::MMSYSERR_NOERROR);
     ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
     Blocks blocks(3, 800);
     blocks.PrepareAndWrite(device);
@@ -355,9 +350,7 @@ TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
         ASSERT_TRUE(ce::waveOutSelectDriver(driver + path));
         Recorder recorder;
         ce::HWAVEOUT device = nullptr;
-        ASSERT_EQ(ce::waveOutOpen(&device, Format(1, 8000, 16), &Recorder::Callback,
-                                  reinterpret_cast<std::uintptr_t>(&recorder)),
-                  ce::MMSYSERR_NOERROR);
+        ASSERT_EQ(recorder.Open(&device, Format(1, 8000, 16)), ce::MMSYSERR_NOERROR);
         const auto fileFrames = [&] { return (std::filesystem::file_size(path) - 44) / 2; };
         Blocks blocks(10, 1600);  // 50 ms each
         blocks.PrepareAndWrite(device);
@@ -433,9 +426,7 @@ TEST(WaveOut, SdlDriverConvertsEveryWidthAndAppliesTheVolume) {
         }
         Recorder recorder;
         ce::HWAVEOUT device = nullptr;
-        ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 44100, c.bits), &Recorder::Callback,
-                                  reinterpret_cast<std::uintptr_t>(&recorder)),
-                  ce::MMSYSERR_NOERROR);
+        ASSERT_EQ(recorder.Open(&device, Format(2, 44100, c.bits)), ce::MMSYSERR_NOERROR);
         blocks.PrepareAndWrite(device);
         ASSERT_TRUE(recorder.WaitFor(5));
         ExpectWriteOrder(recorder, blocks);
