@@ -26,7 +26,8 @@ class WaveSource {
 public:
     // Copies up to bytes of the written blocks, in write order, to destination (or drops them
     // when destination is null) and counts them as played. Returns the bytes taken: 0 while
-    // paused or with nothing queued. Blocks used up go to the device thread for completion.
+    // paused or with nothing queued. Blocks used up go to the device thread for completion (for a
+    // driver ServicedOnWrite, to the Service caller).
     // Any thread; holds a short lock only, so it is safe in a real-time audio callback.
     virtual std::uint32_t Pull(char* destination, std::uint32_t bytes) = 0;
     // As Pull, but hands the bytes to sink as pieces of the blocks themselves, without a copy.
