@@ -127,6 +127,15 @@ count() {
     LD_PRELOAD="$build/bench/libcount_allocations.so" "$cli" decode "$1" -o "$work/count.wav" 2>&1 >/dev/null \
         | awk '/^allocations/ {print $2}'
 }
-short_count=$(count "$work/short.mp3"); long_count=$(count "$work/five.mp3")
 # The long run queues some 3,000 blocks more; a handful more allocations come from longer numbers.
-echo "allocations: 30 s decode $short_count, 300 s decode $long_count   (goal: fewer than 10 more: $(verdict "$((long_count - short_count))" 9))"
+for kind in mp3 ogg; do
+    short_count=$(count "$work/short.$kind"); long_count=$(count "$work/five.$kind")
+    echo "allocations, $kind: 30 s decode $short_count, 300 s decode $long_count   (goal: fewer than 10 more: $(verdict "$((long_count - short_count))" 9))"
+done
+
+# Before: the capture driver took each block on its own thread (one thread switch per block) and
+# copied it; Tremor read the file a kilobyte at a time. Figures of the team's shared machine.
+echo "CPU ratios, medians of $pairs interleaved pairs, every peer writing into $memory:"
+echo "  before the capture was serviced on write: MP3 1.140x the libmad loop, 0.998x madplay -d; Ogg 1.112x the Tremor loop"
+echo "  after, measured when it landed:           MP3 0.957x the libmad loop, 0.846x madplay -d; Ogg 1.009x the Tremor loop"
+echo "  this run:                                 MP3 ${mp3_loop}x the libmad loop, ${mp3_madplay}x madplay -d; Ogg ${ogg_loop}x the Tremor loop"
