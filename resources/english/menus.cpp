@@ -77,7 +77,7 @@ constexpr MenuItemText kFileItems[] = {
 
 constexpr MenuItemText kMainMenuBar[] = {
     {kCommandMenuFile, u"File", kFileItems},
-    {kCommandMenuPlaylist, u"Playlist"},
+    {kCommandMenuPlaylist, u"List"},
     {kCommandMenuListen, u"Play"},
     {kCommandMenuTools, u"Tools"},
 };

@@ -8,8 +8,14 @@ cmake --build "$build" -j "${TAVORIN_JOBS:-3}" --target app_player_tests lyrics_
     prefs_chooser_tests prefs_location_tests lyrics_search_dialog_tests lyrics_editor_tests || exit 1
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-run() { TAVORIN_LANGUAGE=en TAVORIN_SCREENSHOT_FOLDER=$shots "$build/tests/$1" --gtest_filter="$2" >/dev/null; }
-run app/app_player_tests 'PlayerScreenshot*'
+# Each test in a process of its own, as ctest runs them.
+run() {
+    local test
+    for test in $("$build/tests/$1" --gtest_filter="$2" --gtest_list_tests | awk '/^[^ ]/ {suite=$1} /^  / {print suite $1}'); do
+        TAVORIN_LANGUAGE=en TAVORIN_SCREENSHOT_FOLDER=$shots "$build/tests/$1" --gtest_filter="$test" >/dev/null
+    done
+}
+run app/app_player_tests '*PlayerScreenshot*'
 for size in 480x640 240x320; do run lyrics/lyrics_view_tests "*MainMenusScreenshot*$size"; done
 run prefs/effects/prefs_effects_tests '*ScreenshotsOfEveryPage*'
 run prefs/chooser/prefs_chooser_tests '*Layout*'
