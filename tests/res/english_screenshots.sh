@@ -5,7 +5,7 @@ set -u
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 cmake --build "$build" -j "${TAVORIN_JOBS:-3}" --target app_player_tests lyrics_view_tests prefs_effects_tests \
-    prefs_chooser_tests prefs_location_tests lyrics_search_dialog_tests lyrics_editor_tests || exit 1
+    prefs_chooser_tests prefs_location_tests lyrics_search_dialog_tests lyrics_editor_tests res_fit_tests || exit 1
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 # Each test in a process of its own, as ctest runs them.
@@ -22,6 +22,7 @@ run prefs/chooser/prefs_chooser_tests '*Layout*'
 run prefs/location/prefs_location_tests '*Layout*'
 run prefs/lyrics_search/lyrics_search_dialog_tests '*Screenshot*'
 run prefs/lyrics_editor/lyrics_editor_tests '*Screenshot*'
+run res/res_fit_tests '*'
 for shot in "$shots"/*.png; do
     name=$(basename "$shot" .png)
     cp "$shot" "$top/docs/screenshots/${name%_*}_en_${name##*_}.png"
