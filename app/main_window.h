@@ -11,6 +11,11 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/options/display_power.h"
+
+// Timers of the display's power: the automatic switch-off and the check that redraws after it.
+inline constexpr ce::UINT_PTR kTimerDisplayAutoOff = 10;
+inline constexpr ce::UINT_PTR kTimerDisplayCheck = 11;
 
 class MainWindow : public PlayerWindow, private MainCommandTarget {
 public:
@@ -66,10 +71,20 @@ private:
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenOptions() override;
+    void OpenSleepTimer() override;
     void RunSelectedPlay(bool stopPlaying);
+    // Display power (main_window_display.cpp).
+    void StartDisplayPower();
+    void StopDisplayPower();
+    void NoteActivity(ce::UINT message);
+    void CheckAutoOff();
+    void CheckDisplay();
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    DisplayAutoOff autoOff_{0};
+    bool displayOn_ = true;
 };

@@ -89,6 +89,12 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandChorus:
             target.ToggleEffect(command);
             return true;
+        case kCommandOptions:
+            target.OpenOptions();
+            return true;
+        case kCommandSleepTimer:
+            target.OpenSleepTimer();
+            return true;
         default:
             return false;
     }

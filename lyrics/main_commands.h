@@ -34,6 +34,8 @@ public:
     virtual void ToggleBacklight() = 0;  // 40152
     virtual void OpenLyricsEditor() = 0;  // 40157
     virtual void ToggleEffect(std::uint16_t command) = 0;  // 40175, 40177 to 40180
+    virtual void OpenOptions() = 0;  // 40010
+    virtual void OpenSleepTimer() = 0;  // 40073
 };
 
 // Runs the main window's command (the low 16 bits of id). False for an id the player window

@@ -47,7 +47,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringKeyNameRemote, u"Remote%d"},
     {kStringKeyNameOther, u"APP %d"},
     {kStringOptionsAfterStop, u"Параметры декодера и потока вступят в силу после остановки воспроизведения."},
-    {kStringSleepStoppedNoSuspend, u"Таймер сна: воспроизведение остановлено (спящий режим недоступен)"},
+    {kStringSleepStoppedNoSuspend, u"Таймер сна: остановлено, без спящего режима"},
     // Texts of the host layer (platform/res/host_strings.h).
     {ce::kStringOk, u"ОК"},
     {ce::kStringCancel, u"Отмена"},

@@ -34,6 +34,8 @@ public:
     void ToggleBacklight() override { last = "backlight"; }
     void OpenLyricsEditor() override { last = "editor"; }
     void ToggleEffect(std::uint16_t command) override { last = "effect " + std::to_string(command); }
+    void OpenOptions() override { last = "options"; }
+    void OpenSleepTimer() override { last = "sleep timer"; }
 };
 
 TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
@@ -67,6 +69,8 @@ TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
         {kCommandBacklight, "backlight"},
         {kCommandLyricsEditor, "editor"},
         {kCommandChorus, "effect 40180"},
+        {kCommandOptions, "options"},
+        {kCommandSleepTimer, "sleep timer"},
         {0x10000u | kCommandHold, "hold"},  // a notification code in the high word
         {kCommandPlayPause, ""},
         {kCommandExit, ""},
