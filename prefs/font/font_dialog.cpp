@@ -9,6 +9,7 @@
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/common_controls.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/objects.h"
 #include "platform/ui/dialogs/dialog.h"
@@ -158,6 +159,7 @@ ce::INT_PTR FontDialogProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM wP
 }  // namespace
 
 bool ChooseLyricsFont(ce::HWND owner, FontRecord& font) {
+    if (!ce::InitCommonControls()) return false;
     FontDialog state{font, font};
     return ce::DialogBoxParam(nullptr, kDialogFontSettings, owner, FontDialogProcedure,
                               reinterpret_cast<ce::LPARAM>(&state)) == ce::IDOK;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/wide_string.h"
+#include "platform/controls/common_controls.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/res/resources.h"
 #include "prefs/options/option_pages.h"
@@ -63,6 +64,7 @@ bool EngineRefused(PlayerEngine* engine, const AppSettings& settings) {
 std::span<const OptionPageEntry> OptionPageEntries() { return kPages; }
 
 bool ShowOptions(ce::HWND owner, MainSettings& settings, PlayerEngine* engine) {
+    if (!ce::InitCommonControls()) return false;
     OptionsContext context{settings, engine};
     std::array<ce::PROPSHEETPAGE, kPages.size()> pages{};
     for (std::size_t index = 0; index < kPages.size(); ++index) {

@@ -1,6 +1,7 @@
 // The sleep-timer dialog over the settings' sleep fields.
 #include "prefs/sleep_timer/sleep_timer_dialog.h"
 
+#include "platform/controls/common_controls.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/up_down.h"
 #include "platform/ui/dialogs/dialog.h"
@@ -88,6 +89,7 @@ ce::INT_PTR SleepTimerProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM wP
 }  // namespace
 
 bool ShowSleepTimer(ce::HWND owner, AppSettings& settings) {
+    if (!ce::InitCommonControls()) return false;
     return ce::DialogBoxParam(nullptr, kDialogSleepTimer, owner, SleepTimerProcedure,
                               reinterpret_cast<ce::LPARAM>(&settings)) == ce::IDOK;
 }
