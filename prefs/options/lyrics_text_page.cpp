@@ -77,6 +77,18 @@ public:
         if (id == kControlLyricsFolderOn && code == ce::BN_CLICKED) EnableFolder(Checked(id) != 0);
     }
 
+    // The font sample spans the page, 4 pixels from each side.
+    std::optional<ce::INT_PTR> Other(ce::UINT message, ce::WPARAM, ce::LPARAM lParam) override {
+        if (message != ce::WM_SIZE) return std::nullopt;
+        const ce::HWND label = Item(kControlLyricsFont);
+        ce::RECT place{};
+        ce::GetWindowRect(label, &place);
+        ce::POINT origin{place.left, place.top};
+        ce::ScreenToClient(page_, &origin);
+        ce::MoveWindow(label, 4, origin.y, ce::LOWORD(lParam) - 8, place.bottom - place.top, true);
+        return std::nullopt;
+    }
+
 private:
     void EnableFolder(bool enabled) {
         ce::EnableWindow(Item(kControlLyricsFolder), enabled);
