@@ -32,7 +32,7 @@ void MainWindow::OnClose() {
 }
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
-    NoteActivity(message);
+    NoteActivity(message, lParam);
     // The cover of the dark display takes the activation without the player giving up its keys.
     if (message == ce::WM_ACTIVATE && DisplayCover() != nullptr &&
         reinterpret_cast<ce::HWND>(lParam) == DisplayCover()) {

@@ -77,7 +77,7 @@ private:
     // Display power (main_window_display.cpp).
     void StartDisplayPower();
     void StopDisplayPower();
-    void NoteActivity(ce::UINT message);
+    void NoteActivity(ce::UINT message, ce::LPARAM lParam);
     void CheckAutoOff();
     void CheckDisplay();
 

@@ -2,14 +2,14 @@
 // front, the redraw once the display is back, command 100 and the backlight command.
 #include "app/main_window.h"
 #include "platform/base/clock.h"
+#include "platform/controls/list_view.h"
+#include "platform/ui/gesture.h"
 #include "prefs/options/display_wake.h"
 
 namespace {
 
 constexpr ce::UINT kAutoOffCheckMs = 2500;
 constexpr ce::UINT kDisplayCheckMs = 500;
-// The engine's notifications start here; they are not the user's doing.
-constexpr ce::UINT kFirstEngineMessage = 11024;
 
 }  // namespace
 
@@ -28,17 +28,18 @@ void MainWindow::StopDisplayPower() {
     LightDisplay();
 }
 
-void MainWindow::NoteActivity(ce::UINT message) {
-    switch (message) {
-        case ce::WM_TIMER:
-        case ce::WM_PAINT:
-        case ce::WM_GETTEXT:
-        case ce::WM_GETTEXTLENGTH:
-        case ce::WM_ERASEBKGND:
-            return;
-        default:
-            if (message < kFirstEngineMessage) autoOff_.NoteActivity(ce::GetTickCount());
+// Only what the user does counts: the playlist control's drawing and the engine's notices also
+// reach the window, many times a second, and would hold the display on for ever.
+void MainWindow::NoteActivity(ce::UINT message, ce::LPARAM lParam) {
+    bool user = (message >= ce::WM_KEYDOWN && message <= ce::WM_CHAR) ||
+                (message >= ce::WM_MOUSEMOVE && message <= ce::WM_MOUSEWHEEL) || message == ce::WM_COMMAND ||
+                message == ce::WM_HOTKEY;
+    if (message == ce::WM_NOTIFY) {
+        const ce::UINT code = reinterpret_cast<const ce::NMHDR*>(lParam)->code;
+        user = code == ce::NM_CLICK || code == ce::NM_DBLCLK || code == ce::NM_RCLICK || code == ce::LVN_KEYDOWN ||
+               code == ce::LVN_BEGINDRAG || code == ce::GN_CONTEXTMENU;
     }
+    if (user) autoOff_.NoteActivity(ce::GetTickCount());
 }
 
 void MainWindow::CheckAutoOff() {
@@ -49,7 +50,9 @@ void MainWindow::CheckAutoOff() {
     inputs.displayOn = DisplayIsOn();
     inputs.externalPower = settings.DispEnableBattery != 0 && OnExternalPower();
     if (!autoOff_.Check(settings, inputs, ce::GetTickCount())) return;
-    if (DarkenDisplay(Handle())) displayOn_ = false;
+    if (!DarkenDisplay(Handle())) return;
+    displayOn_ = false;
+    ce::InvalidateRect(Handle(), nullptr, true);  // the windows go on drawing in the dark
 }
 
 void MainWindow::CheckDisplay() {
@@ -61,7 +64,7 @@ void MainWindow::CheckDisplay() {
 
 void MainWindow::DisplayToggle() {
     if (DisplayIsOn()) {
-        DarkenDisplay(Handle());
+        if (DarkenDisplay(Handle())) ce::InvalidateRect(Handle(), nullptr, true);
     } else {
         LightDisplay();
     }
