@@ -1,6 +1,7 @@
 // The options sheet through the main window's command: each page shows the settings, OK stores
 // what its controls hold (clamped where the page clamps), Cancel stores nothing, and decoder and
 // streaming options changed while a track plays wait for the engine to stop.
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/controls/list_box.h"
@@ -47,6 +48,38 @@ TEST_F(OptionsTest, PagesShowTheSettingsAndOkStoresTheirControls) {
     EXPECT_EQ(settings.DispEnableBattery, 0);
     EXPECT_EQ(ce::WideView(settings.SkinFile), u"");
     EXPECT_TRUE(ce::IsWindowEnabled(window.Handle()));
+}
+
+TEST_F(OptionsTest, ThePluginPageListsTheLoadedPluginsAndOffersSettingsForTheSelectedRow) {
+    setenv("TAVORIN_PLUGIN_PATH", TAVORIN_TEST_PLUGIN_FOLDER, 1);
+    Open();
+    unsetenv("TAVORIN_PLUGIN_PATH");
+    RunModal({[&] {
+        const ce::HWND page = ShowPage(optionstest::kPlugins);
+        const ce::HWND list = ce::GetDlgItem(page, kControlPluginList);
+        std::vector<std::u16string> names;
+        for (int index = 0; index < ce::SendMessage(list, ce::LVM_GETITEMCOUNT, 0, 0); ++index) {
+            char16_t name[64] = {};
+            ce::LVITEM row{};
+            row.pszText = name;
+            row.cchTextMax = 64;
+            ce::SendMessage(list, ce::LVM_GETITEMTEXT, static_cast<ce::WPARAM>(index),
+                            reinterpret_cast<ce::LPARAM>(&row));
+            names.push_back(name);
+        }
+        // The libraries the scan refuses have no row; the rude one's overlong name is cut.
+        ASSERT_EQ(names.size(), 3u);
+        EXPECT_EQ(names[0], u"No capabilities");
+        EXPECT_EQ(names[1], u"Tone generator");
+        EXPECT_EQ(names[2].substr(0, 3), u"RRR");
+        EXPECT_FALSE(ce::IsWindowEnabled(ce::GetDlgItem(page, kControlPluginSettings)));
+        ce::LVITEM selected{};
+        selected.state = selected.stateMask = ce::LVIS_SELECTED;
+        ce::SendMessage(list, ce::LVM_SETITEMSTATE, 0, reinterpret_cast<ce::LPARAM>(&selected));
+        EXPECT_TRUE(ce::IsWindowEnabled(ce::GetDlgItem(page, kControlPluginSettings)));
+        ce::SendMessage(page, ce::WM_COMMAND, kControlPluginSettings, 0);  // the plug-in's own settings
+        Close(true);
+    }});
 }
 
 TEST_F(OptionsTest, CancelLeavesEverySettingAsItWas) {
