@@ -16,7 +16,7 @@ struct DecoderBox {
     std::int32_t MapOutputOptions::*field;
 };
 
-constexpr DecoderBox kBoxes[] = {
+constexpr CheckBoxField<MapOutputOptions> kBoxes[] = {
     {kControlDecoderFade, &MapOutputOptions::fade},
     {kControlDecoderScanCompletely, &MapOutputOptions::scanCompletely},
     {kControlDecoderSuppressZeroSamples, &MapOutputOptions::suppressZeroSamples},
@@ -33,14 +33,14 @@ public:
         LimitText(kControlDecoderPrebuffer, 3);
         SetNumber(kControlDecoderBufferLength, output.bufferLenMs);
         SetNumber(kControlDecoderPrebuffer, output.prebufferPercent);
-        for (const DecoderBox& box : kBoxes) SetChecked(box.control, output.*box.field != 0);
+        ShowBoxes(kBoxes, output);
     }
 
     void Apply() override {
         MapOutputOptions& output = Settings().output;
         output.bufferLenMs = std::clamp(Number(kControlDecoderBufferLength), kBufferLowest, kBufferHighest);
         output.prebufferPercent = std::clamp(Number(kControlDecoderPrebuffer), 0, 100);
-        for (const DecoderBox& box : kBoxes) output.*box.field = Checked(box.control);
+        StoreBoxes(kBoxes, output);
     }
 
     std::optional<ce::LRESULT> Notify(const ce::NMHDR& header) override {

@@ -20,7 +20,7 @@ struct DisplayBox {
     std::int32_t MainSettings::*field;
 };
 
-constexpr DisplayBox kBoxes[] = {
+constexpr CheckBoxField<MainSettings> kBoxes[] = {
     {kControlDisplayAutoOn, &MainSettings::DispAutoOn},
     {kControlDisplayEnableBattery, &MainSettings::DispEnableBattery},
     {kControlDisplayAutoBacklight, &MainSettings::AlwaysTurnOnBackLight},
@@ -42,14 +42,14 @@ public:
                 ce::SendDlgItemMessage(page_, kControlDisplayAutoOff, ce::LB_SETCURSEL, index, 0);
             }
         }
-        for (const DisplayBox& box : kBoxes) SetChecked(box.control, Settings().*box.field != 0);
+        ShowBoxes(kBoxes, Settings());
     }
 
     void Apply() override {
         const ce::LRESULT index = ce::SendDlgItemMessage(page_, kControlDisplayAutoOff, ce::LB_GETCURSEL, 0, 0);
         if (index < 0 || static_cast<std::size_t>(index) >= kAutoOffChoices.size()) return;
         Settings().DispAutoOff = kAutoOffChoices[static_cast<std::size_t>(index)];
-        for (const DisplayBox& box : kBoxes) Settings().*box.field = Checked(box.control);
+        StoreBoxes(kBoxes, Settings());
         ApplyBacklight(Settings().AlwaysTurnOnBackLight != 0);
     }
 };

@@ -9,7 +9,7 @@ struct GeneralBox {
     std::int32_t AppSettings::*field;
 };
 
-constexpr GeneralBox kBoxes[] = {
+constexpr CheckBoxField<AppSettings> kBoxes[] = {
     {kControlGeneralDrawPeek, &AppSettings::DrawPeek},
     {kControlGeneralSaveDefPlayList, &AppSettings::SaveDefPlayList},
     {kControlGeneralAddExisting, &AppSettings::AddExisting},
@@ -24,13 +24,9 @@ class GeneralPage : public OptionPage {
 public:
     using OptionPage::OptionPage;
 
-    void Init() override {
-        for (const GeneralBox& box : kBoxes) SetChecked(box.control, Settings().*box.field != 0);
-    }
+    void Init() override { ShowBoxes(kBoxes, Settings()); }
 
-    void Apply() override {
-        for (const GeneralBox& box : kBoxes) Settings().*box.field = Checked(box.control);
-    }
+    void Apply() override { StoreBoxes(kBoxes, Settings()); }
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 // settings into its controls when made and back only when the sheet is closed with OK.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "app/settings/main_settings.h"
 #include "engine/map_api.h"
@@ -15,6 +17,13 @@
 struct OptionsContext {
     MainSettings& settings;
     PlayerEngine* engine;
+};
+
+// A check box that stands for one 0/1 field of a record.
+template <typename Record>
+struct CheckBoxField {
+    int control;
+    std::int32_t Record::*field;
 };
 
 class OptionPage {
@@ -48,6 +57,15 @@ protected:
     int Number(int id) const;
     void SetNumber(int id, int value) { ce::SetDlgItemInt(page_, id, static_cast<ce::UINT>(value), true); }
     void LimitText(int id, int characters);
+    // Ticks each box whose field is non-zero; stores each box's state (0 or 1).
+    template <typename Record, std::size_t N>
+    void ShowBoxes(const CheckBoxField<Record> (&boxes)[N], const std::type_identity_t<Record>& record) {
+        for (const CheckBoxField<Record>& box : boxes) SetChecked(box.control, record.*box.field != 0);
+    }
+    template <typename Record, std::size_t N>
+    void StoreBoxes(const CheckBoxField<Record> (&boxes)[N], std::type_identity_t<Record>& record) const {
+        for (const CheckBoxField<Record>& box : boxes) record.*box.field = Checked(box.control);
+    }
 
     ce::HWND page_;
     OptionsContext& context_;

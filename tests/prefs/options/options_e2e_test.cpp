@@ -9,9 +9,9 @@
 
 #include "tests/app/generated_tracks.h"
 #include "tests/app/player_process.h"
-#include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
@@ -30,33 +30,22 @@ constexpr const char* kMiddle = "120 160";
 class OptionsUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
-        }
+        if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb and xdotool drive the window";
         ASSERT_TRUE(home_.Valid());
         playertest::TrackFolder();
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
     }
 
     bool StartPlayer(const std::vector<std::string>& paths) {
-        if (!player_.Start(home_.Native(), paths, {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"})) return false;
+        if (!player_.Start(home_.Native(), paths, {display_.Variable(), "SDL_VIDEODRIVER=x11"})) return false;
         if (!player_.WaitFor([](const std::string& line) { return FieldText(line, "state").has_value(); })) {
             return false;
         }
-        testsupport::ChildProcess search;
-        if (!search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_})) return false;
-        const std::optional<std::string> window = search.ReadLine(20s);
-        if (!window) return false;
-        window_ = *window;
-        return Xdo("windowfocus --sync " + window_);
+        window_ = display_.FindWindow("Tavorin");
+        return !window_.empty() && Xdo("windowfocus --sync " + window_);
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
     bool Tap(const char* place) const {
         return Xdo("mousemove --window " + window_ + " " + place +
                    " sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.5");
@@ -64,9 +53,8 @@ protected:
     bool Keys(const std::string& keys) const { return Xdo("key --delay 150 " + keys + " sleep 0.5"); }
 
     ce::testing::TemporaryFolder home_;
-    testsupport::ChildProcess server_;
+    testsupport::VirtualDisplay display_;
     playertest::PlayerProcess player_;
-    std::string display_;
     std::string window_;
 };
 
