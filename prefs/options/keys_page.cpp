@@ -31,7 +31,10 @@ class KeysPage : public OptionPage {
 public:
     using OptionPage::OptionPage;
 
-    ~KeysPage() override { EndCapture(); }
+    ~KeysPage() override {
+        EndCapture();
+        if (const ce::HWND list = Item(kControlKeyList)) ce::SetWindowLongPtr(list, ce::GWLP_USERDATA, 0);
+    }
 
     void Init() override {
         const ce::HWND list = Item(kControlKeyList);
@@ -56,7 +59,7 @@ public:
         SetChecked(kControlKeyCaptureInBackground, Settings().ReleaseKeyMap == 0);
         ShowHint(kStringKeyHint);
         ce::SetWindowLongPtr(list, ce::GWLP_USERDATA, reinterpret_cast<ce::LONG_PTR>(this));
-        listProcedure_ = reinterpret_cast<ce::WNDPROC>(
+        listViewProcedure = reinterpret_cast<ce::WNDPROC>(
             ce::SetWindowLongPtr(list, ce::GWLP_WNDPROC, reinterpret_cast<ce::LONG_PTR>(&ListProcedure)));
     }
 
@@ -105,11 +108,13 @@ public:
     }
 
 private:
+    // The list's own procedure stays reachable after the page object is gone, which may be
+    // before the list's last messages.
     static ce::LRESULT ListProcedure(ce::HWND list, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
         auto* page = reinterpret_cast<KeysPage*>(ce::GetWindowLongPtr(list, ce::GWLP_USERDATA));
-        const ce::WNDPROC previous = page->listProcedure_;
+        const ce::WNDPROC previous = listViewProcedure;
         if (message == ce::WM_GETDLGCODE) return ce::DLGC_WANTALLKEYS;
-        if (message == ce::WM_KEYDOWN) {
+        if (page != nullptr && message == ce::WM_KEYDOWN) {
             if (page->capturing_) {
                 page->EndCapture();  // a key that cannot be bound ends the wait
                 return 0;
@@ -118,10 +123,6 @@ private:
                 page->BeginCapture();
                 return 0;
             }
-        }
-        if (message == ce::WM_NCDESTROY) {
-            ce::SetWindowLongPtr(list, ce::GWLP_WNDPROC, reinterpret_cast<ce::LONG_PTR>(previous));
-            ce::SetWindowLongPtr(list, ce::GWLP_USERDATA, 0);
         }
         return ce::CallWindowProc(previous, list, message, wParam, lParam);
     }
@@ -216,8 +217,8 @@ private:
         ce::DestroyMenu(menu);
     }
 
+    static inline ce::WNDPROC listViewProcedure = nullptr;  // the same for every list view
     std::vector<KeyBinding> rows_;
-    ce::WNDPROC listProcedure_ = nullptr;
     bool capturing_ = false;
 };
 
