@@ -53,6 +53,7 @@ TEST_F(OptionsTest, AKeyPressedAfterEnterIsBoundMovesFromItsOldRowAndWorksAfterO
               },
               [&] {
                   EXPECT_EQ(SelectedRow(page), 1);
+                  EXPECT_EQ(KeyShown(page, kRowPlayPause), u"ОК(&O)");
                   EXPECT_EQ(KeyShown(page, 1), ce::ResourceText(kStringNoKey));
                   SelectRow(page, kRowStop);
                   host_.PressKey(ce::VK_RETURN);
