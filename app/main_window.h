@@ -32,7 +32,7 @@ public:
     PlaylistControl& List() { return *playlistControl_; }
 
     // PlaylistHost: the list's rows follow every change.
-    void Redraw(PlaylistRedraw part) override;
+    void EntriesChanged(const PlaylistChange& change) override;
 
 protected:
     void OnCreate() override;
@@ -45,6 +45,8 @@ protected:
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
     std::uint16_t TitleNotice() override;
+    // The marks button (2) shows none, A, or A and B set.
+    std::optional<int> StateFace(int index) override;
 
 private:
     // Lays the panes out on the screen as it is now and tells the marks where the seek bar is.
@@ -73,6 +75,9 @@ private:
     void ToggleEffect(std::uint16_t command) override;
     void OpenOptions() override;
     void OpenSleepTimer() override;
+    void OpenFiles(bool add) override;  // main_window_files.cpp
+    void OpenUrl() override;
+    void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
     // Display power (main_window_display.cpp).
     void StartDisplayPower();
@@ -87,4 +92,5 @@ private:
     std::unique_ptr<PlaylistControl> playlistControl_;
     DisplayAutoOff autoOff_{0};
     bool displayOn_ = true;
+    bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
 };

@@ -91,3 +91,5 @@ inline constexpr std::uint16_t kStringKeyNameRemote = 377;  // "%d": 1 to 7
 inline constexpr std::uint16_t kStringKeyNameOther = 378;  // "%d": the key code
 inline constexpr std::uint16_t kStringOptionsAfterStop = 379;
 inline constexpr std::uint16_t kStringSleepStoppedNoSuspend = 380;
+// The heading of the effects sheet's preset list.
+inline constexpr std::uint16_t kStringPresetNameColumn = 340;

@@ -37,6 +37,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 1, u"По центру"},
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
     {kStringNotAvailableYet, u"Эта функция пока недоступна"},
+    {kStringPresetNameColumn, u"Name"},
     {kStringKeyColumn, u"Клавиша"},
     {kStringKeyNameAction, u"ОК(&O)"},
     {kStringKeyNameLeft, u"Влево"},

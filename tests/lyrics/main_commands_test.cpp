@@ -36,6 +36,9 @@ public:
     void ToggleEffect(std::uint16_t command) override { last = "effect " + std::to_string(command); }
     void OpenOptions() override { last = "options"; }
     void OpenSleepTimer() override { last = "sleep timer"; }
+    void OpenFiles(bool add) override { last = add ? "add files" : "open files"; }
+    void OpenUrl() override { last = "open url"; }
+    void SavePlaylistAs() override { last = "save playlist"; }
 };
 
 TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
@@ -74,7 +77,10 @@ TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
         {0x10000u | kCommandHold, "hold"},  // a notification code in the high word
         {kCommandPlayPause, ""},
         {kCommandExit, ""},
-        {kCommandAddFiles, ""},
+        {kCommandOpenFiles, "open files"},
+        {kCommandAddFiles, "add files"},
+        {kCommandOpenUrl, "open url"},
+        {kCommandSavePlaylist, "save playlist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

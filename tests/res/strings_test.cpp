@@ -137,11 +137,12 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
         if (ce::FindString(id)) ids.push_back(id);
     }
     // Texts of our own besides: the notice of a command whose dialog is not there yet, and the
-    // options' key names and notices.
+    // options' key names and notices, and the preset list's heading.
     const std::uint16_t ownTexts[] = {kStringNotAvailableYet, kStringKeyColumn,        kStringKeyNameAction,
                                       kStringKeyNameLeft,     kStringKeyNameUp,        kStringKeyNameRight,
                                       kStringKeyNameDown,     kStringKeyNameButton,    kStringKeyNameRemote,
-                                      kStringKeyNameOther,    kStringOptionsAfterStop, kStringSleepStoppedNoSuspend};
+                                      kStringKeyNameOther,    kStringOptionsAfterStop, kStringSleepStoppedNoSuspend,
+                                      kStringPresetNameColumn};
     for (const std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
                               kAlignmentNameCount + std::size(ownTexts));
