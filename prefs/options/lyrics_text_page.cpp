@@ -9,6 +9,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/objects.h"
 #include "platform/res/resources.h"
+#include "prefs/chooser/chooser.h"
 #include "prefs/font/font_dialog.h"
 #include "prefs/font/font_sample.h"
 #include "prefs/options/option_pages.h"
@@ -61,9 +62,7 @@ public:
 
     void Apply() override {
         Settings().UseFolder = Checked(kControlLyricsFolderOn);
-        char16_t folder[ce::kMaxPath] = {};
-        ce::GetDlgItemText(page_, kControlLyricsFolder, folder, ce::kMaxPath);
-        std::u16string typed(ce::WideView(folder));
+        std::u16string typed = Text(kControlLyricsFolder);
         // A folder typed by hand ends in a separator as one the chooser gives does; one that
         // would not fit with it is kept as typed.
         if (!typed.empty() && typed.back() != kSeparator && typed.size() + 1 < ce::kMaxPath) typed += kSeparator;
@@ -75,6 +74,7 @@ public:
 
     void Command(int id, int code) override {
         if (id == kControlLyricsFolderOn && code == ce::BN_CLICKED) EnableFolder(Checked(id) != 0);
+        if (id == kControlLyricsFolderBrowse) BrowseFolder();
     }
 
     // The font sample spans the page, 4 pixels from each side.
@@ -90,6 +90,23 @@ public:
     }
 
 private:
+    // The folder chosen ends in a separator; it is stored with the rest on OK.
+    void BrowseFolder() {
+        ChooserContext chooser;
+        const std::u16string shown = Text(kControlLyricsFolder);
+        if (!shown.empty()) chooser.startFolder = shown;
+        if (!ChooseFolder(chooser, page_)) return;
+        std::u16string folder = LastFolder();
+        if (folder.empty() || folder.back() != kSeparator) folder += kSeparator;
+        ce::SetDlgItemText(page_, kControlLyricsFolder, folder.c_str());
+    }
+
+    std::u16string Text(int id) const {
+        char16_t text[ce::kMaxPath] = {};
+        ce::GetDlgItemText(page_, id, text, ce::kMaxPath);
+        return std::u16string(ce::WideView(text));
+    }
+
     void EnableFolder(bool enabled) {
         ce::EnableWindow(Item(kControlLyricsFolder), enabled);
         ce::EnableWindow(Item(kControlLyricsFolderBrowse), enabled);

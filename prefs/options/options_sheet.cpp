@@ -4,11 +4,13 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/base/wide_string.h"
 #include "platform/controls/common_controls.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/res/resources.h"
+#include "prefs/associations/associations_page.h"
 #include "prefs/options/option_pages.h"
 #include "resources/dialog_ids.h"
 #include "resources/string_ids.h"
@@ -25,6 +27,9 @@ constexpr std::array<OptionPageEntry, 8> kPages = {{
     {kPageDisplay, DisplayPageProcedure},
     {kPageLyricsText, LyricsTextPageProcedure},
 }};
+
+// The associations page, which keeps its own state, stands after the skins page.
+constexpr std::size_t kAssociationsPosition = 4;
 
 // Puts the tabs at the bottom, as the handheld's sheets have them.
 int SheetCallback(ce::HWND, ce::UINT message, ce::LPARAM) {
@@ -66,12 +71,15 @@ std::span<const OptionPageEntry> OptionPageEntries() { return kPages; }
 bool ShowOptions(ce::HWND owner, MainSettings& settings, PlayerEngine* engine) {
     if (!ce::InitCommonControls()) return false;
     OptionsContext context{settings, engine};
-    std::array<ce::PROPSHEETPAGE, kPages.size()> pages{};
-    for (std::size_t index = 0; index < kPages.size(); ++index) {
-        pages[index].pszTemplate = kPages[index].dialog;
-        pages[index].pfnDlgProc = kPages[index].procedure;
-        pages[index].lParam = reinterpret_cast<ce::LPARAM>(&context);
+    std::vector<ce::PROPSHEETPAGE> pages;
+    for (const OptionPageEntry& entry : kPages) {
+        ce::PROPSHEETPAGE page{};
+        page.pszTemplate = entry.dialog;
+        page.pfnDlgProc = entry.procedure;
+        page.lParam = reinterpret_cast<ce::LPARAM>(&context);
+        pages.push_back(page);
     }
+    pages.insert(pages.begin() + kAssociationsPosition, AssociationsPage(settings.pluginExtensions));
     const std::u16string caption(ce::ResourceText(kStringOptionsCaption));
     ce::PROPSHEETHEADER header{};
     header.dwFlags = ce::PSH_PROPSHEETPAGE | ce::PSH_USECALLBACK | ce::PSH_MAXIMIZE | ce::PSH_NOAPPLYNOW;

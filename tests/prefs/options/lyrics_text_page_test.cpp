@@ -52,6 +52,30 @@ TEST_F(OptionsTest, TheFolderGetsItsSeparatorAndListsWithoutSelectionStoreTheirD
     EXPECT_EQ(settings.LyricsAlign, 1);
 }
 
+TEST_F(OptionsTest, TheBrowsedFolderEndsInASeparatorAndTheSkinChoosersBoxStaysAfterCancel) {
+    MainWindow& window = Open();
+    MainSettings& settings = FullSettings(window);
+    settings.UseFolder = 1;
+    ce::CopyWide(settings.LyricsFolder, ce::WidePath(home_.Native()));
+    RunModal({[&] {
+                  ce::SendDlgItemMessage(ShowPage(optionstest::kLyricsText), kControlLyricsFolderBrowse, ce::BM_CLICK,
+                                         0, 0);
+              },
+              [&] { Close(true); },  // the folder chooser, opened at the folder shown
+              [&] {
+                  const ce::HWND page = ShowPage(optionstest::kLyricsText);
+                  EXPECT_EQ(Text(page, kControlLyricsFolder), ce::WidePath(home_.Native()) + u"/");
+                  ce::SendDlgItemMessage(ShowPage(optionstest::kSkins), kControlSkinBrowse, ce::BM_CLICK, 0, 0);
+              },
+              [&] {  // the file chooser: its subfolder box ticked, nothing chosen
+                  ce::SendDlgItemMessage(Active(), kControlChooserSubfolders, ce::BM_CLICK, 0, 0);
+                  Close(true);
+              },
+              [&] { Close(false); }});
+    EXPECT_EQ(settings.SearchSubFolders, 1);
+    EXPECT_EQ(ce::WideView(settings.LyricsFolder), ce::WidePath(home_.Native()));
+}
+
 TEST_F(OptionsTest, TheFontChosenOnThePageDrawsTheLyricsPaneAfterOkOnly) {
     MainWindow& window = Open();
     Command(kCommandShowLyrics);

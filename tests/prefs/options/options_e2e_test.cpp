@@ -22,6 +22,9 @@ using testsupport::FieldText;
 constexpr const char* kToolsMenu = "100 310";
 // The tab that shows only in part at the right end of the strip: the page after the shown ones.
 constexpr const char* kNextTab = "190 283";
+// The strip's arrow that scrolls it by one tab, and where the display tab stands after it.
+constexpr const char* kScrollTabs = "229 283";
+constexpr const char* kDisplayTab = "158 283";
 constexpr const char* kSkinFileEdit = "120 68";
 constexpr const char* kFiveSeconds = "60 60";  // second row of the auto-off list
 constexpr const char* kTitleBarOk = "226 12";
@@ -69,7 +72,11 @@ TEST_F(OptionsUnderXvfbTest, TheSheetChangesTheSkinAtOnceAndTheDisplayGoesDarkWh
     ASSERT_TRUE(Tap(kNextTab));  // skins
     ASSERT_TRUE(Tap(kSkinFileEdit));
     ASSERT_TRUE(Xdo("type --delay 20 '" + std::string(TAVORIN_SHIPPED_SKIN) + "'"));
-    for (int page = 0; page < 3; ++page) ASSERT_TRUE(Tap(kNextTab));  // plug-ins, keys, display
+    ASSERT_TRUE(Tap(kNextTab));  // associations
+    ASSERT_TRUE(Tap(kNextTab));  // plug-ins
+    ASSERT_TRUE(Tap(kScrollTabs));
+    ASSERT_TRUE(Tap(kNextTab));  // keys
+    ASSERT_TRUE(Tap(kDisplayTab));
     ASSERT_TRUE(Tap(kFiveSeconds));
     ASSERT_TRUE(Tap(kTitleBarOk));
     ASSERT_TRUE(player_.WaitForField("skin", TAVORIN_SHIPPED_SKIN)) << player_.Last();

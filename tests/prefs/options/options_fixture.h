@@ -18,7 +18,7 @@
 namespace optionstest {
 
 // Sheet page positions.
-enum Page { kGeneral, kDecoder, kStreaming, kSkins, kPlugins, kKeys, kDisplay, kLyricsText };
+enum Page { kGeneral, kDecoder, kStreaming, kSkins, kAssociations, kPlugins, kKeys, kDisplay, kLyricsText };
 
 class OptionsTest : public playertest::PlayerTest {
 protected:

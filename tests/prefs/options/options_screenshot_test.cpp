@@ -44,7 +44,8 @@ protected:
 
 TEST_P(OptionsScreenshotTest, EveryPageAndDialogIsDrawn) {
     Open();
-    const char* names[] = {"general", "decoder", "streaming", "skins", "plugins", "keys", "display", "lyrics_text"};
+    const char* names[] = {"general", "decoder", "streaming", "skins",      "associations",
+                           "plugins", "keys",    "display",   "lyrics_text"};
     std::vector<std::function<void()>> steps;
     for (int page = optionstest::kGeneral; page <= optionstest::kLyricsText; ++page) {
         steps.push_back([this, page] { ShowPage(static_cast<optionstest::Page>(page)); });
