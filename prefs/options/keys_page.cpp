@@ -32,8 +32,7 @@ public:
     using OptionPage::OptionPage;
 
     ~KeysPage() override {
-        EndCapture();
-        if (const ce::HWND list = Item(kControlKeyList)) ce::SetWindowLongPtr(list, ce::GWLP_USERDATA, 0);
+        if (capturing_) GiveBackKeys();
     }
 
     void Init() override {
@@ -99,6 +98,8 @@ public:
     }
 
     std::optional<ce::INT_PTR> Other(ce::UINT message, ce::WPARAM, ce::LPARAM lParam) override {
+        // The controls are gone once the page object is deleted: the list forgets it now.
+        if (message == ce::WM_DESTROY) ce::SetWindowLongPtr(Item(kControlKeyList), ce::GWLP_USERDATA, 0);
         if (message == ce::WM_HOTKEY && capturing_) {
             Capture(ce::HIWORD(lParam), ce::LOWORD(lParam));
             return 1;
@@ -189,9 +190,13 @@ private:
 
     void EndCapture() {
         if (!capturing_) return;
+        GiveBackKeys();
+        ShowHint(kStringKeyHint);
+    }
+
+    void GiveBackKeys() {
         capturing_ = false;
         for (const CapturableKey& key : CapturableKeys()) ce::UnregisterHotKey(page_, key.key);
-        ShowHint(kStringKeyHint);
     }
 
     void Capture(int key, ce::UINT modifiers) {
