@@ -16,7 +16,8 @@ void MainWindow::OnCreate() {
     PlayerWindow::OnCreate();
     lyricsView_ = std::make_unique<LyricsView>(Handle(), Lyrics(), FullSettings(), PanelSkin());
     lyricsView_->CreatePanes();
-    playlistControl_ = std::make_unique<PlaylistControl>(Handle(), Entries(), PanelSkin());
+    playlistControl_ =
+        std::make_unique<PlaylistControl>(Handle(), Entries(), PanelSkin(), [this](int row) { Play(row); });
     playlistControl_->Create({});
     LayoutLyrics();
     menus_ = std::make_unique<MainMenus>(Handle());
