@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using testsupport::FieldText;
 
 // Places on the 240 x 320 screen at 96 dpi.
-constexpr const char* kToolsMenu = "100 310";
+constexpr const char* kToolsMenu = "165 310";  // the fourth soft key, "Инструменты"
 // The tab that shows only in part at the right end of the strip: the page after the shown ones.
 constexpr const char* kNextTab = "190 283";
 // The strip's arrow that scrolls it by one tab, and where the display tab stands after it.
