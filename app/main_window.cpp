@@ -3,6 +3,7 @@
 // the player window's handling.
 #include "app/main_window.h"
 
+#include "lyrics/lyrics_view_offsets.h"
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
 #include "prefs/options/display_wake.h"
@@ -24,6 +25,9 @@ void MainWindow::OnCreate() {
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
     StartDisplayPower();
+    lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
+        Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
+    lyricsSearch_->Create();
 }
 
 void MainWindow::OnClose() {
@@ -265,10 +269,53 @@ void MainWindow::OpenSleepTimer() {
 // Their dialogs and devices come later; until then the status line says so.
 void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::DownloadLyricsForSelection() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::OpenLyricsEditor() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
+
+bool MainWindow::TakeDialogMessage(ce::MSG* message) {
+    const ce::HWND search = lyricsSearch_ != nullptr ? lyricsSearch_->Window() : nullptr;
+    return search != nullptr && ce::IsWindowVisible(search) && ce::IsDialogMessage(search, message);
+}
+
+void MainWindow::DownloadLyricsForSelection() {
+    const int row = playlistControl_->SelectedRow();
+    if (const PlaylistEntry* entry = Entries().Entry(row)) lyricsSearch_->Open(*entry, row);
+}
+
+void MainWindow::ReloadLyrics() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (entry == nullptr || Playlist::IsUrl(entry->path)) return;
+    lyricsView_->Clear();
+    Lyrics().Load(entry->path);
+    OnLyricsLoaded();
+    ce::SendMessage(Handle(), ce::WM_TIMER, kTimerPosition, 0);
+}
+
+void MainWindow::OpenLyricsEditor() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (!Lyrics().IsLoaded() || playlistControl_->SelectedRow() == -1 || entry == nullptr) return;
+    LyricsEditor(Handle(), Lyrics(), EditorControls(), entry->path).Run();
+}
+
+EditorPlayback MainWindow::EditorControls() {
+    EditorPlayback controls;
+    controls.play = [this] { Play(-1); };
+    controls.pause = [this] { Pause(); };
+    controls.stop = [this] { PlayerWindow::OnCommand(kCommandStop); };
+    controls.seek = [this](std::int32_t ms) { Seek(ms); };
+    controls.position = [this] { return mapGetPosition(Engine()); };
+    controls.currentTrack = [this] {
+        const PlaylistEntry* entry = Entries().CurrentEntry();
+        return entry != nullptr ? entry->path : std::u16string();
+    };
+    controls.saved = [this](const EditorSaved& saved) {
+        // The file holds the shifted times now: its lasting shift must not apply again.
+        for (const std::u16string* path : {&saved.sourcePath, &saved.savePath}) StoreLyricsShift(*path, 0);
+        if (saved.documentUpdated) lyricsView_->OnLyricsLoaded();
+        lyricsView_->RefreshLyrics();
+    };
+    return controls;
+}
 
 void MainWindow::ClearLyrics() {
     if (lyricsView_ != nullptr) {

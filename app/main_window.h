@@ -11,6 +11,8 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/lyrics_editor/lyrics_editor.h"
+#include "prefs/lyrics_search/lyrics_search_dialog.h"
 #include "prefs/options/display_power.h"
 
 // Timers of the display's power: the automatic switch-off and the check that redraws after it.
@@ -25,11 +27,15 @@ public:
     using PlayerWindow::Handle;
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
     void OnCommand(std::uint16_t command) override;
+    bool TakeDialogMessage(ce::MSG* message) override;
     void ClearLyrics() override;
     LyricsView& View() { return *lyricsView_; }
     MainMenus& Menus() { return *menus_; }
     HotKeys& Keys() { return *hotKeys_; }
     PlaylistControl& List() { return *playlistControl_; }
+    LyricsSearchDialog& Search() { return *lyricsSearch_; }
+    // What the lyrics editor may do with playback and the window.
+    EditorPlayback EditorControls();
 
     // PlaylistHost: the list's rows follow every change.
     void EntriesChanged(const PlaylistChange& change) override;
@@ -93,6 +99,8 @@ private:
     void NoteActivity(ce::UINT message, ce::LPARAM lParam);
     void CheckAutoOff();
     void CheckDisplay();
+    // The current entry's lyrics read again and shown at the position.
+    void ReloadLyrics();
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
@@ -101,4 +109,5 @@ private:
     DisplayAutoOff autoOff_{0};
     bool displayOn_ = true;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
+    std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
 };

@@ -49,6 +49,8 @@ constexpr ce::StringResource kStrings[] = {
     {kStringKeyNameOther, u"APP %d"},
     {kStringOptionsAfterStop, u"Параметры декодера и потока вступят в силу после остановки воспроизведения."},
     {kStringSleepStoppedNoSuspend, u"Таймер сна: остановлено, без спящего режима"},
+    {kStringLyricsProviderFirst, u"Сервис текстов (songsearch)"},
+    {kStringLyricsProviderFirst + 1, u"LRCLIB"},
     // Texts of the host layer (platform/res/host_strings.h).
     {ce::kStringOk, u"ОК"},
     {ce::kStringCancel, u"Отмена"},

@@ -519,7 +519,7 @@ TEST_F(LineTimerTest, AWordTimedLineFillsEachWordAtItsTime) {
             return SungPart(document_.Window(), settings_->SentenceMode, ticks_.back() * 0.001).value_or(0);
         };
         EXPECT_EQ(sung(), 4u);
-        for (const auto [time, length] : {std::pair{300, 8u}, std::pair{600, 13u}}) {
+        for (const auto& [time, length] : {std::pair{300, 8u}, std::pair{600, 13u}}) {
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
             while (sung() < length && std::chrono::steady_clock::now() < limit) {
                 Pump();

@@ -14,7 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
 #include "tests/support/temporary_folder.h"
-#include "tests/support/virtual_display.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using testsupport::FieldText;
 class PlayerUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb and xdotool drive the window";
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
         ASSERT_TRUE(home_.Valid());
         playertest::TrackFolder();
         ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
@@ -51,8 +51,10 @@ protected:
             return true;
         });
         if (!first) return false;
-        window_ = display_.FindWindow("Tavorin");
-        return !window_.empty() && Xdo("windowfocus --sync " + window_);
+        const std::optional<std::string> window = display_.FindWindow("Tavorin");
+        if (!window) return false;
+        window_ = *window;
+        return Xdo("windowfocus --sync " + window_);
     }
 
     bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
@@ -69,7 +71,7 @@ protected:
     }
 
     ce::testing::TemporaryFolder home_;
-    testsupport::VirtualDisplay display_;
+    testsupport::XvfbDisplay display_;
     std::string window_;
     std::map<std::string, std::pair<int, int>> layout_;
 };

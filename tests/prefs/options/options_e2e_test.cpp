@@ -11,7 +11,7 @@
 #include "tests/app/player_process.h"
 #include "tests/support/json_field.h"
 #include "tests/support/temporary_folder.h"
-#include "tests/support/virtual_display.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr const char* kMiddle = "120 160";
 class OptionsUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb and xdotool drive the window";
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
         ASSERT_TRUE(home_.Valid());
         playertest::TrackFolder();
         ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
@@ -44,7 +44,7 @@ protected:
         if (!player_.WaitFor([](const std::string& line) { return FieldText(line, "state").has_value(); })) {
             return false;
         }
-        window_ = display_.FindWindow("Tavorin");
+        window_ = display_.FindWindow("Tavorin").value_or("");
         return !window_.empty() && Xdo("windowfocus --sync " + window_);
     }
 
@@ -56,7 +56,7 @@ protected:
     bool Keys(const std::string& keys) const { return Xdo("key --delay 150 " + keys + " sleep 0.5"); }
 
     ce::testing::TemporaryFolder home_;
-    testsupport::VirtualDisplay display_;
+    testsupport::XvfbDisplay display_;
     playertest::PlayerProcess player_;
     std::string window_;
 };
