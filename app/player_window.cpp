@@ -25,6 +25,9 @@ constexpr char16_t kWindowClass[] = u"Tavorin";
 constexpr char16_t kUserAgent[] = u"Tavorin (Linux)";
 constexpr ce::UINT kNoticeMs = 3000;
 constexpr ce::UINT kSleepCheckMs = 5000;
+// Tags of waiting entries: a few milliseconds of reading per tick, so the window stays live.
+constexpr ce::UINT kPendingTagsMs = 10;
+constexpr int kPendingTagsPerTick = 200;
 
 LyricsSettings LyricsSettingsOf(const AppSettings& settings) {
     LyricsSettings lyrics;
@@ -189,8 +192,12 @@ void PlayerWindow::Start(const std::u16string& commandLineList) {
                         reinterpret_cast<ce::LPARAM>(&data));
     } else if (settings_->SaveDefPlayList != 0) {
         playlist_.SetAutoOpen(false);
+        // The list shows first; its entries' tags follow on a timer.
+        playlist_.SetDeferredTags(true);
         LoadPlaylist(playlist_, DefaultPlaylistPath());
+        playlist_.SetDeferredTags(false);
         playlist_.SetAutoOpen(true);
+        if (playlist_.ReadPendingTags(0) > 0) ce::SetTimer(hwnd_, kTimerPendingTags, kPendingTagsMs, nullptr);
         const int track = settings_->ResumeTrack;
         if (settings_->Resume != 0 && track >= 0 && track < playlist_.Count()) {
             Open(track);
@@ -299,6 +306,9 @@ void PlayerWindow::OnTimer(ce::UINT_PTR id) {
             break;
         case kTimerSleep:
             CheckSleepTimer();
+            break;
+        case kTimerPendingTags:
+            if (playlist_.ReadPendingTags(kPendingTagsPerTick) == 0) ce::KillTimer(hwnd_, kTimerPendingTags);
             break;
         case kTimerNotice:
             ce::KillTimer(hwnd_, kTimerNotice);

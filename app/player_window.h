@@ -31,6 +31,7 @@ enum PlayerTimer : ce::UINT_PTR {
     kTimerStreaming = 7,
     kTimerSleep = 8,
     kTimerNotice = 13,
+    kTimerPendingTags = 14,
 };
 
 // The notification-area icon's callback message (lParam: the pointer message).
