@@ -19,6 +19,8 @@ void MainWindow::OnCreate() {
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+    MprisPlayer& player = *this;
+    mpris_ = std::make_unique<MprisPeer>(Handle(), player);
 }
 
 void MainWindow::OnClose() {
@@ -27,6 +29,10 @@ void MainWindow::OnClose() {
 }
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+    if (message == MprisPeer::kRequestsMessage && mpris_ != nullptr) {
+        mpris_->HandleRequests();
+        return 0;
+    }
     if (hotKeys_ != nullptr) {
         if (const auto answer = RouteMenuAndKeyMessage(
                 *menus_, *hotKeys_, FullSettings().bookmarks, [this] { return MarkState(); }, message, wParam,
@@ -110,11 +116,18 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
     }
     PlayerWindow::OnTimer(id);
+    // Also catches what changed without a command (the volume, lyrics, a user's seek).
+    if (id == kTimerPosition && mpris_ != nullptr) mpris_->Refresh();
+}
+
+void MainWindow::OnEngineState(int state, bool failure) {
+    PlayerWindow::OnEngineState(state, failure);
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {
-    if (lyricsView_ != nullptr && RunMainCommand(command, *this)) return;
-    PlayerWindow::OnCommand(command);
+    if (lyricsView_ == nullptr || !RunMainCommand(command, *this)) PlayerWindow::OnCommand(command);
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::LyricsCommand(std::uint16_t command) {

@@ -1,18 +1,20 @@
 // The window the program makes: the player window with the lyrics view beside its panel, the
 // soft-key menu bar and its popups, the main window's own commands (run before the player
-// window's), the hot keys, claimed while the player is active, and the playlist control.
+// window's), the hot keys, claimed while the player is active, the playlist control, and the
+// player's peer on the session bus.
 #pragma once
 
 #include <memory>
 
 #include "app/player_window.h"
+#include "desktop/mpris/mpris_peer.h"
 #include "lyrics/hot_key_claims.h"
 #include "lyrics/lyrics_view.h"
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
 
-class MainWindow : public PlayerWindow, private MainCommandTarget {
+class MainWindow : public PlayerWindow, private MainCommandTarget, private MprisPlayer {
 public:
     using PlayerWindow::PlayerWindow;
     ~MainWindow() override;
@@ -33,6 +35,7 @@ protected:
     void OnCreate() override;
     void OnClose() override;
     void OnTimer(ce::UINT_PTR id) override;
+    void OnEngineState(int state, bool failure) override;
     void OnSize(int kind) override;
     void OnRealOpen(bool url, bool opened) override;
     void OnCurrentEntry() override;
@@ -73,9 +76,18 @@ private:
     void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
 
+    // MprisPlayer (main_window_mpris.cpp).
+    MprisState CurrentState() override;
+    void RunCommand(std::uint16_t command) override;
+    void SeekTo(std::int32_t ms) override;
+    void OpenLocation(const std::u16string& location) override;
+    void SetVolume(double level) override;
+    void Raise() override;
+
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
+    std::unique_ptr<MprisPeer> mpris_;
 };
