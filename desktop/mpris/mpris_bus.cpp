@@ -1,6 +1,7 @@
 // The bus thread: connection, name, object, and one poll over the bus and the window's wake-ups.
 #include "desktop/mpris/mpris_bus.h"
 
+#include <errno.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
