@@ -12,9 +12,9 @@
 #include "tests/app/generated_tracks.h"
 #include "tests/app/player_process.h"
 #include "tests/desktop/private_bus.h"
+#include "tests/prefs/chooser/player_under_xvfb.h"
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
-#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -22,21 +22,16 @@ using namespace std::chrono_literals;
 using playertest::Track;
 using testsupport::FieldText;
 
-class MprisUnderXvfbTest : public ::testing::Test {
+class MprisUnderXvfbTest : public xvfbtest::PlayerUnderXvfb {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v playerctl >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb shows the player and playerctl drives it";
-        }
-        ASSERT_TRUE(home_.Valid());
+        PlayerUnderXvfb::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (std::system("command -v playerctl >/dev/null") != 0) GTEST_SKIP() << "playerctl drives the player";
         playertest::TrackFolder();
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
     }
 
-    bool StartPlayer(const std::string& busAddress, const std::vector<std::string>& paths) {
+    bool StartPlayerOnBus(const std::string& busAddress, const std::vector<std::string>& paths) {
         return player_.Start(home_.Native(), paths,
                              {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "DBUS_SESSION_BUS_ADDRESS=" + busAddress});
     }
@@ -77,12 +72,8 @@ protected:
         return player_.WaitForField(field, value).has_value();
     }
 
-    ce::testing::TemporaryFolder home_;
-    testsupport::ChildProcess server_;
     desktoptest::PrivateBus bus_;
     testsupport::ChildProcess monitor_;
-    playertest::PlayerProcess player_;
-    std::string display_;
 };
 
 TEST_F(MprisUnderXvfbTest, AClientReadsTheStateAndTheStateFollowsItsCommands) {
@@ -90,7 +81,7 @@ TEST_F(MprisUnderXvfbTest, AClientReadsTheStateAndTheStateFollowsItsCommands) {
     std::ofstream(playertest::TrackFolder() + "/one.lrc") << "[00:01.00]first line\n[00:03.00]second line\n";
     ASSERT_TRUE(
         monitor_.Start({"dbus-monitor", "--address", bus_.Address(), "type='signal',path='/org/mpris/MediaPlayer2'"}));
-    ASSERT_TRUE(StartPlayer(bus_.Address(), {Track("one"), Track("two"), Track("three")}));
+    ASSERT_TRUE(StartPlayerOnBus(bus_.Address(), {Track("one"), Track("two"), Track("three")}));
     ASSERT_TRUE(StateShows("time", "00:01")) << player_.Last();
     ASSERT_EQ(FieldText(player_.Last(), "title"), "one");
 
@@ -101,32 +92,37 @@ TEST_F(MprisUnderXvfbTest, AClientReadsTheStateAndTheStateFollowsItsCommands) {
     EXPECT_EQ(Ctl("metadata xesam:asText"), "first line\nsecond line");
     EXPECT_GE(std::stod(Ctl("position")), 1.0);
 
-    EXPECT_EQ(Ctl("play-pause"), "");
-    EXPECT_TRUE(StateShows("state", "2")) << player_.Last();
-    EXPECT_TRUE(Announced("PlaybackStatus"));
-    EXPECT_EQ(Ctl("status"), "Paused");
-    EXPECT_EQ(Ctl("play-pause"), "");
-    EXPECT_TRUE(StateShows("state", "1")) << player_.Last();
-    EXPECT_TRUE(Announced("PlaybackStatus"));
-
-    EXPECT_EQ(Ctl("next"), "");
-    EXPECT_TRUE(StateShows("title", "two")) << player_.Last();
-    EXPECT_TRUE(Announced("Metadata"));
-    EXPECT_EQ(Ctl("metadata xesam:title"), "two");
-    EXPECT_EQ(Ctl("metadata --format '[{{xesam:asText}}]'"), "[]");  // two has no lyrics
-
-    // To a position (SetPosition), then on by an offset (Seek).
-    EXPECT_EQ(Ctl("position 6"), "");
-    EXPECT_TRUE(StateShows("time", "00:06")) << player_.Last();
-    EXPECT_TRUE(Announced("Seeked"));
-    EXPECT_EQ(Ctl("position 3+"), "");
-    EXPECT_TRUE(StateShows("time", "00:09")) << player_.Last();
-    EXPECT_TRUE(Announced("Seeked"));
-    EXPECT_EQ(FieldText(player_.Last(), "title"), "two");
-
-    EXPECT_EQ(Ctl("loop Track"), "");
-    EXPECT_TRUE(Announced("LoopStatus"));
-    EXPECT_EQ(Ctl("loop"), "Track");
+    // Each command: what the player's state line then shows, what the bus announces, and what a
+    // client then reads.
+    struct Step {
+        const char* command;
+        const char* field;  // null: the state line does not show it
+        const char* value;
+        const char* announced;
+        const char* query;
+        const char* answer;
+    } const steps[] = {
+        {"play-pause", "state", "2", "PlaybackStatus", "status", "Paused"},
+        {"play-pause", "state", "1", "PlaybackStatus", "status", "Playing"},
+        {"next", "title", "two", "Metadata", "metadata xesam:title", "two"},
+        // two has no lyrics
+        {"next", "title", "three", "Metadata", "metadata --format '[{{xesam:asText}}]'", "[]"},
+        {"previous", "title", "two", "Metadata", "metadata xesam:title", "two"},
+        // To a position (SetPosition), then on by an offset (Seek).
+        {"position 6", "time", "00:06", "Seeked", "metadata xesam:title", "two"},
+        {"position 3+", "time", "00:09", "Seeked", "status", "Playing"},
+        {"loop Track", nullptr, nullptr, "LoopStatus", "loop", "Track"},
+        {"shuffle On", nullptr, nullptr, "Shuffle", "shuffle", "On"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        EXPECT_EQ(Ctl(step.command), "");
+        if (step.field != nullptr) {
+            EXPECT_TRUE(StateShows(step.field, step.value)) << player_.Last();
+        }
+        EXPECT_TRUE(Announced(step.announced));
+        EXPECT_EQ(Ctl(step.query), step.answer);
+    }
 
     EXPECT_EQ(Ctl("open file://" + Track("three")), "");
     EXPECT_TRUE(player_.WaitFor([](const std::string& line) {
@@ -141,7 +137,7 @@ TEST_F(MprisUnderXvfbTest, AClientReadsTheStateAndTheStateFollowsItsCommands) {
 }
 
 TEST_F(MprisUnderXvfbTest, WithoutABusThePlayerStartsAndPlays) {
-    ASSERT_TRUE(StartPlayer("unix:path=" + home_.Native() + "/no-bus", {Track("one")}));
+    ASSERT_TRUE(StartPlayerOnBus("unix:path=" + home_.Native() + "/no-bus", {Track("one")}));
     ASSERT_TRUE(StateShows("time", "00:02")) << player_.Last();
     EXPECT_EQ(FieldText(player_.Last(), "state"), "1");
     player_.Child().Signal(SIGTERM);
