@@ -157,9 +157,9 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
     if (id == kTimerPosition && mpris_ != nullptr) mpris_->Refresh();
 }
 
-void MainWindow::OnEngineState(int state, bool failure) {
-    PlayerWindow::OnEngineState(state, failure);
-    if (mpris_ != nullptr) mpris_->Refresh();
+void MainWindow::OnSeek() {
+    TickLyrics();
+    if (mpris_ != nullptr) mpris_->NoteSeek();
 }
 
 void MainWindow::TickLyrics() {
@@ -174,6 +174,7 @@ void MainWindow::OnLyricsLoaded() {
 void MainWindow::OnEngineState(int state, bool failure) {
     PlayerWindow::OnEngineState(state, failure);
     TickLyrics();
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {

@@ -35,12 +35,11 @@ protected:
     void OnCreate() override;
     void OnClose() override;
     void OnTimer(ce::UINT_PTR id) override;
-    void OnEngineState(int state, bool failure) override;
     void OnSize(int kind) override;
     void OnRealOpen(bool url, bool opened) override;
     void OnCurrentEntry() override;
     void OnPlayStarting() override;
-    void OnSeek() override { TickLyrics(); }
+    void OnSeek() override;
     void OnLyricsLoaded() override;
     void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
@@ -87,7 +86,7 @@ private:
     // MprisPlayer (main_window_mpris.cpp).
     MprisState CurrentState() override;
     void RunCommand(std::uint16_t command) override;
-    void SeekTo(std::int32_t ms) override;
+    void SeekToPosition(std::int32_t ms) override;
     void OpenLocation(const std::u16string& location) override;
     void SetVolume(double level) override;
     void Raise() override;

@@ -65,7 +65,7 @@ MprisState MainWindow::CurrentState() {
 
 void MainWindow::RunCommand(std::uint16_t command) { ce::SendMessage(Handle(), ce::WM_COMMAND, command, 0); }
 
-void MainWindow::SeekTo(std::int32_t ms) { Seek(ms); }
+void MainWindow::SeekToPosition(std::int32_t ms) { Seek(ms); }
 
 void MainWindow::OpenLocation(const std::u16string& location) {
     // The hand-over of a second start: the list of one path, ended by two zeros.

@@ -30,10 +30,12 @@ void MprisPeer::HandleRequests() {
         // Each request sees what the one before it did.
         const MprisState state = Current();
         PerformRequest(request, state, player_);
-        if (request.kind == MprisRequest::Kind::kSeekBy || request.kind == MprisRequest::Kind::kSetPosition) {
-            seekRequested_ = true;
-        }
     }
+    Refresh();
+}
+
+void MprisPeer::NoteSeek() {
+    seekNoted_ = true;
     Refresh();
 }
 
@@ -54,8 +56,8 @@ bool MprisPeer::Jumped(const MprisState& state, Clock::time_point now) const {
 void MprisPeer::Refresh() {
     const MprisState state = Current();
     const Clock::time_point now = Clock::now();
-    const bool seeked = seekRequested_ || Jumped(state, now);
-    seekRequested_ = false;
+    const bool seeked = seekNoted_ || Jumped(state, now);
+    seekNoted_ = false;
     if (published_ == state && !seeked) return;
     // Position alone moves on while playing; the bus works it out from the time, so only
     // a change of anything else, or a jump, is worth a new state.

@@ -21,13 +21,15 @@ public:
     void HandleRequests();
     // After anything that may have changed the state; cheap when nothing did.
     void Refresh();
+    // The window sought: clients hear of it at once.
+    void NoteSeek();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     // The player's state with the current entry's track number.
     MprisState Current();
-    // A jump of the position no playing time explains.
+    // A jump of the position that no playing time and no noted seek explain.
     bool Jumped(const MprisState& state, Clock::time_point now) const;
 
     MprisPlayer& player_;
@@ -36,7 +38,7 @@ private:
     std::string serialUrl_;
     std::optional<MprisState> published_;
     Clock::time_point publishedAt_;
-    bool seekRequested_ = false;
+    bool seekNoted_ = false;
     // Last: its thread may post to the window as soon as it runs.
     MprisBus bus_;
 };

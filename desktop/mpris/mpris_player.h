@@ -12,7 +12,8 @@ public:
     virtual MprisState CurrentState() = 0;
     // A command of the player's (resources/command_ids.h), run as a menu or key would run it.
     virtual void RunCommand(std::uint16_t command) = 0;
-    virtual void SeekTo(std::int32_t ms) = 0;
+    // The window tells the peer of the seek (MprisPeer::NoteSeek), as of any other.
+    virtual void SeekToPosition(std::int32_t ms) = 0;
     // Replaces the playlist with the file, folder, playlist file or stream and plays it, as a
     // second start handing the path over does.
     virtual void OpenLocation(const std::u16string& location) = 0;

@@ -17,7 +17,7 @@ void SeekWithinTrack(std::int64_t target, const MprisState& state, MprisPlayer& 
         player.RunCommand(kCommandNext);
         return;
     }
-    player.SeekTo(Milliseconds(std::max<std::int64_t>(target, 0)));
+    player.SeekToPosition(Milliseconds(std::max<std::int64_t>(target, 0)));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void PerformRequest(const MprisRequest& request, const MprisState& state, MprisP
         case Kind::kSetPosition:
             if (request.track == state.track.serial && request.value >= 0 && request.value <= state.track.lengthUs &&
                 CanSeek(state)) {
-                player.SeekTo(Milliseconds(request.value));
+                player.SeekToPosition(Milliseconds(request.value));
             }
             break;
         case Kind::kOpenLocation:

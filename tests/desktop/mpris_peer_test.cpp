@@ -34,13 +34,17 @@ public:
             state.status = state.status == MprisStatus::kPlaying ? MprisStatus::kPaused : MprisStatus::kPlaying;
         }
     }
-    void SeekTo(std::int32_t ms) override { state.positionUs = std::int64_t{ms} * 1000; }
+    void SeekToPosition(std::int32_t ms) override {
+        state.positionUs = std::int64_t{ms} * 1000;
+        if (peer != nullptr) peer->NoteSeek();
+    }
     void OpenLocation(const std::u16string&) override {}
     void SetVolume(double level) override { state.volume = level; }
     void Raise() override {}
 
     MprisState state;
     std::vector<std::uint16_t> commands;
+    MprisPeer* peer = nullptr;  // told of each seek, as the window tells it
 };
 
 struct Signal {
@@ -61,6 +65,7 @@ protected:
         player_.state.positionUs = 2'000'000;
         player_.state.track = {0, 12'000'000, "one", "Artist", "Album", "file:///music/one.mp3", "first\nsecond"};
         peer_.emplace(window_, player_);
+        player_.peer = &*peer_;
         peer_->Refresh();
         proxy_ = sdbus::createProxy(sdbus::createSessionBusConnection(), "org.mpris.MediaPlayer2.tavorin",
                                     "/org/mpris/MediaPlayer2");

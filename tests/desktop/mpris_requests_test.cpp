@@ -16,7 +16,7 @@ class RecordingPlayer : public MprisPlayer {
 public:
     MprisState CurrentState() override { return {}; }
     void RunCommand(std::uint16_t command) override { calls.push_back("command " + std::to_string(command)); }
-    void SeekTo(std::int32_t ms) override { calls.push_back("seek " + std::to_string(ms)); }
+    void SeekToPosition(std::int32_t ms) override { calls.push_back("seek " + std::to_string(ms)); }
     void OpenLocation(const std::u16string& location) override {
         calls.push_back("open " + std::string(location.begin(), location.end()));
     }
