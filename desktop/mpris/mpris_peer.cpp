@@ -45,8 +45,8 @@ bool MprisPeer::Jumped(const MprisState& state, Clock::time_point now) const {
         return false;
     }
     std::int64_t expected = published_->positionUs;
-    // Played on until now, or until the pause or stop being reported: both near the sampled
-    // position moved on by the time since.
+    // Played on until now, or until the pause being reported: near the sampled position moved
+    // on by the time since.
     if (published_->status == MprisStatus::kPlaying) {
         expected += std::chrono::duration_cast<std::chrono::microseconds>(now - publishedAt_).count();
     }
