@@ -13,6 +13,8 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/lyrics_editor/lyrics_editor.h"
+#include "prefs/lyrics_search/lyrics_search_dialog.h"
 
 class MainWindow : public PlayerWindow, private MainCommandTarget, private MprisPlayer {
 public:
@@ -22,11 +24,15 @@ public:
     using PlayerWindow::Handle;
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
     void OnCommand(std::uint16_t command) override;
+    bool TakeDialogMessage(ce::MSG* message) override;
     void ClearLyrics() override;
     LyricsView& View() { return *lyricsView_; }
     MainMenus& Menus() { return *menus_; }
     HotKeys& Keys() { return *hotKeys_; }
     PlaylistControl& List() { return *playlistControl_; }
+    LyricsSearchDialog& Search() { return *lyricsSearch_; }
+    // What the lyrics editor may do with playback and the window.
+    EditorPlayback EditorControls();
 
     // PlaylistHost: the list's rows follow every change.
     void EntriesChanged(const PlaylistChange& change) override;
@@ -44,6 +50,9 @@ protected:
     void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
+    // The menu bar goes with the shell's bars.
+    void ToggleFullScreen() override;
+    void ShowMainMenu(ce::POINT point) override;
     std::uint16_t TitleNotice() override;
     // The marks button (2) shows none, A, or A and B set.
     std::optional<int> StateFace(int index) override;
@@ -82,6 +91,8 @@ private:
     void OpenUrl() override;
     void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
+    // The current entry's lyrics read again and shown at the position.
+    void ReloadLyrics();
 
     // MprisPlayer (main_window_mpris.cpp).
     MprisState CurrentState() override;
@@ -96,5 +107,6 @@ private:
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
+    std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
     std::unique_ptr<MprisPeer> mpris_;
 };

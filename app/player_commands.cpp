@@ -71,8 +71,10 @@ void PlayerWindow::OnCommand(std::uint16_t command) {
         case kCommandPlaylistEditor:
         case kCommandOpenFiles:
         case kCommandSleepTimer:
-        case kCommandFullScreen:
             ShowNotice(kStringNotAvailableYet);
+            break;
+        case kCommandFullScreen:
+            ToggleFullScreen();
             break;
         default:
             break;

@@ -80,3 +80,6 @@ inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 
 // The heading of the effects sheet's preset list.
 inline constexpr std::uint16_t kStringPresetNameColumn = 340;
+// The lyrics providers' names, in LyricsProvider order.
+inline constexpr std::uint16_t kStringLyricsProviderFirst = 390;
+inline constexpr std::uint16_t kLyricsProviderNameCount = 2;

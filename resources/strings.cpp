@@ -38,6 +38,8 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
     {kStringNotAvailableYet, u"Эта функция пока недоступна"},
     {kStringPresetNameColumn, u"Name"},
+    {kStringLyricsProviderFirst, u"Сервис текстов (songsearch)"},
+    {kStringLyricsProviderFirst + 1, u"LRCLIB"},
     // Texts of the host layer (platform/res/host_strings.h).
     {ce::kStringOk, u"ОК"},
     {ce::kStringCancel, u"Отмена"},

@@ -12,9 +12,10 @@
 #include "tests/app/generated_tracks.h"
 #include "tests/app/player_process.h"
 #include "tests/desktop/private_bus.h"
-#include "tests/prefs/chooser/player_under_xvfb.h"
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -22,18 +23,20 @@ using namespace std::chrono_literals;
 using playertest::Track;
 using testsupport::FieldText;
 
-class MprisUnderXvfbTest : public xvfbtest::PlayerUnderXvfb {
+class MprisUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerUnderXvfb::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        if (std::system("command -v playerctl >/dev/null") != 0) GTEST_SKIP() << "playerctl drives the player";
+        if (!testsupport::HasPrograms({"Xvfb", "playerctl", "dbus-monitor"})) {
+            GTEST_SKIP() << "Xvfb shows the player, playerctl drives it and dbus-monitor listens";
+        }
+        ASSERT_TRUE(home_.Valid());
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
         playertest::TrackFolder();
     }
 
     bool StartPlayerOnBus(const std::string& busAddress, const std::vector<std::string>& paths) {
         return player_.Start(home_.Native(), paths,
-                             {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "DBUS_SESSION_BUS_ADDRESS=" + busAddress});
+                             {display_.Variable(), "SDL_VIDEODRIVER=x11", "DBUS_SESSION_BUS_ADDRESS=" + busAddress});
     }
 
     // playerctl's output without its line end.
@@ -72,6 +75,9 @@ protected:
         return player_.WaitForField(field, value).has_value();
     }
 
+    ce::testing::TemporaryFolder home_;
+    testsupport::XvfbDisplay display_;
+    playertest::PlayerProcess player_;
     desktoptest::PrivateBus bus_;
     testsupport::ChildProcess monitor_;
 };

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "tests/support/child_process.h"
+#include "tests/support/xvfb_display.h"
 
 namespace desktoptest {
 
@@ -14,7 +14,7 @@ class PrivateBus {
 public:
     // False when dbus-daemon is missing or printed no address.
     bool Start() {
-        if (std::system("command -v dbus-daemon >/dev/null") != 0) return false;
+        if (!testsupport::HasPrograms({"dbus-daemon"})) return false;
         if (!daemon_.Start({"dbus-daemon", "--session", "--nofork", "--print-address=1"})) return false;
         const std::optional<std::string> line = daemon_.ReadLine(std::chrono::seconds(10));
         if (!line || line->empty()) return false;

@@ -138,12 +138,15 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     for (std::uint16_t id = 0; id < 0xFFFF; ++id) {
         if (ce::FindString(id)) ids.push_back(id);
     }
-    // Texts of our own besides: the notice of a command whose dialog is not there yet and the
-    // preset list's heading.
+    // Texts of our own besides: the notice of a command whose dialog is not there yet, the preset
+    // list's heading and the lyrics providers' names.
     EXPECT_NE(ce::FindString(kStringNotAvailableYet), nullptr);
     EXPECT_NE(ce::FindString(kStringPresetNameColumn), nullptr);
-    EXPECT_EQ(ids.size(),
-              std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount + kAlignmentNameCount + 2);
+    for (std::uint16_t index = 0; index < kLyricsProviderNameCount; ++index) {
+        EXPECT_NE(ce::FindString(kStringLyricsProviderFirst + index), nullptr) << index;
+    }
+    EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
+                              kAlignmentNameCount + 2 + kLyricsProviderNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }

@@ -14,6 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -23,15 +24,10 @@ using testsupport::FieldText;
 class PlayerUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
-        }
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
         ASSERT_TRUE(home_.Valid());
         playertest::TrackFolder();
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
         // The resume point is kept only with the Resume option.
         ASSERT_EQ(std::system(
                       ("TAVORIN_HOME=" + home_.Native() + " " TAVORIN_CLI " settings set Resume 1 >/dev/null").c_str()),
@@ -41,7 +37,7 @@ protected:
     // Starts the player in the SDL window and reads its layout lines up to its first state.
     bool StartPlayer(playertest::PlayerProcess& player, const std::vector<std::string>& paths) {
         layout_.clear();
-        if (!player.Start(home_.Native(), paths, {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"})) {
+        if (!player.Start(home_.Native(), paths, {display_.Variable(), "SDL_VIDEODRIVER=x11"})) {
             return false;
         }
         const std::optional<std::string> first = player.WaitFor([this](const std::string& line) {
@@ -55,17 +51,13 @@ protected:
             return true;
         });
         if (!first) return false;
-        testsupport::ChildProcess search;
-        if (!search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_})) return false;
-        const std::optional<std::string> window = search.ReadLine(20s);
+        const std::optional<std::string> window = display_.FindWindow("Tavorin");
         if (!window) return false;
         window_ = *window;
         return Xdo("windowfocus --sync " + window_);
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
     // A tap at the middle of a laid-out element.
     bool Tap(const std::string& name) const {
         const auto found = layout_.find(name);
@@ -79,8 +71,7 @@ protected:
     }
 
     ce::testing::TemporaryFolder home_;
-    testsupport::ChildProcess server_;
-    std::string display_;
+    testsupport::XvfbDisplay display_;
     std::string window_;
     std::map<std::string, std::pair<int, int>> layout_;
 };

@@ -12,6 +12,7 @@
 #include "tests/app/player_process.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace xvfbtest {
 
@@ -24,34 +25,25 @@ inline constexpr int kTitleOkY = 13;
 class PlayerUnderXvfb : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
-        }
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
         ASSERT_TRUE(home_.Valid());
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
     }
 
     // Starts the player on no paths with more environment entries, waits for its first state and
     // focuses its window.
     bool StartPlayer(const std::vector<std::string>& environment = {}) {
-        std::vector<std::string> variables{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"};
+        std::vector<std::string> variables{display_.Variable(), "SDL_VIDEODRIVER=x11"};
         variables.insert(variables.end(), environment.begin(), environment.end());
         if (!player_.Start(home_.Native(), {}, variables)) return false;
         if (!player_.WaitFor([](const std::string& line) { return line.starts_with("{\"state\""); })) return false;
-        testsupport::ChildProcess search;
-        if (!search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_})) return false;
-        const std::optional<std::string> window = search.ReadLine(20s);
+        const std::optional<std::string> window = display_.FindWindow("Tavorin");
         if (!window) return false;
         window_ = *window;
         return Xdo("windowfocus --sync " + window_);
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
     bool Keys(const std::string& keys) const {
         return Xdo("windowfocus --sync " + window_ + " key --delay 100 " + keys);
     }
@@ -65,9 +57,8 @@ protected:
     bool Quit() { return Keys("ctrl+q") && player_.Child().Wait(10s) == 0; }
 
     ce::testing::TemporaryFolder home_;
-    testsupport::ChildProcess server_;
+    testsupport::XvfbDisplay display_;
     playertest::PlayerProcess player_;
-    std::string display_;
     std::string window_;
 };
 
