@@ -6,6 +6,9 @@
 #include "lyrics/lyrics_view_offsets.h"
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
+#include "prefs/options/display_wake.h"
+#include "prefs/options/options_sheet.h"
+#include "prefs/sleep_timer/sleep_timer_dialog.h"
 #include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
@@ -21,6 +24,7 @@ void MainWindow::OnCreate() {
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+    StartDisplayPower();
     lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
         Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
     lyricsSearch_->Create();
@@ -30,18 +34,29 @@ void MainWindow::OnCreate() {
 
 void MainWindow::OnClose() {
     if (hotKeys_ != nullptr && ce::IsWindowEnabled(Handle())) hotKeys_->Release();
+    StopDisplayPower();
     PlayerWindow::OnClose();
 }
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+    NoteActivity(message, lParam);
     if (message == MprisPeer::kRequestsMessage && mpris_ != nullptr) {
         mpris_->HandleRequests();
+        return 0;
+    }
+    // The cover of the dark display takes the activation without the player giving up its keys.
+    if (message == ce::WM_ACTIVATE && DisplayCover() != nullptr &&
+        reinterpret_cast<ce::HWND>(lParam) == DisplayCover()) {
         return 0;
     }
     if (hotKeys_ != nullptr) {
         if (const auto answer = RouteMenuAndKeyMessage(
                 *menus_, *hotKeys_, FullSettings().bookmarks, [this] { return MarkState(); }, message, wParam,
                 lParam)) {
+            if (message == ce::WM_HOTKEY && *answer == 1 && !displayOn_) {
+                LightDisplay();
+                CheckDisplay();
+            }
             return *answer;
         }
         if (const auto answer = RoutePanePointer(message, {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
@@ -160,6 +175,14 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         hotKeys_->OnNoticeTimer();
         return;
     }
+    if (id == kTimerDisplayAutoOff) {
+        CheckAutoOff();
+        return;
+    }
+    if (id == kTimerDisplayCheck) {
+        CheckDisplay();
+        return;
+    }
     if (id == kTimerLyricsLine) {
         TickLyrics();
         return;
@@ -250,12 +273,27 @@ void MainWindow::RunSelectedPlay(bool stopPlaying) {
     }
 }
 
+void MainWindow::OpenOptions() {
+    // The sheet is the main window's own: bound keys must not act behind it, and the keys page
+    // claims the keys it captures.
+    hotKeys_->Release();
+    const bool confirmed = ShowOptions(Handle(), FullSettings(), Engine());
+    hotKeys_->Claim();
+    if (!confirmed) return;
+    ApplyChangedOptions();
+    LayoutLyrics();
+    lyricsView_->RefreshLyrics();
+    playlistControl_->Refresh();
+}
+
+void MainWindow::OpenSleepTimer() {
+    if (ShowSleepTimer(Handle(), Settings())) StartOrStopSleepTimer();
+}
+
 // Their dialogs and devices come later; until then the status line says so.
-void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
 
 bool MainWindow::TakeDialogMessage(ce::MSG* message) {

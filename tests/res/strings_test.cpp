@@ -138,15 +138,19 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     for (std::uint16_t id = 0; id < 0xFFFF; ++id) {
         if (ce::FindString(id)) ids.push_back(id);
     }
-    // Texts of our own besides: the notice of a command whose dialog is not there yet, the preset
-    // list's heading and the lyrics providers' names.
-    EXPECT_NE(ce::FindString(kStringNotAvailableYet), nullptr);
-    EXPECT_NE(ce::FindString(kStringPresetNameColumn), nullptr);
+    // Texts of our own besides: the notice of a command whose dialog is not there yet, and the
+    // options' key names and notices, the preset list's heading and the lyrics providers' names.
+    const std::uint16_t ownTexts[] = {kStringNotAvailableYet, kStringKeyColumn,        kStringKeyNameAction,
+                                      kStringKeyNameLeft,     kStringKeyNameUp,        kStringKeyNameRight,
+                                      kStringKeyNameDown,     kStringKeyNameButton,    kStringKeyNameRemote,
+                                      kStringKeyNameOther,    kStringOptionsAfterStop, kStringSleepStoppedNoSuspend,
+                                      kStringPresetNameColumn};
+    for (const std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
     for (std::uint16_t index = 0; index < kLyricsProviderNameCount; ++index) {
         EXPECT_NE(ce::FindString(kStringLyricsProviderFirst + index), nullptr) << index;
     }
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
-                              kAlignmentNameCount + 2 + kLyricsProviderNameCount);
+                              kAlignmentNameCount + std::size(ownTexts) + kLyricsProviderNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }
