@@ -28,6 +28,8 @@ void MainWindow::OnCreate() {
     lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
         Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
     lyricsSearch_->Create();
+    MprisPlayer& player = *this;
+    mpris_ = std::make_unique<MprisPeer>(Handle(), player);
 }
 
 void MainWindow::OnClose() {
@@ -38,6 +40,10 @@ void MainWindow::OnClose() {
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     NoteActivity(message, lParam);
+    if (message == MprisPeer::kRequestsMessage && mpris_ != nullptr) {
+        mpris_->HandleRequests();
+        return 0;
+    }
     // The cover of the dark display takes the activation without the player giving up its keys.
     if (message == ce::WM_ACTIVATE && DisplayCover() != nullptr &&
         reinterpret_cast<ce::HWND>(lParam) == DisplayCover()) {
@@ -185,6 +191,13 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         TickLyrics();
     }
     PlayerWindow::OnTimer(id);
+    // Also catches what changed without a command (the volume, lyrics, a user's seek).
+    if (id == kTimerPosition && mpris_ != nullptr) mpris_->Refresh();
+}
+
+void MainWindow::OnSeek() {
+    TickLyrics();
+    if (mpris_ != nullptr) mpris_->NoteSeek();
 }
 
 void MainWindow::TickLyrics() {
@@ -199,11 +212,12 @@ void MainWindow::OnLyricsLoaded() {
 void MainWindow::OnEngineState(int state, bool failure) {
     PlayerWindow::OnEngineState(state, failure);
     TickLyrics();
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {
-    if (lyricsView_ != nullptr && RunMainCommand(command, *this)) return;
-    PlayerWindow::OnCommand(command);
+    if (lyricsView_ == nullptr || !RunMainCommand(command, *this)) PlayerWindow::OnCommand(command);
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::LyricsCommand(std::uint16_t command) {

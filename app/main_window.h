@@ -1,11 +1,13 @@
 // The window the program makes: the player window with the lyrics view beside its panel, the
 // soft-key menu bar and its popups, the main window's own commands (run before the player
-// window's), the hot keys, claimed while the player is active, and the playlist control.
+// window's), the hot keys, claimed while the player is active, the playlist control, and the
+// player's peer on the session bus.
 #pragma once
 
 #include <memory>
 
 #include "app/player_window.h"
+#include "desktop/mpris/mpris_peer.h"
 #include "lyrics/hot_key_claims.h"
 #include "lyrics/lyrics_view.h"
 #include "lyrics/main_commands.h"
@@ -19,7 +21,7 @@
 inline constexpr ce::UINT_PTR kTimerDisplayAutoOff = 10;
 inline constexpr ce::UINT_PTR kTimerDisplayCheck = 11;
 
-class MainWindow : public PlayerWindow, private MainCommandTarget {
+class MainWindow : public PlayerWindow, private MainCommandTarget, private MprisPlayer {
 public:
     using PlayerWindow::PlayerWindow;
     ~MainWindow() override;
@@ -48,7 +50,7 @@ protected:
     void OnRealOpen(bool url, bool opened) override;
     void OnCurrentEntry() override;
     void OnPlayStarting() override;
-    void OnSeek() override { TickLyrics(); }
+    void OnSeek() override;
     void OnLyricsLoaded() override;
     void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
@@ -105,6 +107,14 @@ private:
     // The current entry's lyrics read again and shown at the position.
     void ReloadLyrics();
 
+    // MprisPlayer (main_window_mpris.cpp).
+    MprisState CurrentState() override;
+    void RunCommand(std::uint16_t command) override;
+    void SeekToPosition(std::int32_t ms) override;
+    void OpenLocation(const std::u16string& location) override;
+    void SetVolume(double level) override;
+    void Raise() override;
+
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
@@ -113,4 +123,5 @@ private:
     bool displayOn_ = true;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
     std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
+    std::unique_ptr<MprisPeer> mpris_;
 };
