@@ -77,3 +77,9 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
+
+// Said in the status line by the bookmark commands.
+inline constexpr std::uint16_t kStringBookmarkAdded = 360;
+inline constexpr std::uint16_t kStringBookmarksFull = 361;
+inline constexpr std::uint16_t kStringBookmarkMissing = 362;
+inline constexpr std::uint16_t kStringNothingToBookmark = 363;

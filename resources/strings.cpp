@@ -37,6 +37,10 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 1, u"По центру"},
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
     {kStringNotAvailableYet, u"Эта функция пока недоступна"},
+    {kStringBookmarkAdded, u"Закладка добавлена"},
+    {kStringBookmarksFull, u"Все восемь закладок заняты"},
+    {kStringBookmarkMissing, u"Закладка не найдена"},
+    {kStringNothingToBookmark, u"Нет трека для закладки"},
     // Texts of the host layer (platform/res/host_strings.h).
     {ce::kStringOk, u"ОК"},
     {ce::kStringCancel, u"Отмена"},
