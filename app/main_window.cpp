@@ -5,6 +5,10 @@
 
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
+#include "prefs/about/about_box.h"
+#include "prefs/bookmarks/bookmark_manager.h"
+#include "prefs/bookmarks/bookmark_open.h"
+#include "prefs/bookmarks/bookmark_slots.h"
 #include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
@@ -22,6 +26,7 @@ void MainWindow::OnCreate() {
 }
 
 void MainWindow::OnClose() {
+    if (playlistEditor_ != nullptr) playlistEditor_->CloseEditor();
     if (hotKeys_ != nullptr && ce::IsWindowEnabled(Handle())) hotKeys_->Release();
     PlayerWindow::OnClose();
 }
@@ -165,13 +170,47 @@ void MainWindow::RunSelectedPlay(bool stopPlaying) {
 
 // Their dialogs and devices come later; until then the status line says so.
 void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::DownloadLyricsForSelection() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::OpenLyricsEditor() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
+
+// A bookmark that gives no entry leaves the playlist as it was.
+void MainWindow::OpenBookmark(int slot) {
+    const auto& path = FullSettings().bookmarks[slot];
+    if (!path || !ReplaceWithBookmark(Entries(), *path)) {
+        ShowNotice(kStringBookmarkMissing);
+        return;
+    }
+    if (const std::int32_t position = FullSettings().bookmarkPositions[slot]; position > 0) Seek(position);
+}
+
+void MainWindow::BookmarkCurrentPosition() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (entry == nullptr) {
+        ShowNotice(kStringNothingToBookmark);
+        return;
+    }
+    const std::u16string_view path = ce::WideView(entry->path);
+    const std::int32_t position = Playlist::IsUrl(path) ? 0 : mapGetPosition(Engine());
+    ShowNotice(AddBookmark(FullSettings(), path, position) != -1 ? kStringBookmarkAdded : kStringBookmarksFull);
+}
+
+void MainWindow::ManageBookmarks() { ::ManageBookmarks(Handle(), FullSettings(), {}); }
+
+void MainWindow::ShowAboutBox() { ShowAbout(Handle(), Engine()); }
+
+void MainWindow::EditPlaylist() {
+    if (playlistEditor_ == nullptr)
+        playlistEditor_ = std::make_unique<PlaylistEditor>(Entries(), static_cast<PlaylistEditorHost&>(*this));
+    playlistEditor_->Run(Handle());
+}
+
+// The file chooser and the save form come with their own dialogs; until then the status line
+// says so.
+void MainWindow::AddFiles(ce::HWND) { ShowNotice(kStringNotAvailableYet); }
+void MainWindow::SavePlaylistAs(ce::HWND) { ShowNotice(kStringNotAvailableYet); }
 
 void MainWindow::ClearLyrics() {
     if (lyricsView_ != nullptr) {
@@ -191,6 +230,7 @@ void MainWindow::OnRealOpen(bool url, bool opened) {
 }
 
 void MainWindow::OnCurrentEntry() {
+    if (playlistEditor_ != nullptr) playlistEditor_->SetCurrentRow(Entries().CurrentIndex());
     if (playlistControl_ == nullptr) return;
     playlistControl_->Refresh();
     playlistControl_->ShowCurrent();

@@ -11,8 +11,9 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/playlist_editor/playlist_editor.h"
 
-class MainWindow : public PlayerWindow, private MainCommandTarget {
+class MainWindow : public PlayerWindow, private MainCommandTarget, private PlaylistEditorHost {
 public:
     using PlayerWindow::PlayerWindow;
     ~MainWindow() override;
@@ -63,13 +64,23 @@ private:
     void ToggleHoldDisplay() override;
     void DownloadLyricsForSelection() override;
     void ManageBookmarks() override;
+    void BookmarkCurrentPosition() override;
+    void ShowAboutBox() override;
+    void EditPlaylist() override;
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
     void RunSelectedPlay(bool stopPlaying);
 
+    // PlaylistEditorHost.
+    void PlayEntry(int index) override { Play(index); }
+    void AddFiles(ce::HWND owner) override;
+    void SavePlaylistAs(ce::HWND owner) override;
+
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    // Made by the first 40015, kept until the window goes.
+    std::unique_ptr<PlaylistEditor> playlistEditor_;
 };
