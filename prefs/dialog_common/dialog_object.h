@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/controls/common_controls.h"
 #include "platform/shell/dialog_setup.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "prefs/dialog_common/dialog_look.h"
@@ -32,9 +33,10 @@ inline void SetUpFullScreen(ce::HWND dialog) {
 }
 
 // Runs template templateId modally over owner with object; the EndDialog value, -1 when the
-// dialog could not be made.
+// dialog could not be made. The controls' classes are registered first.
 template <typename Dialog>
 ce::INT_PTR RunDialog(std::uint16_t templateId, ce::HWND owner, Dialog& object) {
+    if (!ce::InitCommonControls()) return -1;
     return ce::DialogBoxParam(nullptr, templateId, owner, &DialogObjectProcedure<Dialog>,
                               reinterpret_cast<ce::LPARAM>(&object));
 }
