@@ -24,7 +24,7 @@ inline constexpr std::uint16_t kStringHoldOff = 40095;
 // The about box's buffer information.
 inline constexpr std::uint16_t kStringBufferInformation = 20;
 
-// Labels of the playlist editor's up and down tool buttons.
+// Labels of the playlist editor's up and down tool buttons (they move the selected rows).
 inline constexpr std::uint16_t kStringPlaylistEditorUp = 1004;
 inline constexpr std::uint16_t kStringPlaylistEditorDown = 1006;
 

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr int kToolBarImages = 6;
+// Below this screen width six buttons leave no room for the move buttons' labels, whose arrows
+// then say it alone.
+constexpr int kLabelledBarWidth = 320;
 constexpr int kIconSize = 16;
 
 ce::HIMAGELIST MakeRowImages() {
@@ -80,10 +83,13 @@ void PlaylistEditor::Initialize(ce::HWND dialog) {
 }
 
 void PlaylistEditor::CreateToolBar() {
+    const bool labelled = ce::GetSystemMetrics(ce::SM_CXSCREEN) >= kLabelledBarWidth;
     const ce::TBBUTTON buttons[kToolBarImages] = {
         {0, kCommandPlaylistEditorAddFiles, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
-        {1, kCommandPlaylistEditorMoveUp, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 0},
-        {2, kCommandPlaylistEditorMoveDown, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0, 1},
+        {1, kCommandPlaylistEditorMoveUp, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0,
+         labelled ? 0 : -1},
+        {2, kCommandPlaylistEditorMoveDown, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON | ce::TBSTYLE_AUTOSIZE, 0,
+         labelled ? 1 : -1},
         {3, kCommandPlaylistEditorDelete, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
         {4, kCommandSave, ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1},
         {5, kCommandPlaylistEditorMultiSelect, ce::TBSTATE_ENABLED, ce::TBSTYLE_CHECK, 0, -1},
