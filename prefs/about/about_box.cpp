@@ -20,11 +20,12 @@ public:
     explicit AboutBox(PlayerEngine* engine) : engine_(engine) {}
 
     void Initialize(ce::HWND dialog);
+    void Layout() const;
+    void RunCommand(int command) const;
     ce::INT_PTR Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
 
 private:
     void ShowFigures() const;
-    void Layout() const;
     void Close(ce::INT_PTR result) const;
 
     PlayerEngine* engine_;
@@ -46,16 +47,11 @@ void AboutBox::ShowFigures() const {
 // The text keeps its top-left corner and fills the dialog but for its left margin on each side
 // and at the bottom.
 void AboutBox::Layout() const {
-    const ce::HWND text = ce::GetDlgItem(dialog_, kControlAboutBufferInformation);
-    if (text == nullptr) return;
-    ce::RECT place;
-    ce::GetWindowRect(text, &place);
-    ce::POINT corner{place.left, place.top};
-    ce::ScreenToClient(dialog_, &corner);
-    ce::RECT client;
-    ce::GetClientRect(dialog_, &client);
-    ce::MoveWindow(text, corner.x, corner.y, std::max(0, static_cast<int>(client.right) - 2 * corner.x),
-                   std::max(0, static_cast<int>(client.bottom) - corner.y - corner.x), true);
+    prefs::StretchControl(dialog_, ce::GetDlgItem(dialog_, kControlAboutBufferInformation), true);
+}
+
+void AboutBox::RunCommand(int command) const {
+    if (command == ce::IDOK || command == ce::IDCANCEL) Close(command);
 }
 
 void AboutBox::Close(ce::INT_PTR result) const {
@@ -68,17 +64,6 @@ ce::INT_PTR AboutBox::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lPa
         case ce::WM_TIMER:
             if (wParam == kRefreshTimer) ShowFigures();
             return 1;
-        case ce::WM_SIZE:
-            Layout();
-            return 1;
-        case ce::WM_COMMAND: {
-            const int command = ce::LOWORD(wParam);
-            if (command == ce::IDOK || command == ce::IDCANCEL) {
-                Close(command);
-                return 1;
-            }
-            return 0;
-        }
         default:
             return 0;
     }

@@ -11,7 +11,6 @@
 #include "platform/ui/gesture.h"
 #include "platform/ui/input.h"
 #include "platform/ui/menus/popup_menu.h"
-#include "platform/ui/system_metrics.h"
 #include "prefs/bookmarks/bookmark_slots.h"
 #include "prefs/dialog_common/dialog_object.h"
 #include "prefs/dialog_common/dialog_tool_bar.h"
@@ -33,6 +32,8 @@ public:
         : settings_(settings), chooseFile_(chooseFile) {}
 
     void Initialize(ce::HWND dialog);
+    void Layout() const;
+    void RunCommand(int command);
     ce::INT_PTR Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
 
 private:
@@ -47,8 +48,6 @@ private:
     void Move(int step);
     void Clear();
     void ShowPopup(ce::POINT screenPoint) const;
-    void Layout() const;
-    void RunCommand(int command);
 
     AppSettings& settings_;
     const BookmarkFileChooser& chooseFile_;
@@ -147,17 +146,8 @@ void BookmarkManager::ShowPopup(ce::POINT screenPoint) const {
 // The list fills the dialog below the title; the title column takes what the number leaves.
 void BookmarkManager::Layout() const {
     if (list_ == nullptr) return;
-    ce::RECT place;
-    ce::GetWindowRect(list_, &place);
-    ce::POINT corner{place.left, place.top};
-    ce::ScreenToClient(dialog_, &corner);
-    ce::RECT client;
-    ce::GetClientRect(dialog_, &client);
-    const int width = std::max(0, static_cast<int>(client.right) - 2 * corner.x);
-    ce::MoveWindow(list_, corner.x, corner.y, width, std::max(0, static_cast<int>(client.bottom) - corner.y), true);
-    const int titleWidth = width - ce::ScaleX(kNumberColumnWidth) - ce::GetSystemMetrics(ce::SM_CXVSCROLL) -
-                           2 * ce::GetSystemMetrics(ce::SM_CXBORDER);
-    SendList(ce::LVM_SETCOLUMNWIDTH, 1, std::max(titleWidth, 0));
+    const int width = prefs::StretchControl(dialog_, list_, false);
+    SendList(ce::LVM_SETCOLUMNWIDTH, 1, std::max(prefs::ListRowWidth(width) - ce::ScaleX(kNumberColumnWidth), 0));
 }
 
 void BookmarkManager::RunCommand(int command) {
@@ -185,12 +175,6 @@ void BookmarkManager::RunCommand(int command) {
 
 ce::INT_PTR BookmarkManager::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     switch (message) {
-        case ce::WM_SIZE:
-            Layout();
-            return 1;
-        case ce::WM_COMMAND:
-            RunCommand(ce::LOWORD(wParam));
-            return 1;
         case ce::WM_NOTIFY: {
             const auto* header = reinterpret_cast<const ce::NMHDR*>(lParam);
             if (header->hwndFrom == list_ && header->code == ce::GN_CONTEXTMENU) {

@@ -53,4 +53,22 @@ std::optional<ce::INT_PTR> DialogLookMessage(ce::HWND dialog, ce::UINT message, 
     }
 }
 
+int StretchControl(ce::HWND dialog, ce::HWND control, bool bottomMargin) {
+    if (control == nullptr) return 0;
+    ce::RECT place;
+    ce::GetWindowRect(control, &place);
+    ce::POINT corner{place.left, place.top};
+    ce::ScreenToClient(dialog, &corner);
+    ce::RECT client;
+    ce::GetClientRect(dialog, &client);
+    const int width = std::max(0, static_cast<int>(client.right) - 2 * corner.x);
+    const int height = std::max(0, static_cast<int>(client.bottom) - corner.y - (bottomMargin ? corner.x : 0));
+    ce::MoveWindow(control, corner.x, corner.y, width, height, true);
+    return width;
+}
+
+int ListRowWidth(int listWidth) {
+    return std::max(0, listWidth - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER));
+}
+
 }  // namespace prefs

@@ -11,8 +11,9 @@
 
 namespace prefs {
 
-// The object gets WM_INITDIALOG as Initialize(dialog) and every later message the look leaves as
-// Handle(message, wParam, lParam), whose answer is the procedure's.
+// The object gets WM_INITDIALOG as Initialize(dialog), WM_SIZE as Layout(), WM_COMMAND as
+// RunCommand(id), and every other message the look leaves as Handle(message, wParam, lParam),
+// whose answer is the procedure's.
 template <typename Dialog>
 ce::INT_PTR DialogObjectProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     if (message == ce::WM_INITDIALOG) {
@@ -23,7 +24,16 @@ ce::INT_PTR DialogObjectProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM 
     auto* object = reinterpret_cast<Dialog*>(ce::GetWindowLongPtr(dialog, ce::DWLP_USER));
     if (object == nullptr) return 0;
     if (const auto answer = DialogLookMessage(dialog, message, wParam, lParam)) return *answer;
-    return object->Handle(message, wParam, lParam);
+    switch (message) {
+        case ce::WM_SIZE:
+            object->Layout();
+            return 1;
+        case ce::WM_COMMAND:
+            object->RunCommand(ce::LOWORD(wParam));
+            return 1;
+        default:
+            return object->Handle(message, wParam, lParam);
+    }
 }
 
 // Sizes dialog below the task bar, with the title-bar OK, as every full-screen dialog starts.

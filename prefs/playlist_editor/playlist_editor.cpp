@@ -108,27 +108,19 @@ void PlaylistEditor::CreateToolBar() {
 // The Cancel button keeps its size and top 2 pixels from the right; the list keeps its corner and
 // fills the rest but for its left margin; the column fills the list beside its scroll bar.
 void PlaylistEditor::Layout() const {
-    ce::RECT client;
-    ce::GetClientRect(dialog_, &client);
-    const auto placeOf = [this](ce::HWND control) {
+    if (const ce::HWND cancel = ce::GetDlgItem(dialog_, ce::IDCANCEL)) {
+        ce::RECT client;
+        ce::GetClientRect(dialog_, &client);
         ce::RECT place;
-        ce::GetWindowRect(control, &place);
+        ce::GetWindowRect(cancel, &place);
         ce::POINT corner{place.left, place.top};
         ce::ScreenToClient(dialog_, &corner);
-        return ce::RECT{corner.x, corner.y, corner.x + place.right - place.left, corner.y + place.bottom - place.top};
-    };
-    if (const ce::HWND cancel = ce::GetDlgItem(dialog_, ce::IDCANCEL)) {
-        const ce::RECT place = placeOf(cancel);
         const int width = place.right - place.left;
-        ce::MoveWindow(cancel, client.right - 2 - width, place.top, width, place.bottom - place.top, true);
+        ce::MoveWindow(cancel, client.right - 2 - width, corner.y, width, place.bottom - place.top, true);
     }
     if (list_ == nullptr) return;
-    const ce::RECT place = placeOf(list_);
-    const int width = std::max(0, static_cast<int>(client.right) - 2 * place.left);
-    ce::MoveWindow(list_, place.left, place.top, width,
-                   std::max(0, static_cast<int>(client.bottom) - place.top - place.left), true);
-    const int column = width - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER);
-    SendList(ce::LVM_SETCOLUMNWIDTH, 0, std::max(column, 0));
+    const int width = prefs::StretchControl(dialog_, list_, true);
+    SendList(ce::LVM_SETCOLUMNWIDTH, 0, prefs::ListRowWidth(width));
 }
 
 void PlaylistEditor::RunCommand(int command) {
@@ -227,12 +219,6 @@ ce::INT_PTR PlaylistEditor::Notify(const ce::NMHDR& header) {
 
 ce::INT_PTR PlaylistEditor::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
     switch (message) {
-        case ce::WM_SIZE:
-            Layout();
-            return 1;
-        case ce::WM_COMMAND:
-            RunCommand(ce::LOWORD(wParam));
-            return 1;
         case ce::WM_NOTIFY:
             return Notify(*reinterpret_cast<const ce::NMHDR*>(lParam));
         case ce::WM_MOUSEMOVE:

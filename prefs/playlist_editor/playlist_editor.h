@@ -46,6 +46,8 @@ public:
 
     // The dialog's messages (prefs::DialogObjectProcedure).
     void Initialize(ce::HWND dialog);
+    void Layout() const;
+    void RunCommand(int command);
     ce::INT_PTR Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
 
 private:
@@ -53,8 +55,6 @@ private:
         return ce::SendMessage(list_, message, wParam, lParam);
     }
     void CreateToolBar();
-    void Layout() const;
-    void RunCommand(int command);
     ce::INT_PTR Notify(const ce::NMHDR& header);
     void OnKey(int key);
     void ShowContextMenu(ce::POINT screenPoint);

@@ -2,12 +2,12 @@
 // TAVORIN_SCREENSHOT_FOLDER.
 #include "prefs/bookmarks/bookmark_manager.h"
 #include "resources/control_ids.h"
-#include "tests/prefs/dialog_common/dialog_screenshot.h"
+#include "tests/app/screenshot_fixture.h"
 #include "tests/prefs/dialog_common/dialog_steps.h"
 
 namespace {
 
-class BookmarkManagerScreenshot : public dialogtest::DialogScreenshotTest {};
+class BookmarkManagerScreenshot : public playertest::ScreenshotTest {};
 
 TEST_P(BookmarkManagerScreenshot, RowsAndToolBarAreDrawn) {
     MainWindow& window = Open();
@@ -24,6 +24,6 @@ TEST_P(BookmarkManagerScreenshot, RowsAndToolBarAreDrawn) {
                                  }}});
 }
 
-TAVORIN_DIALOG_SCREENS(BookmarkManagerScreenshot);
+TAVORIN_DEVICE_SCREENS(BookmarkManagerScreenshot);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Test support for the dialogs' screenshots: the player window on each device screen with the
-// shell's bars, and the screen written as a PNG (to TAVORIN_SCREENSHOT_FOLDER when it is set).
+// The player window on each device screen with the shell's bars, for tests that look at what is
+// drawn: the screen written as a PNG, to TAVORIN_SCREENSHOT_FOLDER when it is set.
 #pragma once
 
 #include <cairo.h>
@@ -13,7 +13,7 @@
 #include "tests/app/player_fixture.h"
 #include "tests/support/drawn_share.h"
 
-namespace dialogtest {
+namespace playertest {
 
 struct DeviceScreen {
     int width;
@@ -21,9 +21,10 @@ struct DeviceScreen {
     int dpi;
 };
 
-class DialogScreenshotTest : public playertest::PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
+class ScreenshotTest : public PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
 protected:
     ce::ScreenOptions Screen() const override { return {GetParam().width, GetParam().height, GetParam().dpi, 1}; }
+    // The task bar above the player, as the program shows it.
     void SetUp() override {
         PlayerTest::SetUp();
         ASSERT_TRUE(ce::StartShell(&host_));
@@ -33,7 +34,8 @@ protected:
         PlayerTest::TearDown();
     }
 
-    // The screen as name_<W>x<H>.png; the caller destroys the image.
+    // The screen as a PNG named name_<W>x<H>.png, in the screenshot folder when one is set; the
+    // caller destroys the image.
     cairo_surface_t* Shoot(const std::string& name) {
         const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
         const std::string path = std::string(shots != nullptr ? shots : folder_.Native().c_str()) + "/" + name + "_" +
@@ -42,10 +44,10 @@ protected:
         return cairo_image_surface_create_from_png(path.c_str());
     }
 
-    // How much of the control's screen rectangle is drawn in image.
-    static double DrawnShareOf(cairo_surface_t* image, ce::HWND control) {
+    // How much of a window's screen rectangle is drawn in image.
+    static double DrawnShareOf(cairo_surface_t* image, ce::HWND window) {
         ce::RECT rect;
-        ce::GetWindowRect(control, &rect);
+        ce::GetWindowRect(window, &rect);
         return testsupport::DrawnShare(image, rect.left, rect.top, rect.right, rect.bottom);
     }
 
@@ -56,10 +58,11 @@ inline std::string ScreenName(const ::testing::TestParamInfo<DeviceScreen>& info
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-}  // namespace dialogtest
+}  // namespace playertest
 
-#define TAVORIN_DIALOG_SCREENS(Suite)                                                                       \
-    INSTANTIATE_TEST_SUITE_P(Screens, Suite,                                                                \
-                             ::testing::Values(dialogtest::DeviceScreen{480, 640, 192},                    \
-                                               dialogtest::DeviceScreen{240, 320, 96}),                    \
-                             dialogtest::ScreenName)
+// Runs a ScreenshotTest suite at 480 x 640 / 192 dpi and 240 x 320 / 96 dpi.
+#define TAVORIN_DEVICE_SCREENS(Suite)                                                                       \
+    INSTANTIATE_TEST_SUITE_P(                                                                               \
+        Screens, Suite,                                                                                     \
+        ::testing::Values(playertest::DeviceScreen{480, 640, 192}, playertest::DeviceScreen{240, 320, 96}), \
+        playertest::ScreenName)
