@@ -54,6 +54,7 @@ PlaylistEditor::~PlaylistEditor() {
 
 void PlaylistEditor::Run(ce::HWND owner) {
     if (dialog_ != nullptr) return;
+    closing_ = false;
     prefs::RunDialog(kDialogPlaylistEditor, owner, *this);
     dialog_ = nullptr;
     list_ = nullptr;
@@ -61,7 +62,8 @@ void PlaylistEditor::Run(ce::HWND owner) {
 }
 
 void PlaylistEditor::CloseEditor() {
-    if (dialog_ == nullptr) return;
+    if (dialog_ == nullptr || closing_) return;
+    closing_ = true;
     EndDrag();
     SetMultiSelect(false);
     if (menuBar_ != nullptr) ce::DestroyWindow(menuBar_);
@@ -124,6 +126,7 @@ void PlaylistEditor::Layout() const {
 }
 
 void PlaylistEditor::RunCommand(int command) {
+    if (closing_) return;
     switch (command) {
         case ce::IDOK:
         case kCommandPlayPauseSelected:
@@ -187,7 +190,7 @@ void PlaylistEditor::ShowContextMenu(ce::POINT screenPoint) {
 }
 
 ce::INT_PTR PlaylistEditor::Notify(const ce::NMHDR& header) {
-    if (header.hwndFrom != list_) return 0;
+    if (header.hwndFrom != list_ || closing_) return 0;
     switch (header.code) {
         case ce::GN_CONTEXTMENU:
             ShowContextMenu(reinterpret_cast<const ce::NMRGINFO&>(header).ptAction);

@@ -93,4 +93,6 @@ private:
     int dragRow_ = -1;
     // Set while the editor changes rows itself, so that their notices change nothing back.
     bool editing_ = false;
+    // From the close until the dialog is gone: a second Enter or tap plays nothing again.
+    bool closing_ = false;
 };

@@ -31,8 +31,15 @@ std::vector<int> PlaylistEditor::SelectedRows() const {
 void PlaylistEditor::ShowRow(int row, bool insert) const {
     std::u16string name;
     playlist_.DisplayName(row, name);
-    ce::LVITEM item{ce::LVIF_TEXT | ce::LVIF_IMAGE,          row, 0, 0, 0, name.data(), 0,
-                    row == playlist_.CurrentIndex() ? 1 : 0, 0};
+    // A row inserted in multi-select mode comes with its empty check box.
+    const bool box = insert && multiSelect_;
+    ce::LVITEM item{};
+    item.mask = ce::LVIF_TEXT | ce::LVIF_IMAGE | (box ? ce::LVIF_STATE : 0u);
+    item.iItem = row;
+    item.state = box ? kUnchecked : 0u;
+    item.stateMask = box ? ce::LVIS_STATEIMAGEMASK : 0u;
+    item.pszText = name.data();
+    item.iImage = row == playlist_.CurrentIndex() ? 1 : 0;
     SendList(insert ? ce::LVM_INSERTITEM : ce::LVM_SETITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
 }
 
