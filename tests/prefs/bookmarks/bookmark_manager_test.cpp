@@ -106,4 +106,17 @@ TEST_F(BookmarkManagerTest, CommandsMoveClearAndFillTheSelectedSlotInPlace) {
     EXPECT_EQ(loaded.bookmarks, settings_->bookmarks);
 }
 
+TEST_F(BookmarkManagerTest, MainWindowCommandRunsTheManagerOnTheWindowsOwnSlots) {
+    MainWindow& window = Open();
+    window.Settings().bookmarks[0] = u"/music/a.mp3";
+    window.Settings().bookmarkPositions[0] = 9000;
+    dialogtest::RunDialogSteps(window.Handle(), [&] { Command(kCommandBookmarkManager); }, {Then([&](ce::HWND dialog) {
+                                   ASSERT_NE(List(dialog), nullptr);
+                                   SendCommand(dialog, kCommandBookmarkDown);
+                                   SendCommand(dialog, ce::IDOK);
+                               })});
+    EXPECT_EQ(window.Settings().bookmarks[1], u"/music/a.mp3");
+    EXPECT_EQ(window.Settings().bookmarkPositions[1], 9000) << "the position moves with its slot";
+}
+
 }  // namespace
