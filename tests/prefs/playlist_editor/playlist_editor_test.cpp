@@ -208,7 +208,7 @@ TEST_F(PlaylistEditorTest, MultiSelectModeChecksEachTappedRowAndEndsWithTheDialo
     EXPECT_FALSE(checkBoxesAgain) << "the mode ended with the dialog";
 }
 
-TEST_F(PlaylistEditorTest, DraggingMovesTheSelectionOneRowPerStepAndAtTheTopEdge) {
+TEST_F(PlaylistEditorTest, DraggingMovesTheSelectionRowByRowWithItsEntry) {
     OpenWith({"alpha", "bravo", "charlie", "delta", "echo"});
     Texts afterDrag;
     Rows selected;
@@ -234,6 +234,46 @@ TEST_F(PlaylistEditorTest, DraggingMovesTheSelectionOneRowPerStepAndAtTheTopEdge
     EXPECT_EQ(afterDrag, (Texts{u"delta", u"alpha", u"bravo", u"charlie", u"echo"}));
     EXPECT_EQ(selected, Rows{0});
     EXPECT_EQ(Names(), afterDrag);
+}
+
+TEST_F(PlaylistEditorTest, DragAtTheTopEdgeScrollsAndMovesOneRowPerMove) {
+    MainWindow& window = OpenWith({"alpha"});
+    for (int station = 1; station < 30; ++station) {
+        window.Entries().AddFile(u"http://radio.example/" + ce::FromUtf8(std::to_string(station)));
+    }
+    int topBefore = -1, topAfter = -1;
+    Rows selected;
+    Edit({Then([&](ce::HWND dialog) {
+              const ce::HWND list = List(dialog);
+              ce::SendMessage(list, ce::LVM_ENSUREVISIBLE, 29, 0);
+              topBefore = static_cast<int>(ce::SendMessage(list, ce::LVM_GETTOPINDEX, 0, 0));
+              Select(dialog, {topBefore + 2});
+              const ce::POINT start = RowPoint(dialog, topBefore + 2);
+              ce::HostMouseButton(ce::MouseButton::kLeft, true, start);
+              ce::HostMouseMove({start.x, start.y + ce::HoldTolerance() + 2});
+          }),
+          Then([&](ce::HWND dialog) {
+              ce::RECT client;
+              ce::GetClientRect(List(dialog), &client);
+              for (int move = 0; move < 3; ++move) {
+                  ce::POINT edge{client.right / 2, 1 + move % 2};
+                  ce::ClientToScreen(List(dialog), &edge);
+                  ce::HostMouseMove(edge);
+              }
+          }),
+          Then([&](ce::HWND dialog) {
+              ce::POINT edge{0, 0};
+              ce::ClientToScreen(List(dialog), &edge);
+              ce::HostMouseButton(ce::MouseButton::kLeft, false, edge);
+          }),
+          Then([&](ce::HWND dialog) {
+              topAfter = static_cast<int>(ce::SendMessage(List(dialog), ce::LVM_GETTOPINDEX, 0, 0));
+              selected = SelectedRows(List(dialog));
+              SendCommand(dialog, ce::IDCANCEL);
+          })});
+    ASSERT_GT(topBefore, 3) << "the list was scrolled down";
+    EXPECT_EQ(topAfter, topBefore - 3) << "one row up per move";
+    EXPECT_EQ(selected, Rows{topBefore - 1}) << "the selection one row up per move, past the first visible row";
 }
 
 }  // namespace
