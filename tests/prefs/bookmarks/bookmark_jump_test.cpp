@@ -26,10 +26,11 @@ protected:
 
     // Closes the window as the user does, which saves the settings, and opens a new one.
     MainWindow& Restart() {
-        ce::SendMessage(window_->Handle(), ce::WM_CLOSE, 0, 0);
+        const ce::HWND closing = window_->Handle();
+        window_ = nullptr;  // the object goes with its window
+        ce::SendMessage(closing, ce::WM_CLOSE, 0, 0);
         Pump();
-        EXPECT_FALSE(ce::IsWindow(window_->Handle()));
-        window_ = nullptr;
+        EXPECT_FALSE(ce::IsWindow(closing));
         return Open();
     }
 };
