@@ -112,7 +112,6 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         return;
     }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
-        playlistControl_->Refresh();  // entries added without a redraw of the panel
         if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
     }
     PlayerWindow::OnTimer(id);
@@ -129,6 +128,13 @@ void MainWindow::LyricsCommand(std::uint16_t command) {
         lyricsView_->OnCommand(command, {mapGetPosition(engine), mapGetDuration(engine), mapGetState(engine)});
     if (result.seek) Seek(*result.seek);
     if (result.relayout) LayoutLyrics();
+    ShowStateFaces();
+}
+
+std::optional<int> MainWindow::StateFace(int index) {
+    if (index != 2 || lyricsView_ == nullptr) return PlayerWindow::StateFace(index);
+    const AbMarks& marks = lyricsView_->Marks();
+    return !marks.IsSet() ? 0 : marks.B() < 0 ? 1 : 2;
 }
 
 void MainWindow::RequestClose() { ce::PostMessage(Handle(), ce::WM_CLOSE, 0, 0); }
@@ -137,8 +143,8 @@ void MainWindow::DeleteAllEntries() { playlistControl_->DeleteAll(); }
 
 void MainWindow::SortByCommand(int key) { playlistControl_->Sort(static_cast<PlaylistSortKey>(key)); }
 
-void MainWindow::Redraw(PlaylistRedraw part) {
-    PlayerWindow::Redraw(part);
+void MainWindow::EntriesChanged(const PlaylistChange& change) {
+    PlayerWindow::EntriesChanged(change);
     if (playlistControl_ != nullptr) playlistControl_->Refresh();
 }
 
@@ -192,7 +198,7 @@ void MainWindow::BookmarkCurrentPosition() {
         ShowNotice(kStringNothingToBookmark);
         return;
     }
-    const std::u16string_view path = ce::WideView(entry->path);
+    const std::u16string& path = entry->path;
     const std::int32_t position = Playlist::IsUrl(path) ? 0 : mapGetPosition(Engine());
     ShowNotice(AddBookmark(FullSettings(), path, position) != -1 ? kStringBookmarkAdded : kStringBookmarksFull);
 }
@@ -237,7 +243,9 @@ void MainWindow::OnCurrentEntry() {
 }
 
 void MainWindow::OnPlayStarting() {
-    if (lyricsView_ != nullptr) lyricsView_->ClearMarks();
+    if (lyricsView_ == nullptr) return;
+    lyricsView_->ClearMarks();
+    ShowStateFaces();
 }
 
 void MainWindow::OnStreamTitle() {

@@ -28,7 +28,7 @@ public:
     PlaylistControl& List() { return *playlistControl_; }
 
     // PlaylistHost: the list's rows follow every change.
-    void Redraw(PlaylistRedraw part) override;
+    void EntriesChanged(const PlaylistChange& change) override;
 
 protected:
     void OnCreate() override;
@@ -41,6 +41,8 @@ protected:
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
     std::uint16_t TitleNotice() override;
+    // The marks button (2) shows none, A, or A and B set.
+    std::optional<int> StateFace(int index) override;
 
 private:
     // Lays the panes out on the screen as it is now and tells the marks where the seek bar is.

@@ -2,6 +2,7 @@
 #include "app/panel_texts.h"
 #include "app/player_window.h"
 #include "platform/audio/wave_out.h"
+#include "prefs/effects/effects_sheet.h"
 #include "resources/command_ids.h"
 #include "resources/string_ids.h"
 
@@ -58,10 +59,12 @@ void PlayerWindow::OnCommand(std::uint16_t command) {
         case kCommandForward:
             Seek(mapGetPosition(engine_) + 5000);
             break;
+        case kCommandEffects:
+            ShowEffects(hwnd_, engine_);
+            break;
         // The dialogs of these commands come later; until then the status line says so.
         case kCommandSavePlaylist:
         case kCommandAddFiles:
-        case kCommandEffects:
         case kCommandOptions:
         case kCommandOpenUrl:
         case kCommandOpenFiles:
@@ -100,8 +103,7 @@ void PlayerWindow::CommandStop() {
     RefreshTime();
     RedrawState();
     RedrawStatusLine();
-    SetButtonState(0, 0);
-    SetButtonState(2, 0);
+    ShowStateFaces();
 }
 
 void PlayerWindow::CommandPrevious() {

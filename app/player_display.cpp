@@ -376,6 +376,21 @@ void PlayerWindow::SetButtonState(int index, int state) {
     RedrawButton(index);
 }
 
+std::optional<int> PlayerWindow::StateFace(int index) {
+    if (index == 0) {
+        const MapState state = mapGetState(engine_);
+        return state == MAP_PLAYING || state == MAP_STARTING ? 1 : 0;
+    }
+    if (index == 2) return 0;
+    return std::nullopt;
+}
+
+void PlayerWindow::ShowStateFaces() {
+    for (int index = 0; index < kSkinButtonCount; ++index) {
+        if (const std::optional<int> face = StateFace(index)) SetButtonState(index, *face);
+    }
+}
+
 void PlayerWindow::RedrawButton(int index) { RedrawRect(skin_->GetButton(index)->rect); }
 
 void PlayerWindow::RedrawButtons(std::uint32_t changed) {

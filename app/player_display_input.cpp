@@ -47,9 +47,12 @@ void PlayerWindow::OnMouseMove(ce::POINT point, bool leftHeld) {
 }
 
 void PlayerWindow::OnLButtonUp(ce::POINT point) {
-    // A multi-state button steps to its next face on release (play to pause, the marks' A, B and
-    // off); the engine's state then sets the play and marks buttons again.
-    const ImageButtonChange change = ReleaseImageButtonsAt(skin_->GetButtons(), point, true);
+    // A button whose face shows a state does not step on release: what its command did decides.
+    std::uint32_t advancing = 0;
+    for (int index = 0; index < kSkinButtonCount; ++index) {
+        if (!StateFace(index)) advancing |= 1u << index;
+    }
+    const ImageButtonChange change = ReleaseImageButtonsAt(skin_->GetButtons(), point, advancing);
     RedrawButtons(change.changed);
     seekDragging_ = false;
     volumeDragging_ = false;
@@ -57,7 +60,10 @@ void PlayerWindow::OnLButtonUp(ce::POINT point) {
     if (change.index != -1) RunButtonCommand(change.index);
 }
 
-void PlayerWindow::RunButtonCommand(int index) { OnCommand(kButtonCommands[index]); }
+void PlayerWindow::RunButtonCommand(int index) {
+    OnCommand(kButtonCommands[index]);
+    ShowStateFaces();  // also when the command could do nothing, as play on an empty list
+}
 
 void PlayerWindow::SeekTo(int x) {
     const ce::RECT& tap = layout_.seekTap;

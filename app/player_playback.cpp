@@ -46,12 +46,12 @@ void PlayerWindow::Close() {
 
 bool PlayerWindow::CurrentIsStream() {
     const PlaylistEntry* entry = playlist_.CurrentEntry();
-    return entry != nullptr && Playlist::IsUrl(ce::WideView(entry->path));
+    return entry != nullptr && Playlist::IsUrl(entry->path);
 }
 
 void PlayerWindow::LoadLyricsOf(int index) {
     const PlaylistEntry* entry = playlist_.Entry(index);
-    if (entry != nullptr && !Playlist::IsUrl(ce::WideView(entry->path))) lyrics_.Load(ce::WideView(entry->path));
+    if (entry != nullptr && !Playlist::IsUrl(entry->path)) lyrics_.Load(entry->path);
 }
 
 bool PlayerWindow::Open(int index) {
@@ -67,8 +67,8 @@ bool PlayerWindow::Open(int index) {
         EndWait();
         return true;
     }
-    const bool url = Playlist::IsUrl(ce::WideView(entry->path));
-    const bool opened = (url ? mapOpenUrl(engine_, entry->path) : mapOpen(engine_, entry->path)) != 0;
+    const bool url = Playlist::IsUrl(entry->path);
+    const bool opened = (url ? mapOpenUrl(engine_, entry->path.c_str()) : mapOpen(engine_, entry->path.c_str())) != 0;
     OnRealOpen(url, opened);
     if (opened) {
         LoadLyricsOf(index);
@@ -131,11 +131,8 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
                 Play(next);
             }
             RedrawState();
-            SetButtonState(0, 0);
-            SetButtonState(2, 0);
             break;
         case MAP_PLAYING:
-            SetButtonState(0, 1);  // the play button offers the pause while playing
             playlist_.TakeEngineInfo(playlist_.CurrentIndex());
             RedrawInfo();
             RedrawTitle();
@@ -150,10 +147,10 @@ void PlayerWindow::OnEngineState(int state, bool failure) {
             RedrawState();
             break;
         default:
-            SetButtonState(0, 0);
             RedrawState();
             break;
     }
+    ShowStateFaces();
 }
 
 void PlayerWindow::OnEngineLevel(int left, int right) {
@@ -161,6 +158,11 @@ void PlayerWindow::OnEngineLevel(int left, int right) {
     peakLeft_ = left;
     peakRight_ = right;
     RedrawPeaks();
+}
+
+void PlayerWindow::EntriesChanged(const PlaylistChange& change) {
+    // The song number shows the list's length.
+    if (change.kind == PlaylistChangeKind::Added || change.kind == PlaylistChangeKind::Removed) RedrawSongNumber();
 }
 
 void PlayerWindow::Redraw(PlaylistRedraw part) {

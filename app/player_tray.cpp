@@ -1,6 +1,7 @@
 // The notification-area icon: minimising with the TrayIcon option hides the window behind it;
 // a tap on it opens the tray menu, a double tap brings the window back.
 #include "app/player_window.h"
+#include "platform/base/dpi.h"
 #include "platform/controls/resource_icon.h"
 #include "platform/res/resources.h"
 #include "platform/shell/notify_icon.h"
@@ -57,9 +58,10 @@ void PlayerWindow::OnTrayNotify(ce::UINT mouseMessage) {
         if (settings_->WindowTopMost != 0) {
             ce::CheckMenuItem(tray, kCommandTopMost, ce::MF_BYCOMMAND | ce::MF_CHECKED);
         }
+        // Standing on the menu bar at every dpi (25 pixels was the bar's height at 96 dpi only).
         const ce::SIZE screen = ce::Screen::Get().Size();
-        ce::TrackPopupMenu(tray, ce::TPM_RIGHTALIGN | ce::TPM_BOTTOMALIGN, screen.cx, screen.cy - 25, 0, hwnd_,
-                           nullptr);
+        ce::TrackPopupMenu(tray, ce::TPM_RIGHTALIGN | ce::TPM_BOTTOMALIGN, screen.cx, screen.cy - ce::ScaleY(25), 0,
+                           hwnd_, nullptr);
     }
     ce::DestroyMenu(menus);
 }

@@ -310,14 +310,17 @@ void PlayerWindow::OnCopyData(const ce::COPYDATASTRUCT* data) {
         anyAccepted = anyAccepted || ce::IsFolder(path) || Playlist::IsAddable(path);
     }
     if (!anyAccepted) return;
-    playlist_.DeleteAll();
-    for (const std::u16string& path : paths) {
-        if (ce::IsFolder(path)) {
-            playlist_.AddFolder(path);
-        } else if (IsPlaylistFile(path)) {
-            LoadPlaylist(playlist_, path);
-        } else {
-            playlist_.AddFile(path);
+    {
+        PlaylistChangeBatch batch(playlist_);
+        playlist_.DeleteAll();
+        for (const std::u16string& path : paths) {
+            if (ce::IsFolder(path)) {
+                playlist_.AddFolder(path);
+            } else if (IsPlaylistFile(path)) {
+                LoadPlaylist(playlist_, path);
+            } else {
+                playlist_.AddFile(path);
+            }
         }
     }
     Play(-1);

@@ -74,8 +74,7 @@ public:
     bool VolumeShown() const { return volumeShown_; }
     bool TrayIconShown() const { return trayIconShown_; }
     int PeakLeft() const { return peakLeft_; }
-    int ButtonState(int index) { return skin_->GetButton(index)->state; }
-    bool ButtonPressed(int index) { return skin_->GetButton(index)->pressed; }
+    const ImageButton& Button(int index) const { return *skin_->GetButton(index); }
     // From now on each paint that changes what the panel shows prints a state line.
     void EnableStateOutput() { stateOutput_ = true; }
 
@@ -85,6 +84,7 @@ public:
     void CloseSource() override { Close(); }
     void Redraw(PlaylistRedraw part) override;
     void ClearLyrics() override { lyrics_.Clear(); }
+    void EntriesChanged(const PlaylistChange& change) override;
     void BeginWait() override;
     void EndWait() override;
 
@@ -108,6 +108,11 @@ protected:
     virtual std::uint16_t TitleNotice() { return 0; }
     // Draws over the panel's elements and buttons, inside update, before the copy to the screen.
     virtual void DrawOverPanel(ce::HDC, const ce::RECT&) {}
+    // The face of a picture button that shows a state: play (0) shows pause while the engine
+    // plays or starts, the marks (2) none here. nullopt for a button its taps advance.
+    virtual std::optional<int> StateFace(int index);
+    // Every button that shows a state takes its face; after anything that may change one.
+    void ShowStateFaces();
 
     MainSettings& FullSettings() { return *settings_; }
     MainSkin& PanelSkin() { return *skin_; }

@@ -48,7 +48,7 @@ best_first=""; best_full=""
 for _ in 1 2 3 4 5; do
     begin=$(now_ms); start_player
     wait_for '"state"'; first=$(( $(now_ms) - begin ))
-    wait_for '"count":20000'; full=$(( $(now_ms) - begin ))
+    wait_for '"entry":0,"count":20000'; full=$(( $(now_ms) - begin ))  # the list read and its first entry open
     stop_player
     [ -z "$best_first" ] || [ "$first" -lt "$best_first" ] && best_first=$first
     [ -z "$best_full" ] || [ "$full" -lt "$best_full" ] && best_full=$full

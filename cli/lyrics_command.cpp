@@ -78,11 +78,13 @@ ExitStatus RunLyricsCommand(int argc, char** argv) {
     TrackLyrics lyrics(track);
     const LyricsDocument& document = lyrics.Document();
     JsonLine summary;
-    if (lyrics.WasRead()) {
+    const bool embedded = document.LoadedFrom() == LyricsDocument::Source::kEmbedded;
+    if (lyrics.WasRead() && !embedded) {
         summary.AddRaw("path", String(document.Path()));
     } else {
         summary.AddNull("path");
     }
+    if (lyrics.WasRead()) summary.Add("source", embedded ? "embedded" : "file");
     // An unread document keeps one empty line for its end marker; it is no line of lyrics.
     summary.Add("loaded", document.IsLoaded())
         .AddRaw("offset", Number(document.Offset()))

@@ -93,7 +93,7 @@ ExitStatus RunPlaylistCommand(int argc, char** argv) {
                 failed = true;
             }
             if (const PlaylistEntry* entry = playlist.Entry(index)) {
-                EntryLine(ce::WideView(entry->path), ce::WideView(entry->playlistTitle)).Print();
+                EntryLine(entry->path, entry->playlistTitle).Print();
             }
         }
     }

@@ -11,8 +11,16 @@
 // Lines of at most 2047 characters (UTF-16 files) or 2047 bytes before conversion (8-bit files),
 // each ending after its first line feed. A file that is empty or ends with a line feed yields a
 // last empty unit, as a line reader's final read returns nothing. A read error ends the text.
-// UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise codePage.
+// UTF-16 (LE or BE) or UTF-8 with a byte order mark, otherwise codePage, detected when it is
+// kLyricsCodePageAutomatic.
 std::vector<std::u16string> ReadTextUnits(ce::File& file, unsigned codePage);
+// The same units of a text already decoded.
+std::vector<std::u16string> SplitTextUnits(std::u16string_view text);
+
+// The lyrics the track's tags carry, into content whose only tag is the end marker: timed lines
+// as they are, a text read as LRC when it has time tags, else as plain text. False when there
+// are none.
+bool ReadEmbedded(std::u16string_view trackPath, LyricsContent& content);
 
 // Both append to content whose only tag is the end marker. ReadLrc leaves the tags in time order,
 // equal times in the file's order, the end marker last.

@@ -1,10 +1,11 @@
-// Splits a lyrics file into the text units its readers work on, decoding UTF-16LE, UTF-8 with a
-// byte order mark, or 8-bit text in the chosen code page.
+// Splits a lyrics file into the text units its readers work on, decoding UTF-16 or UTF-8 with a
+// byte order mark, or 8-bit text in the chosen code page (or the one detected).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "lyrics/lrc_encoding.h"
 #include "lyrics/lrc_reader.h"
 #include "platform/base/code_page.h"
 #include "platform/base/wide_string.h"
@@ -37,28 +38,35 @@ void SplitUnits(Text text, Emit emit) {
     if (text.empty() || text.back() == '\n') emit(Text());
 }
 
-std::u16string Utf16LittleEndian(std::string_view bytes) {
+std::u16string Utf16(std::string_view bytes, bool bigEndian) {
     std::u16string text(bytes.size() / 2, u'\0');
     for (std::size_t index = 0; index < text.size(); ++index) {
-        text[index] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * index]) |
-                                            static_cast<unsigned char>(bytes[2 * index + 1]) << 8);
+        const auto first = static_cast<unsigned char>(bytes[2 * index]);
+        const auto second = static_cast<unsigned char>(bytes[2 * index + 1]);
+        text[index] = static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
     }
     return text;
 }
 
 }  // namespace
 
+std::vector<std::u16string> SplitTextUnits(std::u16string_view text) {
+    std::vector<std::u16string> units;
+    SplitUnits(text, [&](std::u16string_view unit) { units.emplace_back(unit); });
+    return units;
+}
+
 std::vector<std::u16string> ReadTextUnits(ce::File& file, unsigned codePage) {
     const std::string bytes = ReadAll(file);
     const std::string_view view(bytes);
     std::vector<std::u16string> units;
-    if (view.starts_with("\xFF\xFE")) {
-        const std::u16string text = Utf16LittleEndian(view.substr(2));
-        SplitUnits(std::u16string_view(text), [&](std::u16string_view unit) { units.emplace_back(unit); });
+    if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF")) {
+        return SplitTextUnits(Utf16(view.substr(2), view[0] == '\xFE'));
     } else if (view.starts_with("\xEF\xBB\xBF")) {
         // Whatever the chosen code page, a UTF-8 mark says what the file is.
         SplitUnits(view.substr(3), [&](std::string_view unit) { units.push_back(ce::FromUtf8(unit)); });
     } else {
+        if (codePage == kLyricsCodePageAutomatic) codePage = DetectLyricsCodePage(view);
         SplitUnits(view, [&](std::string_view unit) { units.push_back(ce::MultiByteToWide(codePage, unit)); });
     }
     return units;

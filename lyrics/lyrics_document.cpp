@@ -24,6 +24,11 @@ bool LyricsDocument::Load(std::u16string_view trackPath) {
         path.replace(path.size() - kPlainTextExtension.size(), kPlainTextExtension.size(), kPlainTextExtension);
         plainText = true;
         if (!file.OpenRead(path)) {
+            if (ReadEmbedded(trackPath, content_)) {
+                source_ = Source::kEmbedded;
+                loaded_ = true;
+                return true;
+            }
             // The end marker points at line 0, so there always is one.
             content_.lines.push_back({});
             return false;
@@ -36,6 +41,7 @@ bool LyricsDocument::Load(std::u16string_view trackPath) {
         ReadLrc(units, content_);
     }
     path_ = std::move(path);
+    source_ = Source::kFile;
     loaded_ = true;
     return true;
 }
@@ -43,6 +49,7 @@ bool LyricsDocument::Load(std::u16string_view trackPath) {
 void LyricsDocument::Clear() {
     content_ = {};
     loaded_ = false;
+    source_ = Source::kNone;
     path_.clear();
     window_.fill({});
 }

@@ -12,9 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "lyrics/lrc_encoding.h"
+
 // The three settings the document reads; the settings store keeps them with its other options.
 struct LyricsSettings {
-    unsigned lyricsEncode = 0;  // code page of 8-bit lyrics files; 0 is the system ANSI code page
+    // Code page of 8-bit lyrics files: 0 is the system ANSI code page, kLyricsCodePageAutomatic
+    // asks for detection.
+    unsigned lyricsEncode = kLyricsCodePageAutomatic;
     int useFolder = 0;  // non-zero: look in lyricsFolder instead of beside the track
     std::u16string lyricsFolder;  // kept with a trailing separator; joined to the name as it is
 };
@@ -53,8 +57,9 @@ public:
     void SetSettings(LyricsSettings settings) { settings_ = std::move(settings); }
     const LyricsSettings& Settings() const { return settings_; }
 
-    // Clears, then reads the track's .lrc file, or its .txt file as plain text. True when a file
-    // was read, even one without time tags; false when neither exists (then one empty line).
+    // Clears, then reads the track's .lrc file, or its .txt file as plain text, or else the
+    // lyrics the track carries in its tags (read only: a save writes the .lrc file). True when
+    // lyrics were read, even without time tags; false when there are none (then one empty line).
     bool Load(std::u16string_view trackPath);
     void Clear();
 
@@ -86,8 +91,11 @@ public:
     bool Save(std::u16string_view trackPath) const;
 
     bool IsLoaded() const { return loaded_; }
+    // Where the last load found the lyrics.
+    enum class Source { kNone, kFile, kEmbedded };
+    Source LoadedFrom() const { return source_; }
     double Offset() const { return content_.offset; }
-    // The file that the last load read; empty when none was found.
+    // The file that the last load read; empty when none was found or the lyrics were embedded.
     const std::u16string& Path() const { return path_; }
     const std::array<LyricSlot, kWindowSlots>& Window() const { return window_; }
 
@@ -101,6 +109,7 @@ private:
     LyricsSettings settings_;
     LyricsContent content_;
     bool loaded_ = false;
+    Source source_ = Source::kNone;
     std::u16string path_;
     std::array<LyricSlot, kWindowSlots> window_{};
 };

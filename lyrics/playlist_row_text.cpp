@@ -6,9 +6,8 @@
 #include "playlist/playlist.h"
 
 std::u16string PlaylistRowText(const PlaylistEntry& entry) {
-    const std::u16string_view title = ce::WideView(entry.tags.title);
-    if (!title.empty()) return std::u16string(title);
-    const std::u16string_view path = ce::WideView(entry.path);
+    if (!entry.tags.title.empty()) return entry.tags.title;
+    const std::u16string_view path = entry.path;
     if (Playlist::IsUrl(path)) return std::u16string(path);
     const std::u16string_view stem = StemOf(path);
     return std::u16string(stem.empty() ? path : stem);

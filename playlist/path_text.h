@@ -1,6 +1,7 @@
 // Path pieces the playlist reads: the stem of a file name and the record limit.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/base/path.h"
@@ -15,3 +16,8 @@ inline std::u16string_view StemOf(std::u16string_view path) {
 
 // True when text and its terminator fit a path or title record.
 inline bool FitsRecord(std::u16string_view text) { return text.size() < ce::kMaxPath; }
+
+// The text a title record would hold: up to its first zero, cut to kMaxPath - 1 characters.
+inline std::u16string_view RecordText(std::u16string_view text) {
+    return text.substr(0, std::min(text.find(u'\0'), ce::kMaxPath - 1));
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/map_api.h"
 #include "playlist/playlist_entry.h"
@@ -86,6 +87,11 @@ public:
     static bool IsUrl(std::u16string_view path);
 
 private:
+    friend class PlaylistChangeBatch;
+
+    // Tells the host now, or keeps the change for the end of the batch.
+    void Changed(PlaylistChange change);
+    void EndBatch();
     void Open(int index);
     void ForgetPath(const PlaylistEntry& entry);
     void Redraw(PlaylistRedraw part);
@@ -101,4 +107,19 @@ private:
     std::minstd_rand random_;
     // Lower-cased path -> entries with it, in step with every add and removal.
     std::unordered_map<std::u16string, int> lowerPaths_;
+    int batchDepth_ = 0;
+    std::vector<PlaylistChange> batched_;
+};
+
+// Holds the playlist's change notices for its scope and gives them to the host at its end.
+// Batches nest; the outermost one tells.
+class PlaylistChangeBatch {
+public:
+    explicit PlaylistChangeBatch(Playlist& playlist) : playlist_(playlist) { ++playlist_.batchDepth_; }
+    ~PlaylistChangeBatch() { playlist_.EndBatch(); }
+    PlaylistChangeBatch(const PlaylistChangeBatch&) = delete;
+    PlaylistChangeBatch& operator=(const PlaylistChangeBatch&) = delete;
+
+private:
+    Playlist& playlist_;
 };

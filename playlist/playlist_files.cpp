@@ -52,7 +52,7 @@ std::string M3uText(Playlist& playlist, std::u16string_view base, unsigned codeP
     std::string text = "#EXTM3U\n";
     for (int index = 0; index < playlist.Count(); ++index) {
         const PlaylistEntry* entry = playlist.Entry(index);
-        std::u16string_view path = ce::WideView(entry->path);
+        std::u16string_view path = entry->path;
         // Such a path would read back as two lines.
         if (path.find_first_of(u"\r\n") != std::u16string_view::npos) continue;
         std::u16string name;
@@ -75,6 +75,7 @@ bool IsUtf8PlaylistName(std::u16string_view path) { return ce::WideToLower(ce::E
 
 bool LoadPlaylist(Playlist& playlist, std::u16string_view path) {
     WaitCursor wait(playlist.Host());
+    PlaylistChangeBatch batch(playlist);
     switch (KindOf(path)) {
         case PlaylistKind::M3u:
             return ReadM3u(playlist, path);

@@ -85,5 +85,6 @@ private:
 
 void Playlist::AddFolder(std::u16string_view folder) {
     WaitCursor wait(host_);
+    PlaylistChangeBatch batch(*this);
     FolderScan(*this).Scan(folder);
 }

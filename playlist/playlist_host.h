@@ -1,8 +1,24 @@
 // What the playlist needs of the window that owns it: opening, stopping, redrawing, the wait
-// cursor. The model runs without one (tests, tavorin-cli); the player window implements it.
+// cursor, and the notice of each change to its entries. The model runs without one (tests,
+// tavorin-cli); the player window implements it.
 #pragma once
 
 enum class PlaylistRedraw { SongNumber, TimeAndStatus, Window };
+
+enum class PlaylistChangeKind {
+    Added,  // count entries now stand from first on
+    Removed,  // count entries that stood from first on are gone
+    Moved,  // the entries from first to first + count - 1 changed places among themselves
+    Replaced,  // the entries from first on kept their places, but what they show changed
+};
+
+struct PlaylistChange {
+    PlaylistChangeKind kind;
+    int first;
+    int count;
+
+    bool operator==(const PlaylistChange&) const = default;
+};
 
 class PlaylistHost {
 public:
@@ -18,6 +34,10 @@ public:
     virtual void Redraw(PlaylistRedraw part) = 0;
     // The playlist became empty: the current track's lyrics go too.
     virtual void ClearLyrics() = 0;
+    // After each change, once the entries are in their new places; a batch of changes (a folder
+    // scan, a playlist file, a hand-over) is told once at its end, in order, neighbouring changes
+    // of one kind as one.
+    virtual void EntriesChanged(const PlaylistChange& change) = 0;
     // Bracket folder scans and playlist loads, which run on the window's thread.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;

@@ -9,16 +9,16 @@
 namespace {
 
 int CompareNames(const PlaylistEntry* first, const PlaylistEntry* second, void*) {
-    return ce::WideCompareNoCase(ce::FileNameOf(ce::WideView(first->path)), ce::FileNameOf(ce::WideView(second->path)));
+    return ce::WideCompareNoCase(ce::FileNameOf(first->path), ce::FileNameOf(second->path));
 }
 
 int ComparePaths(const PlaylistEntry* first, const PlaylistEntry* second, void*) {
-    return ce::WideCompareNoCase(ce::WideView(first->path), ce::WideView(second->path));
+    return ce::WideCompareNoCase(first->path, second->path);
 }
 
 // Code unit by code unit, case-sensitive; no artist sorts first.
 int CompareArtists(const PlaylistEntry* first, const PlaylistEntry* second, void*) {
-    return ce::WideView(first->tags.artist).compare(ce::WideView(second->tags.artist));
+    return first->tags.artist.compare(second->tags.artist);
 }
 
 int IsMarkedCurrent(const PlaylistEntry* entry, void*) { return (entry->sortMark & kSortMarkCurrent) != 0 ? 0 : 1; }
@@ -46,6 +46,7 @@ void Playlist::Sort(PlaylistSortKey key) {
     }
     if (currentIndex_ != -1) currentIndex_ = entries_.FindIf(IsMarkedCurrent, nullptr);
     Redraw(PlaylistRedraw::SongNumber);
+    if (Count() > 1) Changed({PlaylistChangeKind::Moved, 0, Count()});
 }
 
 int Playlist::ClearPlayed() {

@@ -78,6 +78,9 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 
+// The heading of the effects sheet's preset list.
+inline constexpr std::uint16_t kStringPresetNameColumn = 340;
+
 // Said in the status line by the bookmark commands.
 inline constexpr std::uint16_t kStringBookmarkAdded = 360;
 inline constexpr std::uint16_t kStringBookmarksFull = 361;

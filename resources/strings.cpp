@@ -37,6 +37,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 1, u"По центру"},
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
     {kStringNotAvailableYet, u"Эта функция пока недоступна"},
+    {kStringPresetNameColumn, u"Name"},
     {kStringBookmarkAdded, u"Закладка добавлена"},
     {kStringBookmarksFull, u"Все восемь закладок заняты"},
     {kStringBookmarkMissing, u"Закладка не найдена"},

@@ -19,14 +19,14 @@ ImageButtonChange PressImageButtonsAt(std::span<ImageButton> buttons, POINT poin
     return change;
 }
 
-ImageButtonChange ReleaseImageButtonsAt(std::span<ImageButton> buttons, POINT point, bool advance) {
+ImageButtonChange ReleaseImageButtonsAt(std::span<ImageButton> buttons, POINT point, std::uint32_t advancing) {
     ImageButtonChange change;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ImageButton& button = buttons[i];
         if (!button.pressed) continue;
         const bool runs = change.index < 0 && HitImageButton(button, point);
         if (runs) change.index = static_cast<int>(i);
-        ReleaseImageButton(button, runs && advance);
+        ReleaseImageButton(button, runs && (advancing & (1u << i)) != 0);
         change.changed |= 1u << i;
     }
     return change;

@@ -17,6 +17,7 @@ struct ImageButtonChange {
 // Presses every button under point; index is the first of them. A button still pressed from a
 // gesture whose release never came is lifted first.
 ImageButtonChange PressImageButtonsAt(std::span<ImageButton> buttons, ce::POINT point);
-// Releases every pressed button; index is the button whose command runs (it advances its state
-// when advance is true), or -1.
-ImageButtonChange ReleaseImageButtonsAt(std::span<ImageButton> buttons, ce::POINT point, bool advance);
+// Releases every pressed button; index is the button whose command runs, or -1. That button
+// advances its state when its bit is set in advancing (a button whose face shows a state the
+// window keeps, such as play and pause, is left to the window).
+ImageButtonChange ReleaseImageButtonsAt(std::span<ImageButton> buttons, ce::POINT point, std::uint32_t advancing);

@@ -11,6 +11,7 @@
 
 #include "app/settings/font_record.h"
 #include "engine/map_api.h"
+#include "lyrics/lrc_encoding.h"
 #include "platform/base/wide_string.h"
 #include "resources/command_ids.h"  // kBookmarkCount
 
@@ -70,7 +71,7 @@ public:
     // Extensions declared by the loaded plug-ins beyond the built-in ones, without duplicates
     // (compared without case). Not stored.
     std::vector<std::u16string> pluginExtensions;
-    std::int32_t LyricsEncode = 0;
+    std::int32_t LyricsEncode = kLyricsCodePageAutomatic;
     std::int32_t LyricsAlign = 1;
 
 private:

@@ -73,7 +73,8 @@ const SettingEntry kAppSettingValues[] = {
     {u"StreamingProxy", [](SettingsImage& i) { return StringField(Of(i).streaming.proxy); }, kDefault, 0},
     {u"UseFolder", [](SettingsImage& i) { return DwordField(Of(i).UseFolder); }, kDefault, 0},
     {u"LyricsFolder", [](SettingsImage& i) { return StringField(Of(i).LyricsFolder); }, kDefault, 0},
-    {u"LyricsEncode", [](SettingsImage& i) { return DwordField(Of(i).LyricsEncode); }, kDefault, 0},
+    {u"LyricsEncode", [](SettingsImage& i) { return DwordField(Of(i).LyricsEncode); }, kDefault,
+     kLyricsCodePageAutomatic},
     {u"LyricsAlign", [](SettingsImage& i) { return DwordField(Of(i).LyricsAlign); }, kDefault, 1},
     {u"LyricsFont", [](SettingsImage& i) { return FontField(Of(i).lyricsFont); }, kDefault, 0},
 };

@@ -8,20 +8,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/equalizer_gains.h"
+
 namespace {
 
-constexpr int kSubbands = 32;
+constexpr int kSubbands = kEqualizerSubbands;
 constexpr int kBands = 10;
-constexpr int kFlatValue = 31;
 constexpr int kMaxValue = 63;
-constexpr double kMaxBoostDb = 18.0;
 constexpr std::int32_t kUnityGain = 0x10000000;
-
-// The equalizer band that drives each subband, lowest subband first.
-constexpr int kBandOfSubband[kSubbands] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8,
-                                           8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
-
-double ValueToDb(std::int32_t value) { return value == kFlatValue ? 0.0 : 20.0 - value * 40.0 / kMaxValue; }
 
 std::int32_t ClampValue(std::int32_t value) { return std::clamp(value, 0, kMaxValue); }
 
@@ -135,9 +129,8 @@ void MpegDecoder::SetEqualizer(const MapEqualizer& equalizer) {
     state.equalizer.enabled = equalizer.enabled;
     state.equalizer.preamp = ClampValue(equalizer.preamp);
     for (int band = 0; band < kBands; ++band) state.equalizer.band[band] = ClampValue(equalizer.band[band]);
-    const double preampDb = ValueToDb(state.equalizer.preamp);
     for (int subband = 0; subband < kSubbands; ++subband) {
-        double db = std::min(preampDb + ValueToDb(state.equalizer.band[kBandOfSubband[subband]]), kMaxBoostDb);
+        const double db = SubbandGainDb(state.equalizer, subband);
         state.gains[subband] = static_cast<std::int32_t>(std::pow(10.0, db * 0.05) * kUnityGain + 0.5);
         state.multipliers[subband] = (std::int64_t{state.gains[subband]} + 0x8000) >> 16;
     }

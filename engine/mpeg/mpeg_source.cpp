@@ -1,5 +1,6 @@
 // The MPEG file decode loop and the decode step it shares with the stream thread: reading into
 // the input buffer, finding frames, decoding them into output blocks and delivering full blocks.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/mpeg/mpeg_source.h"
@@ -35,6 +36,16 @@ void MpegRunDecoder::Reset() {
     if (decoder_) decoder_->Reset();
 }
 
+std::uint32_t MpegRunDecoder::Trim(char* output, std::uint32_t frames, std::uint32_t frameBytes) {
+    if (priming_) return 0;
+    const std::uint32_t dropped = std::min(skip_, frames);
+    skip_ -= dropped;
+    const auto kept = static_cast<std::uint32_t>(std::min<std::uint64_t>(frames - dropped, keep_));
+    if (keep_ != kKeepAll) keep_ -= kept;
+    if (dropped > 0 && kept > 0) std::memmove(output, output + dropped * frameBytes, kept * frameBytes);
+    return kept;
+}
+
 int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::uint8_t* input, std::uint32_t length,
                    std::uint32_t* consumed) {
     *consumed = 0;
@@ -43,7 +54,8 @@ int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::
     bool carry = false;
     while (!engine.stopRequested) {
         if (engine.currentBlock == nullptr) {
-            if (TakeFreeBlock(engine) == nullptr || engine.seekPending || engine.stopRequested) return 0;
+            if (TakeFreeBlock(engine) == nullptr || engine.seekPending || engine.stopRequested)
+                return kMpegStepInterrupted;
         }
         if (engine.freeBytes < sampleFrameBytes || engine.freeBytes == 0) {
             DeliverBlock(engine, engine.currentBlock, engine.blockSize - engine.freeBytes);
@@ -51,12 +63,13 @@ int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::
         }
 
         ce::ScopedLock guard(engine.decodeLock);
-        if (engine.seekPending) return 0;
+        if (engine.seekPending) return kMpegStepInterrupted;
         const std::uint8_t* frame = nullptr;
         std::uint32_t frameLength = 0;
         if (!carry) {
             while (length - *consumed >= 4 && !FrameStartsAt(engine.formatInfo, input + *consumed)) ++*consumed;
-            if (length - *consumed < 4) return 1;
+            if (length - *consumed < 4) return kMpegStepNeedsInput;
+            runDecoder.BeginFrame(*consumed);
             frame = input + *consumed;
             frameLength = length - *consumed;
         }
@@ -65,7 +78,8 @@ int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::
         std::uint32_t produced = 0, used = 0;
         const int result =
             decoder.Decode(frame, frameLength, output, engine.freeBytes, &produced, &used, kOutputBits, 0);
-        engine.freeBytes -= produced;
+        engine.freeBytes -= runDecoder.Trim(output, produced / sampleFrameBytes, sampleFrameBytes) * sampleFrameBytes;
+        if (runDecoder.KeptEverything()) return kMpegStepTrackEnd;
         switch (result) {
             case MpegDecoder::kFrameDone:
             case MpegDecoder::kOutputFull:
@@ -80,10 +94,10 @@ int MpegDecodeStep(PlayerEngine& engine, MpegRunDecoder& runDecoder, const std::
                 ++*consumed;
                 break;
             default:  // kNeedInput
-                return 1;
+                return kMpegStepNeedsInput;
         }
     }
-    return 0;
+    return kMpegStepInterrupted;
 }
 
 int MpegDecodeLoop(PlayerEngine& engine) {
@@ -106,6 +120,7 @@ int MpegDecodeLoop(PlayerEngine& engine) {
             }
             // A full buffer holds nothing decodable (a frame is shorter than the fallback buffer).
             if (source.inputFill >= capacity) source.inputFill = 0;
+            source.decoder.SetInputOffset(source.file.Seek(0, ce::SeekMethod::Current) - source.inputFill);
             if (!source.file.Read(input.data() + source.inputFill, capacity - source.inputFill, &done) &&
                 ce::GetLastError() != 0)
                 return kDecodeFailed;
@@ -117,8 +132,8 @@ int MpegDecodeLoop(PlayerEngine& engine) {
             length += kGuardBytes;
         }
         std::uint32_t consumed = 0;
-        MpegDecodeStep(engine, source.decoder, input.data(), length, &consumed);
-        if (end) {
+        const int step = MpegDecodeStep(engine, source.decoder, input.data(), length, &consumed);
+        if (end || step == kMpegStepTrackEnd) {
             source.inputFill = 0;
             return kDecodeEnd;
         }

@@ -169,9 +169,9 @@ private:
         if (engine_.stopRequested) return Ending::kStop;
         if (kind_ == StreamKind::kPlugin) return DecodePlugin();
         std::uint32_t consumed = 0;
-        const int needsInput = MpegDecodeStep(engine_, mpeg_, input_, inputFill_, &consumed);
+        const int step = MpegDecodeStep(engine_, mpeg_, input_, inputFill_, &consumed);
         if (engine_.stopRequested) return Ending::kStop;
-        if (!needsInput) return Ending::kFailure;
+        if (step != kMpegStepNeedsInput) return Ending::kFailure;
         DropInput(consumed);
         // A full buffer holds nothing decodable (no frame is that long).
         if (inputFill_ >= kDetectBytes) inputFill_ = 0;

@@ -25,9 +25,11 @@ struct CodePageName {
 };
 
 constexpr CodePageName kCodePages[] = {
-    {874, "CP874"},   {932, "CP932"},   {936, "CP936"},   {949, "CP949"},   {950, "CP950"},
-    {1250, "CP1250"}, {1251, "CP1251"}, {1252, "CP1252"}, {1253, "CP1253"}, {1254, "CP1254"},
-    {1255, "CP1255"}, {1256, "CP1256"}, {1257, "CP1257"}, {1258, "CP1258"}, {kCodePageUtf8, "UTF-8"},
+    {866, "CP866"},         {874, "CP874"},           {932, "CP932"},    {936, "CP936"},    {949, "CP949"},
+    {950, "CP950"},         {1250, "CP1250"},         {1251, "CP1251"},  {1252, "CP1252"},  {1253, "CP1253"},
+    {1254, "CP1254"},       {1255, "CP1255"},         {1256, "CP1256"},  {1257, "CP1257"},  {1258, "CP1258"},
+    {10007, "MACCYRILLIC"}, {20866, "KOI8-R"},        {20932, "EUC-JP"}, {21866, "KOI8-U"}, {28595, "ISO-8859-5"},
+    {54936, "GB18030"},     {kCodePageUtf8, "UTF-8"},
 };
 
 // Locale character sets (normalised: upper case, no '-' or '_') and the code page that stands

@@ -1,7 +1,8 @@
 // Conversion between 8-bit text in a Windows code page and UTF-16, through iconv.
 // Code page 0 is the system ANSI code page: the locale's character set (UTF-8 on current Linux),
-// or TAVORIN_ANSI_CODEPAGE when set (for example 1251). Known code pages: 0, 874, 932, 936, 949,
-// 950, 1250 to 1258 and 65001 (UTF-8).
+// or TAVORIN_ANSI_CODEPAGE when set (for example 1251). Known code pages: 0, 866, 874, 932, 936,
+// 949, 950, 1250 to 1258, 10007 (Mac Cyrillic), 20866 (KOI8-R), 20932 (EUC-JP), 21866 (KOI8-U),
+// 28595 (ISO 8859-5), 54936 (GB18030) and 65001 (UTF-8).
 #pragma once
 
 #include <string>

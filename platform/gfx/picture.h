@@ -30,5 +30,7 @@ bool SaveBmp(HBITMAP bitmap, std::u16string_view path);
 
 // Writes the bitmap as an opaque 8-bit RGB PNG file.
 bool SavePng(HBITMAP bitmap, std::u16string_view path);
+// The same with the pixels of the key colour transparent, for an icon file of the desktop.
+bool SavePngKeyed(HBITMAP bitmap, COLORREF key, std::u16string_view path);
 
 }  // namespace ce

@@ -2,7 +2,6 @@
 #include "prefs/bookmarks/bookmark_open.h"
 
 #include "platform/base/file.h"
-#include "platform/base/wide_string.h"
 #include "playlist/playlist_files.h"
 
 namespace {
@@ -23,7 +22,7 @@ bool ReplaceWithBookmark(Playlist& playlist, std::u16string_view path) {
     playlist.DeleteAll();
     for (int index = 0; index < read.Count(); ++index) {
         const PlaylistEntry& entry = *read.Entry(index);
-        playlist.AddFile(ce::WideView(entry.path), ce::WideView(entry.playlistTitle));
+        playlist.AddFile(entry.path, entry.playlistTitle);
     }
     return playlist.Count() > 0;
 }

@@ -56,27 +56,27 @@ constexpr DialogItem kBassBoostItems[] = {
 
 constexpr DialogItem kPresetItems[] = {
     {kListViewClass, {}, kControlPresetList, 4, 4, 130, 100, kReportList | LVS_SINGLESEL},
-    {kButtonClass, u"Загрузка", kControlPresetLoad, 4, 108, 40, 14, kButton},
-    {kButtonClass, u"Сохранение ...", kCommandSave, 47, 108, 44, 14, kButton},
-    {kButtonClass, u"Удалить", kControlPresetDelete, 94, 108, 40, 14, kButton | WS_DISABLED},
+    {kButtonClass, u"Загрузка", kControlPresetLoad, 4, 108, 36, 14, kButton},
+    {kButtonClass, u"Сохранение ...", kCommandSave, 42, 108, 56, 14, kButton},
+    {kButtonClass, u"Удалить", kControlPresetDelete, 100, 108, 36, 14, kButton | WS_DISABLED},
 };
 
 constexpr DialogItem kSavePresetItems[] = {
     {kStaticClass, u"Новое имя:", kNoControlId, 4, 6, 40, 10, kLabel},
-    {kEditClass, {}, kControlSavePresetName, 46, 4, 70, 12, kEdit},
+    {kEditClass, {}, kControlSavePresetName, 46, 4, 82, 12, kEdit},
     {kButtonClass, u"Эффекты", kControlSavePresetEqualizer, 4, 22, 56, 10, kCheckBox},
-    {kButtonClass, u"Окружение", kControlSavePresetSurround, 62, 22, 56, 10, kCheckBox},
+    {kButtonClass, u"Окружение", kControlSavePresetSurround, 66, 22, 64, 10, kCheckBox},
     {kButtonClass, u"3D-эффект", kControlSavePresetThreeD, 4, 34, 56, 10, kCheckBox},
-    {kButtonClass, u"Реверберация", kControlSavePresetReverb, 62, 34, 56, 10, kCheckBox},
+    {kButtonClass, u"Реверберация", kControlSavePresetReverb, 66, 34, 64, 10, kCheckBox},
     {kButtonClass, u"Эхо", kControlSavePresetEcho, 4, 46, 56, 10, kCheckBox},
-    {kButtonClass, u"Bass Boost", kControlSavePresetBassBoost, 62, 46, 56, 10, kCheckBox},
-    {kButtonClass, u"ОК", kCommandOk, 10, 62, 46, 14, kDefaultButton},
-    {kButtonClass, u"Отменить", kCommandCancel, 62, 62, 46, 14, kButton},
+    {kButtonClass, u"Bass Boost", kControlSavePresetBassBoost, 66, 46, 64, 10, kCheckBox},
+    {kButtonClass, u"ОК", kCommandOk, 14, 62, 46, 14, kDefaultButton},
+    {kButtonClass, u"Отменить", kCommandCancel, 72, 62, 46, 14, kButton},
 };
 
 constexpr DialogTemplate kDialogs[] = {
     {kPagePresets, u"Настройки", kPage, 0, 0, 0, kPageWidth, kPageHeight, kDialogFont, kPresetItems},
-    {kDialogSavePreset, u"Сохранить пресет", kSmallDialog, 0, 0, 0, 120, 82, kDialogFont, kSavePresetItems},
+    {kDialogSavePreset, u"Сохранить пресет", kSmallDialog, 0, 0, 0, 132, 82, kDialogFont, kSavePresetItems},
     {kPageReverb, u"Реверберация", kPage, 0, 0, 0, kPageWidth, kPageHeight, kDialogFont, kReverbItems},
     {kPageEqualizer, u"Эффекты", kPage, 0, 0, 0, kPageWidth, kPageHeight, kDialogFont, kEqualizerItems},
     {kPageSurround, u"Окружение", kPage, 0, 0, 0, kPageWidth, kPageHeight, kDialogFont, kSurroundItems},

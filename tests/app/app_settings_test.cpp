@@ -81,7 +81,7 @@ TEST_F(SettingsTest, EmptyStoreLoadThenSaveWritesEveryValueWithItsDefault) {
         {u"StreamingPreBuffer", engineStreaming.prebufferBlocks},
         {u"StreamingUseProxy", engineStreaming.useProxy},
         {u"UseFolder", 0},
-        {u"LyricsEncode", 0},
+        {u"LyricsEncode", static_cast<std::int32_t>(kLyricsCodePageAutomatic)},  // detected
         {u"LyricsAlign", 1},
         {u"DispAutoOff", 0},
         {u"DispAutoOn", 0},

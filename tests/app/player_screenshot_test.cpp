@@ -1,7 +1,12 @@
 // The player playing the demo song at the two device sizes: each element of the panel holds drawn
-// content where the layout puts it, and in display mode 2 the lyrics pane holds the lines. With
-// TAVORIN_SCREENSHOT_FOLDER set, the screens are also written there as player_<W>x<H>.png and
-// player_lyrics_<W>x<H>.png to be looked at.
+// content where the layout puts it, in display mode 2 the lyrics pane holds the lines, and the
+// tray menu opens over the player hidden in the notification area. With TAVORIN_SCREENSHOT_FOLDER
+// set, the screens are also written there as player_<W>x<H>.png, player_lyrics_<W>x<H>.png and
+// tray_menu_<W>x<H>.png to be looked at.
+#include <functional>
+
+#include "platform/ui/menus/popup_menu.h"
+#include "platform/ui/timers.h"
 #include "resources/command_ids.h"
 #include "tests/app/screenshot_fixture.h"
 
@@ -50,6 +55,47 @@ TEST_P(PlayerScreenshotTest, DisplayModeTwoShowsTheLyricsBelowThePanel) {
     cairo_surface_t* image = Shoot("player_lyrics");
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
     EXPECT_GT(DrawnShareOf(image, window.View().LyricsPane()), 0.01);
+    cairo_surface_destroy(image);
+}
+
+// One step inside the tray menu's own loop, where only timers reach the test.
+std::function<void()> trayMenuStep;
+
+void RunTrayMenuStep(ce::HWND window, ce::UINT, ce::UINT_PTR id, std::uint32_t) {
+    ce::KillTimer(window, id);
+    if (trayMenuStep) trayMenuStep();
+}
+
+TEST_P(PlayerScreenshotTest, TheTrayMenuOpensOverTheHiddenPlayerAndEscapeClosesIt) {
+    MainWindow& window = Open({TAVORIN_DEMO_SONG});
+    window.Settings().TrayIcon = 1;
+    ce::ShowWindow(window.Handle(), ce::SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(window.TrayIconShown());
+    ASSERT_FALSE(ce::IsWindowVisible(window.Handle()));
+
+    bool menuOpen = false;
+    ce::RECT menuRect{};
+    cairo_surface_t* image = nullptr;
+    trayMenuStep = [&] {
+        menuOpen = ce::IsMenuLoopActive();
+        ce::GetWindowRect(ce::GetWindow(window.Handle(), ce::GW_HWNDFIRST), &menuRect);
+        image = Shoot("tray_menu");
+        host_.PressKey(ce::VK_ESCAPE);
+    };
+    ce::SetTimer(window.Handle(), 77, ce::kMinimumTimerPeriod, RunTrayMenuStep);
+    // Returns once the menu is closed: a key that never reached the menu would hang here.
+    ce::SendMessage(window.Handle(), kTrayNotifyMessage, 1, ce::WM_LBUTTONDOWN);
+    trayMenuStep = nullptr;
+    EXPECT_TRUE(menuOpen);
+    EXPECT_FALSE(ce::IsMenuLoopActive());
+    EXPECT_FALSE(ce::IsWindowVisible(window.Handle())) << "Escape leaves the player in the notification area";
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    // The menu stands on the menu bar at the right edge, over the hidden player.
+    EXPECT_EQ(menuRect.right, ce::Screen::Get().Size().cx);
+    EXPECT_EQ(menuRect.bottom, ce::Screen::Get().Size().cy - ce::ScaleY(25));
+    EXPECT_GT(testsupport::DrawnShare(image, menuRect.left, menuRect.top, menuRect.right, menuRect.bottom), 0.05);
     cairo_surface_destroy(image);
 }
 

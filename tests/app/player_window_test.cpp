@@ -24,7 +24,7 @@ TEST_F(PlayerWindowTest, CommandsBecomeEngineCalls) {
     ASSERT_EQ(window.Entries().Count(), 3);
     ASSERT_TRUE(WaitForState(MAP_PLAYING));
     EXPECT_EQ(window.Entries().CurrentIndex(), 0);
-    EXPECT_EQ(window.ButtonState(0), 1);  // the play button offers the pause
+    EXPECT_EQ(window.Button(0).state, 1);  // the play button offers the pause
 
     Command(kCommandPlayPause);
     EXPECT_EQ(mapGetState(window.Engine()), MAP_PAUSED);
@@ -45,7 +45,7 @@ TEST_F(PlayerWindowTest, CommandsBecomeEngineCalls) {
 
     Command(kCommandStop);
     EXPECT_EQ(mapGetState(window.Engine()), MAP_STOPPED);
-    EXPECT_EQ(window.ButtonState(0), 0);
+    EXPECT_EQ(window.Button(0).state, 0);
 }
 
 TEST_F(PlayerWindowTest, NotificationsReachThePanel) {
@@ -77,14 +77,49 @@ TEST_F(PlayerWindowTest, SeekBarTapSeeksAndAButtonRunsOnlyWhenReleasedOnIt) {
     ce::ClientToScreen(window.Handle(), &elsewhere);
     ce::HostMouseButton(ce::MouseButton::kLeft, true, stop);
     Pump();
-    EXPECT_TRUE(window.ButtonPressed(5));
+    EXPECT_TRUE(window.Button(5).pressed);
     ce::HostMouseMove(elsewhere);
     ce::HostMouseButton(ce::MouseButton::kLeft, false, elsewhere);
     Pump();
-    EXPECT_FALSE(window.ButtonPressed(5));
+    EXPECT_FALSE(window.Button(5).pressed);
     EXPECT_EQ(mapGetState(window.Engine()), MAP_PLAYING);
     Tap({150, 240});
     EXPECT_EQ(mapGetState(window.Engine()), MAP_STOPPED);
+}
+
+TEST_F(PlayerWindowTest, ThePlayAndMarksButtonsShowWhatTheirTapsDid) {
+    MainWindow& window = Open();
+    const auto tapButton = [&](int index) {
+        const ce::RECT& rect = window.Button(index).rect;
+        Tap({rect.left + 2, rect.top + 2});
+    };
+    tapButton(0);  // nothing to play
+    EXPECT_EQ(mapGetState(window.Engine()), MAP_STOPPED);
+    EXPECT_EQ(window.Button(0).state, 0);
+
+    window.Entries().AddFile(ce::WidePath(Track("one")));
+    tapButton(0);
+    ASSERT_TRUE(WaitForState(MAP_PLAYING));
+    EXPECT_EQ(window.Button(0).state, 1);
+    tapButton(0);
+    ASSERT_TRUE(WaitForState(MAP_PAUSED));
+    EXPECT_EQ(window.Button(0).state, 0) << "paused, the button offers play";
+
+    // The marks take no A while paused; while playing A, then B only three seconds later.
+    tapButton(2);
+    EXPECT_EQ(window.Button(2).state, 0);
+    tapButton(0);
+    ASSERT_TRUE(WaitForState(MAP_PLAYING));
+    tapButton(2);
+    EXPECT_EQ(window.Button(2).state, 1);
+    tapButton(2);
+    EXPECT_EQ(window.Button(2).state, 1) << "too soon for B";
+    mapSeek(window.Engine(), 6000);
+    while (mapGetPosition(window.Engine()) < 6000) Pump();
+    tapButton(2);
+    EXPECT_EQ(window.Button(2).state, 2);
+    tapButton(5);  // stop
+    EXPECT_EQ(window.Button(0).state, 0);
 }
 
 TEST_F(PlayerWindowTest, NoCurrentEntryIsNeverUsed) {

@@ -46,20 +46,22 @@ TEST(MpegSeek, QuickModeLandsOnAFrameAfterTheTag) {
     ASSERT_EQ(MpegOpen(engine, Wide(TaggedCbr()).c_str()), 1);
     EXPECT_EQ(engine.sourceType, SOURCE_MPEG);
     EXPECT_EQ(SourceOf<MpegSource>(engine)->firstFrame, 300000);
-    EXPECT_EQ(Position(engine), 0);
+    EXPECT_EQ(Position(engine), 300000);  // a run starts at the first frame
 
     ASSERT_EQ(MpegSeek(engine, 10000), 1);
     EXPECT_EQ(engine.seekPending, 1);
     EXPECT_EQ(engine.seekBase, 441000u);
     const std::vector<std::uint8_t> data = ReadAll(TaggedCbr());
-    const std::int64_t estimate = 300000 + 441000 / 1152 * 417;
+    // Decoding starts four frames early (the bit reservoir of 417-byte frames and the overlap),
+    // their sound dropped: at frame 378.
+    const std::int64_t estimate = 300000 + (441000 / 1152 - 4) * 417;
     const std::int64_t landed = Position(engine);
     EXPECT_GE(landed, estimate);
     EXPECT_LT(landed, estimate + 418);
     FormatInfo header;
     EXPECT_TRUE(ParseMpegHeader(MpegWord(&data[landed]), &header));
-    // The true frame 382 lies within a frame or two of the estimate, not 300 KB (8.2 s) away.
-    EXPECT_NEAR(static_cast<double>(landed), static_cast<double>(FrameOffsets(data, 300000, 383).back()), 2 * 418);
+    // The true frame 378 lies within a frame or two of the estimate, not 300 KB (8.2 s) away.
+    EXPECT_NEAR(static_cast<double>(landed), static_cast<double>(FrameOffsets(data, 300000, 379).back()), 2 * 418);
 }
 
 TEST(MpegSeek, CompleteModeCountsFrames) {
@@ -70,7 +72,8 @@ TEST(MpegSeek, CompleteModeCountsFrames) {
     ASSERT_EQ(MpegSeek(engine, 0), 1);
     EXPECT_EQ(Position(engine), offsets.front());
     ASSERT_EQ(MpegSeek(engine, 10000), 1);
-    EXPECT_EQ(Position(engine), offsets.back());
+    // Frame 382 is the target; decoding starts four frames before it.
+    EXPECT_EQ(Position(engine), offsets[offsets.size() - 5]);
 }
 
 TEST(MpegSeek, FindingNoFrameChangesNothing) {

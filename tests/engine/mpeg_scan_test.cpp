@@ -101,16 +101,20 @@ TEST(MpegMeasure, XingTagGivesTheFrameCountAndTheAverageBitRate) {
     const std::size_t audioFrames = ReferenceDecode(path).size() / 2 / 1152;
     MpegMeasurement measurement;
     ASSERT_TRUE(Measure(data, "xing.mp3", false, &measurement));
-    EXPECT_EQ(measurement.totalSamples, audioFrames * 1152);
+    // The encoder's delay and padding are not the track's: exactly the 3 s that were encoded.
+    EXPECT_EQ(measurement.totalSamples, 3u * 44100);
+    EXPECT_TRUE(measurement.trimmed);
+    EXPECT_GT(measurement.firstFrame, 0);  // the frame of the tag is not sound
     const std::uint32_t tagged = measurement.totalSamples;
 
     // Regardless of the file size; the bit rate is the file's average.
     data.resize(data.size() * 2, 0);
     ASSERT_TRUE(Measure(data, "xing_padded.mp3", false, &measurement));
     EXPECT_EQ(measurement.totalSamples, tagged);
-    const double seconds = tagged / 44100;  // whole seconds
-    EXPECT_EQ(measurement.format.bitrate, static_cast<int>((data.size() * 8 / seconds + 500) / 1000));
-    EXPECT_EQ(measurement.format.frameBytes, static_cast<int>(data.size() / (tagged / 1152)));
+    const std::size_t audioBytes = data.size() - static_cast<std::size_t>(measurement.firstFrame);
+    const double seconds = audioFrames * 1152 / 44100;  // whole seconds
+    EXPECT_EQ(measurement.format.bitrate, static_cast<int>((audioBytes * 8 / seconds + 500) / 1000));
+    EXPECT_EQ(measurement.format.frameBytes, static_cast<int>(audioBytes / audioFrames));
 }
 
 TEST(MpegMeasure, XingAfterTheShortSideInformationOfMpeg25) {
@@ -119,7 +123,7 @@ TEST(MpegMeasure, XingAfterTheShortSideInformationOfMpeg25) {
     MpegMeasurement measurement;
     ASSERT_TRUE(Measure(ReadAll(path), "xing_8k.mp3", false, &measurement));
     EXPECT_EQ(measurement.format.mpegVersion, 3);
-    EXPECT_EQ(measurement.totalSamples, ReferenceDecode(path).size());
+    EXPECT_EQ(measurement.totalSamples, 4u * 8000);
 }
 
 // The CBR file with a hand-written tag in its first frame (stereo MPEG-1: side information 32).
@@ -138,6 +142,8 @@ std::vector<std::uint8_t> Tagged(const char* kind, std::uint32_t flags, std::uin
 
 TEST(MpegMeasure, TagsWithoutUsableCountsFallBackToConstantBitRate) {
     const std::uint32_t constant = 100000 / 417 * 1152;
+    // A "Xing" frame is a tag, so the bytes of sound begin one frame later.
+    const std::uint32_t afterXing = (100000 - 417) / 417 * 1152;
     struct Case {
         const char* name;
         const char* kind;
@@ -149,11 +155,11 @@ TEST(MpegMeasure, TagsWithoutUsableCountsFallBackToConstantBitRate) {
     const Case cases[] = {
         {"VBRI count", "VBRI", 0, 500, 500 * 1152, 62},
         {"VBRI count 0", "VBRI", 0, 0, constant, 128},
-        {"Xing count", "Xing", 1, 500, 500 * 1152, 62},
-        {"Xing count 0", "Xing", 1, 0, constant, 128},
-        {"Xing without the frames flag", "Xing", 6, 500, constant, 128},
+        {"Xing count", "Xing", 1, 500, 500 * 1152, 61},
+        {"Xing count 0", "Xing", 1, 0, afterXing, 128},
+        {"Xing without the frames flag", "Xing", 6, 500, afterXing, 128},
         {"Xing shorter than a second keeps the header's bit rate", "Xing", 1, 10, 10 * 1152, 128},
-        {"Xing claiming more frames than bytes", "Xing", 1, 0xFFFFFFF0, constant, 128},
+        {"Xing claiming more frames than bytes", "Xing", 1, 0xFFFFFFF0, afterXing, 128},
     };
     for (const Case& test : cases) {
         MpegMeasurement measurement;

@@ -25,8 +25,9 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
-// The first byte: bit 0 plain text instead of LRC, bits 1-2 the code page of 8-bit files.
-constexpr unsigned kCodePages[] = {0, 1251, 932, 65001};
+// The first byte: bit 0 plain text instead of LRC, bits 1-2 the code page of 8-bit files (or
+// detection, which tries UTF-8 first).
+constexpr unsigned kCodePages[] = {0, 1251, 932, kLyricsCodePageAutomatic};
 
 // One folder per process, so parallel jobs do not read each other's files. The .lrc and .txt
 // files sit in separate subfolders, so a stale .lrc never hides a .txt.

@@ -55,8 +55,8 @@ void CheckEntries(Playlist& playlist, bool addExisting) {
         const PlaylistEntry* entry = playlist.Entry(index);
         Check(entry != nullptr);
         // Both records must keep their terminator.
-        Check(entry->path[ce::kMaxPath - 1] == 0 && entry->playlistTitle[ce::kMaxPath - 1] == 0);
-        const std::u16string_view path = ce::WideView(entry->path);
+        Check(entry->path.size() < ce::kMaxPath && entry->playlistTitle.size() < ce::kMaxPath);
+        const std::u16string_view path = entry->path;
         Check(Playlist::IsUrl(path) || path.starts_with(ce::kPathSeparator));
         Check(seen.insert(ce::WideToLower(path)).second || addExisting);
         Check(playlist.IsDuplicate(path) != addExisting);

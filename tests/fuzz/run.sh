@@ -13,7 +13,7 @@ out=${2:-$root/build-fuzz}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-libraries="sdl2 alsa mad vorbisidec ogg"
+libraries="sdl2 alsa mad vorbisidec ogg taglib uchardet"
 # Out-of-range float casts (a duration into 32 bits) and division by zero are named, as in CMake.
 sanitizers="-fsanitize=address,undefined,float-cast-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
 # shellcheck disable=SC2086
@@ -28,7 +28,7 @@ command -v ccache >/dev/null && launcher=ccache
 queue=$(sed -n 's/^set(queue_sources \(.*\))$/\1/p' "$root/platform/ui/CMakeLists.txt")
 [ -n "$queue" ] || { echo "run.sh: no queue_sources in platform/ui/CMakeLists.txt" >&2; exit 1; }
 sources=$(
-    find "$root/engine" -name '*.cpp'
+    find "$root/engine" "$root/tags" -name '*.cpp'
     for folder in base acm audio net; do ls "$root/platform/$folder"/*.cpp; done
     for file in $queue; do echo "$root/platform/ui/$file"; done
     ls "$root"/lyrics/lyrics_document*.cpp "$root"/lyrics/lrc_*.cpp "$root"/playlist/*.cpp
@@ -71,6 +71,7 @@ link time_tag_fuzz "$here/time_tag_fuzz.cpp"
 link playlist_reader_fuzz "$here/playlist_reader_fuzz.cpp" "$here/engine_stub.cpp"
 link ini_value_fuzz "$here/ini_value_fuzz.cpp"
 link id3v1_fuzz "$here/id3v1_fuzz.cpp"
+link id3v2_fuzz "$here/id3v2_fuzz.cpp"
 link engine_file_fuzz "$here/engine_file_fuzz.cpp"
 link plugin_file_fuzz "$here/engine_file_fuzz.cpp" "-DFUZZ_PLUGIN_FOLDER=\"$plugins\""
 
@@ -101,6 +102,7 @@ fuzz time_tag_fuzz time_tag_fuzz 16384 "$here/corpus/time_tag"
 fuzz playlist_reader_fuzz playlist_reader_fuzz 16384 "$here/corpus/playlist_reader"
 fuzz ini_value_fuzz ini_value_fuzz 16384 "$here/corpus/ini_value"
 fuzz id3v1_fuzz id3v1_fuzz 16384 "$here/corpus/id3v1"
+fuzz id3v2_fuzz id3v2_fuzz 16384 "$here/corpus/id3v2"
 fuzz mpeg_file_fuzz engine_file_fuzz 16384 "$out/seeds/mpeg"
 fuzz ogg_file_fuzz engine_file_fuzz 16384 "$out/seeds/ogg"
 fuzz wave_file_fuzz engine_file_fuzz 16384 "$out/seeds/wave" "$here/corpus/wave"

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "lyrics/lrc_encoding.h"
+#include "platform/base/code_page.h"
 #include "platform/base/file.h"
+#include "platform/base/wide_string.h"
 #include "tests/lyrics/lyrics_fixture.h"
 
 namespace {
@@ -17,6 +20,15 @@ using lyrics_test::Utf16Bytes;
 using lyrics_test::WriteBytes;
 
 class LrcReaderTest : public lyrics_test::LyricsFolderTest {};
+
+std::string Utf16BigEndianBytes(std::u16string_view text) {
+    std::string bytes = "\xFE\xFF";
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit >> 8);
+        bytes += static_cast<char>(unit & 0xFF);
+    }
+    return bytes;
+}
 
 TEST_F(LrcReaderTest, ReadsTagsAndLines) {
     const std::u16string longText(3000, u'a');
@@ -77,6 +89,49 @@ TEST_F(LrcReaderTest, ReadsUtf8WithMarkWhateverTheCodePage) {
     LoadLrc("\xEF\xBB\xBF[00:01.00]Привет\n[00:02.00]Two\n");
     EXPECT_EQ(TagsOf(document_), (Tags{{1, 0}, {2, 1}}));
     EXPECT_EQ(LinesOf(document_), (Lines{{u"Привет", {}}, {u"Two", {}}}));
+}
+
+// "Automatic" (the default): files from several sources, each in its own encoding, show their text.
+TEST_F(LrcReaderTest, TellsTheEncodingOfEachFile) {
+    const std::u16string russian =
+        u"[00:01.00]Ночь, улица, фонарь, аптека,\n[00:05.00]Бессмысленный и тусклый свет.\n"
+        u"[00:09.00]Живи ещё хоть четверть века -\n[00:13.00]Всё будет так. Исхода нет.\n";
+    const std::u16string french =
+        u"[00:01.00]Sous le pont Mirabeau coule la Seine\n[00:05.00]Et nos amours faut-il qu'il m'en "
+        u"souvienne\n[00:09.00]La joie venait toujours après la peine, déjà l'été, où êtes-vous\n";
+    const std::u16string japanese =
+        u"[00:01.00]古池や蛙飛び込む水の音\n[00:05.00]夏草や兵どもが夢の跡\n[00:09.00]閑さや岩にしみ入る蝉の声\n";
+    const std::u16string chinese =
+        u"[00:01.00]床前明月光，疑是地上霜。\n[00:05.00]举头望明月，低头思故乡。\n[00:09.00]春眠不觉晓，处处闻啼鸟。\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {"cp1251", ce::WideToMultiByte(1251, russian), russian},
+        {"KOI8-R", ce::WideToMultiByte(20866, russian), russian},
+        {"cp1252", ce::WideToMultiByte(1252, french), french},
+        {"Shift-JIS", ce::WideToMultiByte(932, japanese), japanese},
+        {"GBK", ce::WideToMultiByte(936, chinese), chinese},
+        {"UTF-8 without a mark", ce::ToUtf8(russian), russian},
+        {"UTF-16 LE with a mark", Utf16Bytes(japanese, true), japanese},
+        {"UTF-16 BE with a mark", Utf16BigEndianBytes(chinese), chinese},
+    };
+    UseSettings(kLyricsCodePageAutomatic);
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ASSERT_FALSE(testCase.bytes.empty());
+        LoadLrc(testCase.bytes);
+        std::u16string shown;
+        for (const auto& [text, compare] : LinesOf(document_)) shown += text + u"\n";
+        std::u16string expected;
+        for (std::size_t start = 0; start < testCase.text.size();) {
+            const std::size_t end = testCase.text.find(u'\n', start);
+            expected += testCase.text.substr(start + 10, end - start - 10) + u"\n";
+            start = end + 1;
+        }
+        EXPECT_EQ(ce::ToUtf8(shown), ce::ToUtf8(expected));
+    }
 }
 
 // Both are read, but every line fails to give a time tag: loaded, only the end marker.

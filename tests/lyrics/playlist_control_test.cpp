@@ -201,8 +201,8 @@ protected:
 
 PlaylistEntry MakeEntry(std::u16string_view path, std::u16string_view title = {}) {
     PlaylistEntry entry{};
-    ce::CopyWide(entry.path, path);
-    ce::CopyWide(entry.tags.title, title);
+    entry.path = path;
+    entry.tags.title = title;
     return entry;
 }
 
@@ -256,7 +256,7 @@ TEST_F(PlaylistControlTest, CreatesTheHiddenOwnerDataListWithOneFittedColumn) {
 
 TEST_F(PlaylistControlTest, RowsFollowThePlaylistAndAskItForTheirTexts) {
     Fill(3);
-    playlist_.Entry(1)->tags.title[0] = u'T';
+    playlist_.Entry(1)->tags.title = u"T";
     EXPECT_EQ(Send(ce::LVM_GETITEMCOUNT), 3);
     EXPECT_EQ(RowText(0), u"a");
     EXPECT_EQ(RowText(1), u"T");
@@ -553,7 +553,7 @@ TEST_F(PlaylistControlTest, ScreenshotsOfThirtyEntries) {
         for (int index = 0; index < 30; ++index) {
             const std::u16string name = u"Track " + ce::FromUtf8(std::to_string(index + 1)) + u" - Live.mp3";
             ASSERT_TRUE(playlist_.AddFile(folder_.Write(name)));
-            ce::CopyWide(playlist_.Entry(index)->tags.title, kTitles[index]);
+            playlist_.Entry(index)->tags.title = kTitles[index];
         }
         playlist_.SetCurrentIndex(4);
         control_->ShowCurrent();

@@ -195,8 +195,8 @@ TEST_F(PlaylistWriteTest, WritesRelativePathsDurationsAndDisplayNames) {
     ASSERT_TRUE(playlist.AddFile(folder.Write(u"Music/a.mp3")));
     PlaylistEntry* entry = playlist.Entry(0);
     entry->streamInfo.durationMs = 205900;
-    ce::CopyWide(entry->tags.artist, std::u16string_view(u"X"));
-    ce::CopyWide(entry->tags.title, std::u16string_view(u"Y 100%"));
+    entry->tags.artist = u"X";
+    entry->tags.title = u"Y 100%";
     ASSERT_TRUE(playlist.AddFile(u"http://radio.example/"));
     ASSERT_TRUE(playlist.AddFile(folder.Write(u"Other/b.mp3"), u"Two\nLines"));
 
@@ -224,8 +224,8 @@ TEST_F(PlaylistWriteTest, CyrillicRoundTrip) {
         SCOPED_TRACE(ce::ToUtf8(listName));
         Playlist written(TestEngine());
         ASSERT_TRUE(written.AddFile(folder.Write(u"Списки/Музыка/песня.mp3")));
-        ce::CopyWide(written.Entry(0)->tags.artist, std::u16string_view(u"Исполнитель"));
-        ce::CopyWide(written.Entry(0)->tags.title, std::u16string_view(u"Песня"));
+        written.Entry(0)->tags.artist = u"Исполнитель";
+        written.Entry(0)->tags.title = u"Песня";
         ASSERT_TRUE(written.AddFile(folder.Write(u"Ёлка.mp3")));
         const std::u16string list = folder.Path(listName);
         ASSERT_TRUE(SavePlaylist(written, list));

@@ -14,7 +14,7 @@ protected:
     void AddEntries(std::initializer_list<std::pair<const char16_t*, const char16_t*>> nameAndArtist) {
         for (const auto& [name, artist] : nameAndArtist) {
             ASSERT_TRUE(playlist.AddFile(folder.Write(name)));
-            ce::CopyWide(playlist.Entry(playlist.Count() - 1)->tags.artist, std::u16string_view(artist));
+            playlist.Entry(playlist.Count() - 1)->tags.artist = artist;
         }
     }
     void AddCount(int count) {
@@ -52,11 +52,10 @@ TEST_F(PlaylistOrderTest, SortKeysKeepTheCurrentEntry) {
     current = playlist.CurrentEntry();
     playlist.Sort(PlaylistSortKey::Artist);
     std::vector<std::u16string> artists;
-    for (int index = 0; index < playlist.Count(); ++index)
-        artists.emplace_back(ce::WideView(playlist.Entry(index)->tags.artist));
+    for (int index = 0; index < playlist.Count(); ++index) artists.push_back(playlist.Entry(index)->tags.artist);
     EXPECT_EQ(artists, (std::vector<std::u16string>{u"", u"Alpha", u"Beta", u"Beta", u"alpha"}));
     EXPECT_EQ(playlist.CurrentEntry(), current);
-    EXPECT_EQ(ce::WideView(current->tags.artist), u"Beta");
+    EXPECT_EQ(current->tags.artist, u"Beta");
 }
 
 TEST_F(PlaylistOrderTest, ReverseMovesTheCurrentEntryToTheEnd) {
@@ -64,7 +63,7 @@ TEST_F(PlaylistOrderTest, ReverseMovesTheCurrentEntryToTheEnd) {
     ASSERT_EQ(playlist.CurrentIndex(), 0);
     playlist.Sort(PlaylistSortKey::Reverse);
     EXPECT_EQ(playlist.CurrentIndex(), 4);
-    EXPECT_EQ(ce::WideView(playlist.CurrentEntry()->path), folder.Path(u"0.mp3"));
+    EXPECT_EQ(playlist.CurrentEntry()->path, folder.Path(u"0.mp3"));
 
     playlist.SetCurrentIndex(-1);
     playlist.Sort(PlaylistSortKey::Reverse);

@@ -71,7 +71,7 @@ TEST_F(PlaylistTest, RefusesWhatCannotBeAnEntry) {
     EXPECT_EQ(playlist.Count(), 0);
 
     EXPECT_TRUE(playlist.AddFile(fitting));
-    EXPECT_EQ(ce::WideView(playlist.Entry(0)->path), fitting);
+    EXPECT_EQ(playlist.Entry(0)->path, fitting);
     EXPECT_TRUE(playlist.AddFile(u"http://radio.example/stream", u"Radio"));
     EXPECT_FALSE(Playlist::IsUrl(u"HTTP://radio.example/"));
     EXPECT_EQ(playlist.Count(), 2);
@@ -182,15 +182,15 @@ TEST_F(PlaylistTest, DisplayNames) {
     for (const Case& test : cases) {
         ASSERT_TRUE(playlist.AddFile(folder.Write(test.path), test.playlistTitle));
         PlaylistEntry* entry = playlist.Entry(playlist.Count() - 1);
-        ce::CopyWide(entry->tags.artist, test.artist);
-        ce::CopyWide(entry->tags.title, test.title);
+        entry->tags.artist = test.artist;
+        entry->tags.title = test.title;
         std::u16string name;
         EXPECT_TRUE(playlist.DisplayName(playlist.Count() - 1, name));
         EXPECT_EQ(ce::ToUtf8(name), ce::ToUtf8(test.expected));
         EXPECT_LT(name.size(), ce::kMaxPath);
     }
     // A file name shown for want of anything better becomes the entry's title.
-    EXPECT_EQ(ce::WideView(playlist.Entry(4)->playlistTitle), u"track");
+    EXPECT_EQ(playlist.Entry(4)->playlistTitle, u"track");
 
     ASSERT_TRUE(playlist.AddFile(u"http://radio.example/live"));
     ASSERT_TRUE(playlist.AddFile(u"http://radio.example/named", u"Station"));

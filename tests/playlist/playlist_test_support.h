@@ -56,7 +56,7 @@ private:
 inline std::vector<std::u16string> EntryPaths(const Playlist& playlist, std::u16string_view folder = {}) {
     std::vector<std::u16string> paths;
     for (int index = 0; index < playlist.Count(); ++index) {
-        std::u16string_view path = ce::WideView(playlist.Entry(index)->path);
+        std::u16string_view path = playlist.Entry(index)->path;
         if (!folder.empty() && path.starts_with(folder) && path.size() > folder.size())
             path.remove_prefix(folder.size() + 1);
         paths.emplace_back(path);
@@ -66,16 +66,17 @@ inline std::vector<std::u16string> EntryPaths(const Playlist& playlist, std::u16
 
 inline std::vector<std::u16string> EntryTitles(const Playlist& playlist) {
     std::vector<std::u16string> titles;
-    for (int index = 0; index < playlist.Count(); ++index)
-        titles.emplace_back(ce::WideView(playlist.Entry(index)->playlistTitle));
+    for (int index = 0; index < playlist.Count(); ++index) titles.push_back(playlist.Entry(index)->playlistTitle);
     return titles;
 }
 
-// Records each request as a word; opening makes the entry current, as the window's Open does.
+// Records each request as a word, and the change notices apart; opening makes the entry current,
+// as the window's Open does.
 class RecordingHost : public PlaylistHost {
 public:
     Playlist* playlist = nullptr;
     std::vector<std::string> calls;
+    std::vector<PlaylistChange> changes;
 
     void OpenEntry(int index) override {
         calls.push_back("open " + std::to_string(index));
@@ -88,6 +89,7 @@ public:
         calls.push_back(kNames[static_cast<int>(part)]);
     }
     void ClearLyrics() override { calls.push_back("no lyrics"); }
+    void EntriesChanged(const PlaylistChange& change) override { changes.push_back(change); }
     void BeginWait() override { calls.push_back("wait"); }
     void EndWait() override { calls.push_back("done"); }
 };

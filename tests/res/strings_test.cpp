@@ -136,13 +136,13 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     for (std::uint16_t id = 0; id < 0xFFFF; ++id) {
         if (ce::FindString(id)) ids.push_back(id);
     }
-    // Texts of our own besides: the notice of a command whose dialog is not there yet and the four
-    // notices of the bookmark commands.
-    const std::uint16_t notices[] = {kStringNotAvailableYet, kStringBookmarkAdded, kStringBookmarksFull,
-                                     kStringBookmarkMissing, kStringNothingToBookmark};
-    for (std::uint16_t id : notices) EXPECT_NE(ce::FindString(id), nullptr) << id;
+    // Texts of our own besides: the notice of a command whose dialog is not there yet, the preset
+    // list's heading and the four notices of the bookmark commands.
+    const std::uint16_t ownTexts[] = {kStringNotAvailableYet, kStringPresetNameColumn, kStringBookmarkAdded,
+                                      kStringBookmarksFull,   kStringBookmarkMissing,  kStringNothingToBookmark};
+    for (std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
-                              kAlignmentNameCount + std::size(notices));
+                              kAlignmentNameCount + std::size(ownTexts));
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }

@@ -108,6 +108,9 @@ TEST_F(ButtonTest, HitsIncludeLeftAndTopOnly) {
     for (const auto& c : cases) EXPECT_EQ(HitImageButton(button_, c.point), c.hit) << c.point.x << "," << c.point.y;
 }
 
+// Every button advances when it runs.
+constexpr std::uint32_t kEvery = ~0u;
+
 // Eight buttons 10 pixels wide side by side; 0 and 1 overlap at x = 10 and 11.
 std::array<ImageButton, 8> Row() {
     std::array<ImageButton, 8> buttons{};
@@ -125,7 +128,7 @@ TEST(ImageButtonSetTest, AReleaseRunsOnlyTheButtonPressedUnderIt) {
     ImageButtonChange press = PressImageButtonsAt(buttons, {10, 5});
     EXPECT_EQ(press.index, 0);
     EXPECT_EQ(press.changed, 0b11u);  // both buttons under the pen
-    ImageButtonChange release = ReleaseImageButtonsAt(buttons, {11, 5}, true);
+    ImageButtonChange release = ReleaseImageButtonsAt(buttons, {11, 5}, kEvery);
     EXPECT_EQ(release.index, 0);
     EXPECT_EQ(release.changed, 0b11u);
     EXPECT_EQ(buttons[0].state, 1);  // only the button that runs advances
@@ -136,7 +139,7 @@ TEST(ImageButtonSetTest, AReleaseRunsOnlyTheButtonPressedUnderIt) {
 TEST(ImageButtonSetTest, SlidingOffLiftsTheButtonAndALaterTapCannotRunIt) {
     auto buttons = Row();
     PressImageButtonsAt(buttons, {35, 5});  // button 3
-    ImageButtonChange slidOff = ReleaseImageButtonsAt(buttons, {35, 50}, true);
+    ImageButtonChange slidOff = ReleaseImageButtonsAt(buttons, {35, 50}, kEvery);
     EXPECT_EQ(slidOff.index, -1);
     EXPECT_EQ(slidOff.changed, 1u << 3);
     EXPECT_FALSE(buttons[3].pressed);
@@ -144,13 +147,13 @@ TEST(ImageButtonSetTest, SlidingOffLiftsTheButtonAndALaterTapCannotRunIt) {
 
     // A tap that starts elsewhere and ends on button 3 runs nothing.
     EXPECT_EQ(PressImageButtonsAt(buttons, {35, 50}).index, -1);
-    ImageButtonChange ending = ReleaseImageButtonsAt(buttons, {35, 5}, true);
+    ImageButtonChange ending = ReleaseImageButtonsAt(buttons, {35, 5}, kEvery);
     EXPECT_EQ(ending.index, -1);
     EXPECT_EQ(ending.changed, 0u);
 
     // Pressed on 5, released on 6: nothing runs and 5 is lifted.
     PressImageButtonsAt(buttons, {55, 5});
-    ImageButtonChange across = ReleaseImageButtonsAt(buttons, {65, 5}, true);
+    ImageButtonChange across = ReleaseImageButtonsAt(buttons, {65, 5}, kEvery);
     EXPECT_EQ(across.index, -1);
     EXPECT_EQ(across.changed, 1u << 5);
     for (const ImageButton& button : buttons) EXPECT_FALSE(button.pressed);
@@ -162,7 +165,22 @@ TEST(ImageButtonSetTest, APressLiftsAButtonLeftPressedByALostRelease) {
     ImageButtonChange next = PressImageButtonsAt(buttons, {75, 5});  // the release never came
     EXPECT_EQ(next.index, 7);
     EXPECT_EQ(next.changed, (1u << 4) | (1u << 7));
-    EXPECT_EQ(ReleaseImageButtonsAt(buttons, {45, 5}, true).index, -1);
+    EXPECT_EQ(ReleaseImageButtonsAt(buttons, {45, 5}, kEvery).index, -1);
+}
+
+TEST(ImageButtonSetTest, OnlyTheButtonsNamedAdvanceWhenTheyRun) {
+    auto buttons = Row();
+    for (int tap = 0; tap < 2; ++tap) {
+        PressImageButtonsAt(buttons, {25, 5});
+        EXPECT_EQ(ReleaseImageButtonsAt(buttons, {25, 5}, ~(1u << 2)).index, 2);
+        PressImageButtonsAt(buttons, {35, 5});
+        EXPECT_EQ(ReleaseImageButtonsAt(buttons, {35, 5}, ~(1u << 2)).index, 3);
+    }
+    EXPECT_EQ(buttons[2].state, 0) << "its face is the window's";
+    EXPECT_EQ(buttons[3].state, 0) << "two states, two taps";
+    PressImageButtonsAt(buttons, {35, 5});
+    ReleaseImageButtonsAt(buttons, {35, 5}, ~(1u << 2));
+    EXPECT_EQ(buttons[3].state, 1);
 }
 
 }  // namespace

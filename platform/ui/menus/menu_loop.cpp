@@ -83,6 +83,8 @@ private:
     // The release of the press that opened the menu must not choose the item under it.
     bool pressed_ = false;
     bool dragged_ = false;
+    // The host posts keys to the focus window: with none (a hidden owner) the menu holds it.
+    bool holdsFocus_ = false;
 };
 
 MenuLoop* activeLoop = nullptr;
@@ -252,6 +254,9 @@ void MenuLoop::Close() {
     if (!levels_.empty() && GetCapture() == levels_.front().Window()) {
         ReleaseCapture();
     }
+    if (holdsFocus_ && !levels_.empty() && GetFocus() == levels_.front().Window()) {
+        SetFocus(nullptr);
+    }
     levels_.clear();
 }
 
@@ -261,6 +266,10 @@ int MenuLoop::Run(HMENU popup, POINT point, int position) {
         OpenLevel(popup, position, buttonCommand_, [&](SIZE size) { return PlaceAtPoint(size, point, flags_); });
     if (opened) {
         SetCapture(levels_.front().Window());
+        if (GetFocus() == nullptr) {
+            SetFocus(levels_.front().Window());
+            holdsFocus_ = GetFocus() == levels_.front().Window();
+        }
     }
     bool quit = false;
     int exitCode = 0;

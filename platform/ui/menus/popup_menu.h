@@ -12,7 +12,8 @@
 //   WM_EXITMENULOOP   wParam as for WM_ENTERMENULOOP, once the menu is closed;
 //   WM_COMMAND        wParam the chosen command, lParam 0: posted after the menu closed, so it
 //                     arrives after tracking returned.
-// While the menu is open it takes the pointer (capture) and every key press of the thread:
+// While the menu is open it takes the pointer (capture) and every key press of the thread, also
+// when no window had the focus (the menu then holds it until it closes):
 // Up and Down move between the selectable items, Right opens a sub-menu, Left and Escape close
 // one level, Enter chooses. A tap on an item chooses it, a tap outside closes with nothing,
 // dragging highlights. The press that opened the menu does not choose with its release.

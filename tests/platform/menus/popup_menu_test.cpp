@@ -99,6 +99,17 @@ TEST_F(PopupMenuTest, TheOwnerMayBeHidden) {
     EXPECT_EQ(Track(ce::TPM_RETURNCMD), static_cast<int>(kOne));
 }
 
+TEST_F(PopupMenuTest, KeysReachAMenuOpenedWhileNoWindowHasTheFocus) {
+    // The tray menu of a player hidden in the notification area.
+    ce::ShowWindow(owner_, ce::SW_HIDE);
+    ce::SetFocus(nullptr);
+    Script({[] { Press(ce::VK_DOWN); }, [] { Press(ce::VK_RETURN); }});
+    EXPECT_EQ(Track(ce::TPM_RETURNCMD), static_cast<int>(kOne));
+    Script({[] { Press(ce::VK_ESCAPE); }});
+    EXPECT_EQ(Track(ce::TPM_RETURNCMD), 0);
+    EXPECT_EQ(ce::GetFocus(), nullptr) << "the menu gives the focus back";
+}
+
 TEST_F(PopupMenuTest, KeysSkipSeparatorsAndGreyedItemsAndEscapeClosesWithNothing) {
     Script({[] { Press(ce::VK_DOWN); }, [] { Press(ce::VK_DOWN); }, [] { Press(ce::VK_RETURN); }});
     EXPECT_EQ(Track(ce::TPM_RETURNCMD), static_cast<int>(kThree));

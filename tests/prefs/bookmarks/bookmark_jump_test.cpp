@@ -19,7 +19,7 @@ protected:
     std::vector<std::u16string> Paths() {
         std::vector<std::u16string> paths;
         for (int index = 0; index < window_->Entries().Count(); ++index) {
-            paths.emplace_back(ce::WideView(window_->Entries().Entry(index)->path));
+            paths.push_back(window_->Entries().Entry(index)->path);
         }
         return paths;
     }
