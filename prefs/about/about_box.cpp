@@ -7,6 +7,7 @@
 #include "platform/ui/timers.h"
 #include "prefs/about/buffer_information.h"
 #include "prefs/dialog_common/dialog_object.h"
+#include "prefs/dialog_common/dialog_tool_bar.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
 
@@ -35,6 +36,8 @@ private:
 void AboutBox::Initialize(ce::HWND dialog) {
     dialog_ = dialog;
     prefs::SetUpFullScreen(dialog);
+    // A bar of its own, empty, covers the player's, whose buttons would act behind the box.
+    prefs::CreateDialogToolBar(dialog, 0, 0, {});
     ShowFigures();
     ce::SetTimer(dialog, kRefreshTimer, kRefreshPeriodMs, nullptr);
 }
