@@ -203,7 +203,9 @@ void MainWindow::BookmarkCurrentPosition() {
     ShowNotice(AddBookmark(FullSettings(), path, position) != -1 ? kStringBookmarkAdded : kStringBookmarksFull);
 }
 
-void MainWindow::ManageBookmarks() { ::ManageBookmarks(Handle(), FullSettings(), {}); }
+void MainWindow::ManageBookmarks() {
+    ::ManageBookmarks(Handle(), FullSettings(), [this](ce::HWND owner) { return ChooseBookmarkFile(owner); });
+}
 
 void MainWindow::ShowAboutBox() { ShowAbout(Handle(), Engine()); }
 
@@ -212,11 +214,6 @@ void MainWindow::EditPlaylist() {
         playlistEditor_ = std::make_unique<PlaylistEditor>(Entries(), static_cast<PlaylistEditorHost&>(*this));
     playlistEditor_->Run(Handle());
 }
-
-// The file chooser and the save form come with their own dialogs; until then the status line
-// says so.
-void MainWindow::AddFiles(ce::HWND) { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::SavePlaylistAs(ce::HWND) { ShowNotice(kStringNotAvailableYet); }
 
 void MainWindow::ClearLyrics() {
     if (lyricsView_ != nullptr) {

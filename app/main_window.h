@@ -72,12 +72,20 @@ private:
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenFiles(bool add) override;  // main_window_files.cpp
+    void OpenUrl() override;
+    void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
+
+    // The file commands over a window of their own (main_window_files.cpp).
+    void OpenFilesOver(ce::HWND owner, bool add);
+    void SavePlaylistOver(ce::HWND owner) override;
+    // One file for a bookmark; none when cancelled.
+    std::optional<std::u16string> ChooseBookmarkFile(ce::HWND owner);
 
     // PlaylistEditorHost.
     void PlayEntry(int index) override { Play(index); }
-    void AddFiles(ce::HWND owner) override;
-    void SavePlaylistAs(ce::HWND owner) override;
+    void AddFiles(ce::HWND owner) override { OpenFilesOver(owner, true); }
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
@@ -85,4 +93,5 @@ private:
     std::unique_ptr<PlaylistControl> playlistControl_;
     // Made by the first 40015, kept until the window goes.
     std::unique_ptr<PlaylistEditor> playlistEditor_;
+    bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
 };

@@ -98,6 +98,16 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandChorus:
             target.ToggleEffect(command);
             return true;
+        case kCommandOpenFiles:
+        case kCommandAddFiles:
+            target.OpenFiles(command == kCommandAddFiles);
+            return true;
+        case kCommandOpenUrl:
+            target.OpenUrl();
+            return true;
+        case kCommandSavePlaylist:
+            target.SavePlaylistAs();
+            return true;
         default:
             return false;
     }

@@ -37,6 +37,10 @@ public:
     virtual void ToggleBacklight() = 0;  // 40152
     virtual void OpenLyricsEditor() = 0;  // 40157
     virtual void ToggleEffect(std::uint16_t command) = 0;  // 40175, 40177 to 40180
+    // The chooser's files replace the playlist and play (40018) or join it (40002 with add).
+    virtual void OpenFiles(bool add) = 0;
+    virtual void OpenUrl() = 0;  // 40011
+    virtual void SavePlaylistAs() = 0;  // 40001
 };
 
 // Runs the main window's command (the low 16 bits of id). False for an id the player window

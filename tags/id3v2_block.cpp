@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "platform/base/file.h"
-
 namespace tags {
 
 std::uint32_t Id3v2TagSize(const std::uint8_t* header) {
@@ -19,9 +17,14 @@ std::uint32_t Id3v2TagSize(const std::uint8_t* header) {
 
 std::vector<std::uint8_t> ReadId3v2Block(std::u16string_view path) {
     ce::File file;
+    return file.OpenRead(path) ? ReadId3v2Block(file) : std::vector<std::uint8_t>();
+}
+
+std::vector<std::uint8_t> ReadId3v2Block(ce::File& file) {
     std::uint8_t header[10];
     std::uint32_t done = 0;
-    if (!file.OpenRead(path) || !file.Read(header, sizeof header, done) || done != sizeof header) return {};
+    if (file.Seek(0, ce::SeekMethod::Begin) != 0 || !file.Read(header, sizeof header, done) || done != sizeof header)
+        return {};
     const std::uint32_t size = Id3v2TagSize(header);
     if (size == 0 || size > kMaxId3v2Bytes || static_cast<std::int64_t>(size) > file.Size()) return {};
     std::vector<std::uint8_t> block(size);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/file.h"
+
 namespace tags {
 
 // A tag larger than this (pictures of several megabytes) is not read.
@@ -18,5 +20,7 @@ std::uint32_t Id3v2TagSize(const std::uint8_t* header);
 // The tag of a regular file; empty when there is none, it is larger than kMaxId3v2Bytes or the
 // file ends inside it.
 std::vector<std::uint8_t> ReadId3v2Block(std::u16string_view path);
+// The same from a file already open, read from its start; the position is left after the tag.
+std::vector<std::uint8_t> ReadId3v2Block(ce::File& file);
 
 }  // namespace tags

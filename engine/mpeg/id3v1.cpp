@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/file_source.h"
 #include "engine/mpeg/genre_names.h"
 #include "platform/base/code_page.h"
 #include "platform/base/wide_string.h"
@@ -34,15 +33,19 @@ void CopyField(char16_t (&destination)[kMapTagTextLength], const std::uint8_t* f
 }  // namespace
 
 BOOL ReadId3v1(const char16_t* path, MapTagInfo* tags) {
+    ce::File file;
+    if (file.OpenRead(path)) return ReadId3v1(file, tags);
+    std::memset(tags, 0, kTagBytes);
+    return 0;
+}
+
+BOOL ReadId3v1(ce::File& file, MapTagInfo* tags) {
     std::memset(tags, 0, kTagBytes);
     std::uint8_t tag[kTagBytes];
     std::uint32_t done = 0;
-    FileSource file;
-    if (!file.Open(path)) return 0;
     const std::int64_t size = file.Size();
     const bool read = size >= kTagBytes && file.Seek(size - kTagBytes, ce::SeekMethod::Begin) == size - kTagBytes &&
-                      file.Read(tag, kTagBytes, &done);
-    file.Close();
+                      file.Read(tag, kTagBytes, done);
     return read && done == kTagBytes ? ParseId3v1(tag, tags) : 0;
 }
 

@@ -2,6 +2,7 @@
 // gives wins, the ID3v1 field is the fallback.
 #include "engine/mpeg/id3v1.h"
 #include "engine/mpeg/mpeg_source.h"
+#include "platform/base/file.h"
 #include "platform/base/wide_string.h"
 #include "tags/id3v2_block.h"
 #include "tags/id3v2_texts.h"
@@ -12,9 +13,16 @@ void Overlay(char16_t (&field)[kMapTagTextLength], const std::u16string& text) {
     if (!text.empty()) ce::CopyWide(field, text);
 }
 
+// One open for both tags: a playlist asks this of every entry.
 BOOL ReadMpegTags(const char16_t* path, MapTagInfo* tags) {
-    const bool id3v1 = ReadId3v1(path, tags);
-    const std::optional<tags::Id3v2Texts> id3v2 = tags::ParseId3v2Texts(tags::ReadId3v2Block(path));
+    ce::File file;
+    if (!file.OpenRead(path)) {
+        *tags = {};
+        return 0;
+    }
+    const std::vector<std::uint8_t> block = tags::ReadId3v2Block(file);
+    const bool id3v1 = ReadId3v1(file, tags);
+    const std::optional<tags::Id3v2Texts> id3v2 = tags::ParseId3v2Texts(block);
     if (!id3v2) return id3v1;
     if (!id3v1) *tags = {};
     Overlay(tags->title, id3v2->title);

@@ -153,7 +153,7 @@ void PlaylistEditor::RunCommand(int command) {
             DeleteSelection();
             break;
         case kCommandSave:
-            host_.SavePlaylistAs(dialog_);
+            host_.SavePlaylistOver(dialog_);
             break;
         case kCommandPlaylistEditorMultiSelect:
             SetMultiSelect(!multiSelect_);

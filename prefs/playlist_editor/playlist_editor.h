@@ -21,7 +21,7 @@ public:
     // Lets the user choose files over owner and adds them to the playlist.
     virtual void AddFiles(ce::HWND owner) = 0;
     // Lets the user save the playlist under a name of their choice over owner.
-    virtual void SavePlaylistAs(ce::HWND owner) = 0;
+    virtual void SavePlaylistOver(ce::HWND owner) = 0;
 };
 
 class PlaylistEditor {

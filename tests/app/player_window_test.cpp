@@ -59,7 +59,7 @@ TEST_F(PlayerWindowTest, NotificationsReachThePanel) {
     Command(kCommandVolumeUp);
     EXPECT_TRUE(window.VolumeShown());
     // A dialog that is not there yet says so instead of doing nothing.
-    Command(kCommandOpenFiles);
+    Command(kCommandAbout);
     EXPECT_FALSE(window.StatusLineText().empty());
 }
 

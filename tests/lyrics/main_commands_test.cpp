@@ -37,6 +37,9 @@ public:
     void ToggleBacklight() override { last = "backlight"; }
     void OpenLyricsEditor() override { last = "editor"; }
     void ToggleEffect(std::uint16_t command) override { last = "effect " + std::to_string(command); }
+    void OpenFiles(bool add) override { last = add ? "add files" : "open files"; }
+    void OpenUrl() override { last = "open url"; }
+    void SavePlaylistAs() override { last = "save playlist"; }
 };
 
 TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
@@ -76,7 +79,10 @@ TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
         {0x10000u | kCommandHold, "hold"},  // a notification code in the high word
         {kCommandPlayPause, ""},
         {kCommandExit, ""},
-        {kCommandAddFiles, ""},
+        {kCommandOpenFiles, "open files"},
+        {kCommandAddFiles, "add files"},
+        {kCommandOpenUrl, "open url"},
+        {kCommandSavePlaylist, "save playlist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
