@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/app/generated_tracks.h"
 #include "tests/app/player_process.h"
@@ -35,12 +36,14 @@ protected:
         display_ = ":" + *number;
     }
 
-    // Starts the player in the SDL window and reads its layout lines up to its first state.
-    bool StartPlayer(playertest::PlayerProcess& player, const std::vector<std::string>& paths) {
+    // Starts the player in the SDL window, with more environment entries, reads its layout lines
+    // up to its first state and focuses its window.
+    bool StartPlayer(playertest::PlayerProcess& player, const std::vector<std::string>& paths,
+                     const std::vector<std::string>& environment = {}) {
         layout_.clear();
-        if (!player.Start(home_.Native(), paths, {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"})) {
-            return false;
-        }
+        std::vector<std::string> variables{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"};
+        variables.insert(variables.end(), environment.begin(), environment.end());
+        if (!player.Start(home_.Native(), paths, variables)) return false;
         const std::optional<std::string> first = player.WaitFor([this](const std::string& line) {
             if (const std::optional<std::string> name = FieldText(line, "layout")) {
                 int left = 0, top = 0, right = 0, bottom = 0;
@@ -63,12 +66,15 @@ protected:
     bool Xdo(const std::string& arguments) const {
         return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
     }
+    // A tap at a point of the device screen (the window shows it unzoomed).
+    bool TapAt(int x, int y) const {
+        return Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
+                   " sleep 0.1 click 1");
+    }
     // A tap at the middle of a laid-out element.
     bool Tap(const std::string& name) const {
         const auto found = layout_.find(name);
-        if (found == layout_.end()) return false;
-        return Xdo("mousemove --window " + window_ + " " + std::to_string(found->second.first) + " " +
-                   std::to_string(found->second.second) + " sleep 0.1 click 1");
+        return found != layout_.end() && TapAt(found->second.first, found->second.second);
     }
 
     static bool HasField(const std::string& line, const char* field, const std::string& value) {

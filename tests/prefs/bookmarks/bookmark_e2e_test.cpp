@@ -14,8 +14,7 @@ protected:
     // Opens the soft-key bar's file menu (its first button, at the bottom left of the 240 x 320
     // screen) and walks it with the keys: down to "Закладка", into its submenu, then keys.
     bool InBookmarkMenu(const std::string& keys) const {
-        return Xdo("mousemove --window " + window_ + " 12 308 sleep 0.2 click 1 sleep 0.5 key Down Down Down Right " +
-                   keys);
+        return TapAt(12, 308) && Xdo("sleep 0.5 key Down Down Down Right " + keys);
     }
 };
 

@@ -2,16 +2,11 @@
 // driven by xdotool keys and taps at device-screen points (the window shows the screen unzoomed).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tests/app/player_process.h"
-#include "tests/support/child_process.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/tools/player_under_xvfb.h"
 
 namespace xvfbtest {
 
@@ -21,54 +16,23 @@ using namespace std::chrono_literals;
 inline constexpr int kTitleOkX = 226;
 inline constexpr int kTitleOkY = 13;
 
-class PlayerUnderXvfb : public ::testing::Test {
+class PlayerUnderXvfb : public playertest::PlayerUnderXvfbTest {
 protected:
-    void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
-        }
-        ASSERT_TRUE(home_.Valid());
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
-    }
-
     // Starts the player on no paths with more environment entries, waits for its first state and
     // focuses its window.
     bool StartPlayer(const std::vector<std::string>& environment = {}) {
-        std::vector<std::string> variables{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"};
-        variables.insert(variables.end(), environment.begin(), environment.end());
-        if (!player_.Start(home_.Native(), {}, variables)) return false;
-        if (!player_.WaitFor([](const std::string& line) { return line.starts_with("{\"state\""); })) return false;
-        testsupport::ChildProcess search;
-        if (!search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_})) return false;
-        const std::optional<std::string> window = search.ReadLine(20s);
-        if (!window) return false;
-        window_ = *window;
-        return Xdo("windowfocus --sync " + window_);
+        return PlayerUnderXvfbTest::StartPlayer(player_, {}, environment);
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
     bool Keys(const std::string& keys) const {
         return Xdo("windowfocus --sync " + window_ + " key --delay 100 " + keys);
-    }
-    bool TapAt(int x, int y) const {
-        return Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
-                   " sleep 0.1 click 1");
     }
     // Gives a dialog opened by the last keys time to show.
     static void Settle() { std::system("sleep 0.8"); }
 
     bool Quit() { return Keys("ctrl+q") && player_.Child().Wait(10s) == 0; }
 
-    ce::testing::TemporaryFolder home_;
-    testsupport::ChildProcess server_;
     playertest::PlayerProcess player_;
-    std::string display_;
-    std::string window_;
 };
 
 }  // namespace xvfbtest
