@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings/bookmark_store.h"
+#include "prefs/chooser/chooser.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "tests/app/player_fixture.h"
@@ -39,11 +40,11 @@ protected:
 
     static ce::HWND List(ce::HWND dialog) { return ce::GetDlgItem(dialog, kControlBookmarkList); }
 
-    static void SelectRow(ce::HWND dialog, int row) {
+    static void SelectRow(ce::HWND dialog, int row, int list = kControlBookmarkList) {
         const ce::UINT marks = ce::LVIS_SELECTED | ce::LVIS_FOCUSED;
         ce::LVITEM item{ce::LVIF_STATE, row, 0, marks, marks, nullptr, 0, 0, 0};
-        ce::SendMessage(List(dialog), ce::LVM_SETITEMSTATE, static_cast<ce::WPARAM>(row),
-                        reinterpret_cast<ce::LPARAM>(&item));
+        ce::SendDlgItemMessage(dialog, list, ce::LVM_SETITEMSTATE, static_cast<ce::WPARAM>(row),
+                               reinterpret_cast<ce::LPARAM>(&item));
     }
 
     std::vector<std::pair<int, std::u16string>> filled_;
@@ -106,17 +107,36 @@ TEST_F(BookmarkManagerTest, CommandsMoveClearAndFillTheSelectedSlotInPlace) {
     EXPECT_EQ(loaded.bookmarks, settings_->bookmarks);
 }
 
-TEST_F(BookmarkManagerTest, MainWindowCommandRunsTheManagerOnTheWindowsOwnSlots) {
+TEST_F(BookmarkManagerTest, MainWindowCommandRunsTheManagerOnTheWindowsSlotsWithTheChooser) {
     MainWindow& window = Open();
     window.Settings().bookmarks[0] = u"/music/a.mp3";
     window.Settings().bookmarkPositions[0] = 9000;
-    dialogtest::RunDialogSteps(window.Handle(), [&] { Command(kCommandBookmarkManager); }, {Then([&](ce::HWND dialog) {
-                                   ASSERT_NE(List(dialog), nullptr);
-                                   SendCommand(dialog, kCommandBookmarkDown);
-                                   SendCommand(dialog, ce::IDOK);
-                               })});
-    EXPECT_EQ(window.Settings().bookmarks[1], u"/music/a.mp3");
-    EXPECT_EQ(window.Settings().bookmarkPositions[1], 9000) << "the position moves with its slot";
+    SetLastFolder(ce::WidePath(playertest::TrackFolder()));
+    std::u16string chosenTitle;
+    int positionMoved = -1;
+    dialogtest::RunDialogSteps(window.Handle(), [&] { Command(kCommandBookmarkManager); },
+                               {Then([&](ce::HWND dialog) {
+                                    ASSERT_NE(List(dialog), nullptr);
+                                    SendCommand(dialog, kCommandBookmarkDown);
+                                    positionMoved = window.Settings().bookmarkPositions[1];
+                                    SendCommand(dialog, kCommandBookmarkDown);
+                                    SendCommand(dialog, kCommandBookmarkChooseFile);  // returns once the chooser closes
+                                    chosenTitle = dialogtest::CellText(List(dialog), 2, 1);
+                                    SendCommand(dialog, ce::IDOK);
+                                }),
+                                {500, [&](ce::HWND chooser) {
+                                     // One file, chosen as its row is selected.
+                                     const ce::HWND files = ce::GetDlgItem(chooser, kControlChooserList);
+                                     ASSERT_NE(files, nullptr);
+                                     ASSERT_EQ(dialogtest::CellText(files, 0), u"one.mp3");
+                                     SelectRow(chooser, 0, kControlChooserList);
+                                     SendCommand(chooser, ce::IDOK);
+                                 }}});
+    EXPECT_EQ(positionMoved, 9000) << "the position moves with its slot";
+    EXPECT_FALSE(window.Settings().bookmarks[1].has_value());
+    EXPECT_EQ(window.Settings().bookmarks[2], ce::WidePath(playertest::Track("one")));
+    EXPECT_EQ(window.Settings().bookmarkPositions[2], 0) << "a chosen file starts at its beginning";
+    EXPECT_EQ(chosenTitle, u"one");
 }
 
 }  // namespace

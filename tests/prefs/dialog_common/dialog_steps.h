@@ -25,14 +25,14 @@ struct TimedStep {
 
 // Runs open, which runs a modal dialog, with the steps run one by one inside its loop from a
 // timer of timerWindow, each given the active window (the dialog); the last should end the
-// dialog. Fails the test when a step did not run.
+// dialog. A step that opens a dialog of its own returns when it closes: the steps after it run
+// inside that dialog's loop meanwhile. Fails the test when a step did not run.
 inline void RunDialogSteps(ce::HWND timerWindow, const std::function<void()>& open,
                            const std::vector<TimedStep>& steps) {
     struct Run {
         const std::vector<TimedStep>* steps;
         std::size_t next = 0;
         std::uint32_t start = 0;
-        bool running = false;
     };
     static Run* current = nullptr;
     Run run{&steps, 0, ce::GetTickCount()};
@@ -40,14 +40,13 @@ inline void RunDialogSteps(ce::HWND timerWindow, const std::function<void()>& op
     constexpr ce::UINT_PTR kTimer = 78;
     ce::SetTimer(timerWindow, kTimer, 20, [](ce::HWND, ce::UINT, ce::UINT_PTR, std::uint32_t) {
         Run& run = *current;
-        if (run.running || run.next == run.steps->size() ||
-            ce::GetTickCount() - run.start < (*run.steps)[run.next].afterMs) {
+        if (run.next == run.steps->size() || ce::GetTickCount() - run.start < (*run.steps)[run.next].afterMs) {
             return;
         }
-        run.running = true;
-        (*run.steps)[run.next++].step(ce::GetActiveWindow());
+        const Step& step = (*run.steps)[run.next++].step;
         run.start = ce::GetTickCount();
-        run.running = false;
+        step(ce::GetActiveWindow());
+        run.start = ce::GetTickCount();
     });
     open();
     ce::KillTimer(timerWindow, kTimer);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/ui/input.h"
 #include "platform/ui/virtual_keys.h"
+#include "prefs/chooser/chooser.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "tests/app/player_fixture.h"
@@ -29,6 +32,7 @@ const std::string& FiveTracks() {
             const std::string base = folder.Native() + "/" + name;
             playertest::Run("sox -D -n -r 44100 -c 2 -b 16 " + base + ".wav synth 2 sine 440");
             playertest::Run("lame --quiet -b 64 --tt " + std::string(name) + " " + base + ".wav " + base + ".mp3");
+            std::remove((base + ".wav").c_str());  // the folder holds the five tracks alone
         }
         return true;
     }();
@@ -234,6 +238,28 @@ TEST_F(PlaylistEditorTest, DraggingMovesTheSelectionRowByRowWithItsEntry) {
     EXPECT_EQ(afterDrag, (Texts{u"delta", u"alpha", u"bravo", u"charlie", u"echo"}));
     EXPECT_EQ(selected, Rows{0});
     EXPECT_EQ(Names(), afterDrag);
+}
+
+TEST_F(PlaylistEditorTest, AddButtonAddsTheFilesChosenOverTheEditor) {
+    OpenWith({"alpha"});
+    SetLastFolder(ce::WidePath(FiveTracks()));
+    ce::HWND editor = nullptr;
+    Texts rows;
+    Edit({Then([&](ce::HWND dialog) {
+              editor = dialog;
+              SendCommand(dialog, kCommandPlaylistEditorAddFiles);  // returns once the chooser closes
+              rows = ColumnTexts(List(dialog));
+          }),
+          {500,
+           [&](ce::HWND chooser) {
+               EXPECT_NE(chooser, editor);
+               EXPECT_EQ(ce::GetWindow(chooser, ce::GW_OWNER), editor) << "the chooser stands over the editor";
+               SendCommand(chooser, kCommandSelectAll);
+               SendCommand(chooser, ce::IDOK);
+           }},
+          Then([&](ce::HWND dialog) { SendCommand(dialog, ce::IDCANCEL); })});
+    EXPECT_EQ(rows, (Texts{u"alpha", u"bravo", u"charlie", u"delta", u"echo"})) << "alpha is not added twice";
+    EXPECT_EQ(Names(), rows);
 }
 
 TEST_F(PlaylistEditorTest, DragAtTheTopEdgeScrollsAndMovesOneRowPerMove) {
