@@ -7,34 +7,43 @@
 #include "platform/controls/common_controls.h"
 #include "platform/shell/dialog_setup.h"
 #include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_object.h"
 #include "prefs/dialog_common/dialog_look.h"
 
 namespace prefs {
 
-// The object gets WM_INITDIALOG as Initialize(dialog), WM_SIZE as Layout(), WM_COMMAND as
-// RunCommand(id), and every other message the look leaves as Handle(message, wParam, lParam),
-// whose answer is the procedure's.
+// Routes a dialog's messages to an object of the caller's: WM_INITDIALOG to Initialize(dialog),
+// WM_SIZE to Layout(), WM_COMMAND to RunCommand(id), and every other message the look leaves to
+// Handle(message, wParam, lParam), whose answer is the procedure's.
 template <typename Dialog>
-ce::INT_PTR DialogObjectProcedure(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
-    if (message == ce::WM_INITDIALOG) {
-        ce::SetWindowLongPtr(dialog, ce::DWLP_USER, lParam);
-        reinterpret_cast<Dialog*>(lParam)->Initialize(dialog);
+class RoutedDialog {
+public:
+    explicit RoutedDialog(Dialog& object) : object_(object) {}
+
+    ce::INT_PTR Initialize(ce::HWND dialog) {
+        dialog_ = dialog;
+        object_.Initialize(dialog);
         return 1;
     }
-    auto* object = reinterpret_cast<Dialog*>(ce::GetWindowLongPtr(dialog, ce::DWLP_USER));
-    if (object == nullptr) return 0;
-    if (const auto answer = DialogLookMessage(dialog, message, wParam, lParam)) return *answer;
-    switch (message) {
-        case ce::WM_SIZE:
-            object->Layout();
-            return 1;
-        case ce::WM_COMMAND:
-            object->RunCommand(ce::LOWORD(wParam));
-            return 1;
-        default:
-            return object->Handle(message, wParam, lParam);
+
+    ce::INT_PTR Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+        if (const auto answer = DialogLookMessage(dialog_, message, wParam, lParam)) return *answer;
+        switch (message) {
+            case ce::WM_SIZE:
+                object_.Layout();
+                return 1;
+            case ce::WM_COMMAND:
+                object_.RunCommand(ce::LOWORD(wParam));
+                return 1;
+            default:
+                return object_.Handle(message, wParam, lParam);
+        }
     }
-}
+
+private:
+    Dialog& object_;
+    ce::HWND dialog_ = nullptr;
+};
 
 // Sizes dialog below the task bar, with the title-bar OK, as every full-screen dialog starts.
 inline void SetUpFullScreen(ce::HWND dialog) {
@@ -47,8 +56,9 @@ inline void SetUpFullScreen(ce::HWND dialog) {
 template <typename Dialog>
 ce::INT_PTR RunDialog(std::uint16_t templateId, ce::HWND owner, Dialog& object) {
     if (!ce::InitCommonControls()) return -1;
-    return ce::DialogBoxParam(nullptr, templateId, owner, &DialogObjectProcedure<Dialog>,
-                              reinterpret_cast<ce::LPARAM>(&object));
+    RoutedDialog<Dialog> routed(object);
+    return ce::DialogBoxParam(nullptr, templateId, owner, &ce::DialogObjectProcedure<RoutedDialog<Dialog>>,
+                              reinterpret_cast<ce::LPARAM>(&routed));
 }
 
 }  // namespace prefs

@@ -44,7 +44,7 @@ public:
     // Null while the dialog is not open.
     ce::HWND Dialog() const { return dialog_; }
 
-    // The dialog's messages (prefs::DialogObjectProcedure).
+    // The dialog's messages (prefs::RoutedDialog).
     void Initialize(ce::HWND dialog);
     void Layout() const;
     void RunCommand(int command);
