@@ -38,6 +38,10 @@ ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM l
                 lParam)) {
             return *answer;
         }
+        if (const auto answer = RoutePanePointer(message, {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
+                                                 (wParam & ce::MK_LBUTTON) != 0)) {
+            return *answer;
+        }
         switch (message) {
             case ce::WM_NOTIFY:
                 if (const auto answer = playlistControl_->OnNotify(reinterpret_cast<const ce::NMHDR*>(lParam))) {
@@ -68,6 +72,35 @@ ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM l
         }
     }
     return PlayerWindow::Handle(message, wParam, lParam);
+}
+
+std::optional<ce::LRESULT> MainWindow::RoutePanePointer(ce::UINT message, ce::POINT point, bool leftHeld) {
+    switch (message) {
+        case ce::WM_LBUTTONDOWN:
+        case ce::WM_LBUTTONDBLCLK:
+            switch (lyricsView_->OnPanePress(point)) {
+                case PanePress::kHeld:
+                    ce::ClientToScreen(Handle(), &point);
+                    menus_->ShowMainMenu(point);
+                    return 0;
+                case PanePress::kTap:
+                    return 0;
+                case PanePress::kElsewhere:
+                    return std::nullopt;
+            }
+            return std::nullopt;
+        case ce::WM_MOUSEMOVE:
+            if (leftHeld) lyricsView_->OnPaneMove(point);
+            return std::nullopt;
+        case ce::WM_LBUTTONUP:
+            if (const auto seek = lyricsView_->OnPaneRelease()) {
+                Seek(*seek);
+                return 0;
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
 }
 
 MenuMarkState MainWindow::MarkState() {
@@ -111,10 +144,28 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         hotKeys_->OnNoticeTimer();
         return;
     }
+    if (id == kTimerLyricsLine) {
+        TickLyrics();
+        return;
+    }
     if (id == kTimerPosition && lyricsView_ != nullptr) {
-        if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
+        TickLyrics();
     }
     PlayerWindow::OnTimer(id);
+}
+
+void MainWindow::TickLyrics() {
+    if (lyricsView_ == nullptr) return;
+    if (auto seek = lyricsView_->OnTick(mapGetPosition(Engine()), mapGetState(Engine()))) Seek(*seek);
+}
+
+void MainWindow::OnLyricsLoaded() {
+    if (lyricsView_ != nullptr) lyricsView_->OnLyricsLoaded();
+}
+
+void MainWindow::OnEngineState(int state, bool failure) {
+    PlayerWindow::OnEngineState(state, failure);
+    TickLyrics();
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {
@@ -128,6 +179,7 @@ void MainWindow::LyricsCommand(std::uint16_t command) {
         lyricsView_->OnCommand(command, {mapGetPosition(engine), mapGetDuration(engine), mapGetState(engine)});
     if (result.seek) Seek(*result.seek);
     if (result.relayout) LayoutLyrics();
+    if (result.notice) ShowNotice(*result.notice);
     ShowStateFaces();
 }
 

@@ -38,6 +38,9 @@ protected:
     void OnRealOpen(bool url, bool opened) override;
     void OnCurrentEntry() override;
     void OnPlayStarting() override;
+    void OnSeek() override { TickLyrics(); }
+    void OnLyricsLoaded() override;
+    void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
     std::uint16_t TitleNotice() override;
@@ -45,6 +48,11 @@ protected:
     std::optional<int> StateFace(int index) override;
 
 private:
+    // A tap on a lyrics line seeks to it, a held tap there opens the main popup; nothing for a
+    // message that goes on.
+    std::optional<ce::LRESULT> RoutePanePointer(ce::UINT message, ce::POINT point, bool leftHeld);
+    // The lyrics follow the position heard now; an A-B repeat seeks.
+    void TickLyrics();
     // Lays the panes out on the screen as it is now and tells the marks where the seek bar is.
     void LayoutLyrics();
     MenuMarkState MarkState();

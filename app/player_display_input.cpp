@@ -73,6 +73,7 @@ void PlayerWindow::SeekTo(int x) {
 void PlayerWindow::Seek(std::int32_t ms) {
     mapSeek(engine_, ms);
     RefreshTime();
+    OnSeek();
 }
 
 void PlayerWindow::SetVolumeFromX(int x) {

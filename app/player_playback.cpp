@@ -51,7 +51,9 @@ bool PlayerWindow::CurrentIsStream() {
 
 void PlayerWindow::LoadLyricsOf(int index) {
     const PlaylistEntry* entry = playlist_.Entry(index);
-    if (entry != nullptr && !Playlist::IsUrl(entry->path)) lyrics_.Load(entry->path);
+    if (entry == nullptr || Playlist::IsUrl(entry->path)) return;
+    lyrics_.Load(entry->path);
+    OnLyricsLoaded();
 }
 
 bool PlayerWindow::Open(int index) {

@@ -103,6 +103,10 @@ protected:
     virtual void OnCurrentEntry() {}
     // Just before the engine is asked to play.
     virtual void OnPlayStarting() {}
+    // After every Seek, with the engine at the new place.
+    virtual void OnSeek() {}
+    // After each load of the current entry's lyrics.
+    virtual void OnLyricsLoaded() {}
     virtual void OnStreamTitle() { RedrawStatusLine(); }
     // A string the title box shows in place of the title (0: none).
     virtual std::uint16_t TitleNotice() { return 0; }

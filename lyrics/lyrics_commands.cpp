@@ -1,7 +1,9 @@
-// The lyrics view's commands: display and sentence modes, the half-second shifts, the A-B marks
-// and the repeat of the current line.
+// The lyrics view's commands: display and sentence modes, the half-second shifts and their
+// lasting form, the A-B marks and the repeat of the current line.
 #include "lyrics/lyrics_view.h"
+#include "lyrics/lyrics_view_offsets.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -15,17 +17,29 @@ int NextShowMode(int mode) {
 
 }  // namespace
 
+void LyricsView::OnLyricsLoaded() {
+    shift_ = 0;
+    if (const double stored = StoredLyricsShift(document_.Path()); stored != 0) MoveTimes(stored);
+}
+
+bool LyricsView::MoveTimes(double delta) {
+    if (!document_.IsLoaded() || document_.TagCount() == 0) return false;
+    document_.ShiftTimes(delta);
+    shift_ += delta;
+    LookAgain();
+    return true;
+}
+
+void LyricsView::LookAgain() {
+    lastPosition_ = kForceLookup;
+    RefreshLyrics();
+}
+
 LyricsCommandResult LyricsView::OnCommand(std::uint16_t id, const PlaybackNow& now) {
-    LyricsCommandResult result{true, false, std::nullopt};
+    LyricsCommandResult result{true, false, std::nullopt, std::nullopt};
     const auto showMode = [this, &result](int mode) {
         SetShowMode(mode);
         result.relayout = true;
-    };
-    // Shown slots were looked up for the old mode or times: look again at the next tick, also
-    // while paused.
-    const auto lookAgain = [this] {
-        lastPosition_ = kForceLookup;
-        RefreshLyrics();
     };
     const AbMarks before = marks_;
     switch (id) {
@@ -53,12 +67,25 @@ LyricsCommandResult LyricsView::OnCommand(std::uint16_t id, const PlaybackNow& n
             settings_.SentenceMode = id == kCommandSentenceSingleLine ? kSentenceSingleLine
                                      : id == kCommandSentenceScroll   ? kSentenceScroll
                                                                       : kSentenceMultipleLines;
-            lookAgain();
+            LookAgain();
             break;
         case kCommandLyricsEarlier:
         case kCommandLyricsLater:
-            document_.ShiftTimes(id == kCommandLyricsEarlier ? -kShiftSeconds : kShiftSeconds);
-            lookAgain();
+            if (MoveTimes(id == kCommandLyricsEarlier ? -kShiftSeconds : kShiftSeconds)) {
+                StoreLyricsShift(document_.Path(), shift_);
+            }
+            break;
+        case kCommandLyricsKeepShift:
+            // The file keeps the old times when the write fails, and so the store its shift.
+            if (shift_ != 0 && document_.SaveOverLoadedFile()) {
+                shift_ = 0;
+                StoreLyricsShift(document_.Path(), 0);
+            } else if (shift_ != 0) {
+                result.notice = kStringLyricsNotSaved;
+            }
+            break;
+        case kCommandLyricsResetShift:
+            if (shift_ != 0 && MoveTimes(-shift_)) StoreLyricsShift(document_.Path(), 0);
             break;
         case kCommandMarks:
             result.seek = ChangeMarks(marks_.Toggle(now.position, now.duration, now.state), before);

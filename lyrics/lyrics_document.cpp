@@ -118,3 +118,7 @@ void LyricsDocument::SortTagsByTime() {
 bool LyricsDocument::Save(std::u16string_view trackPath) const {
     return Write(LyricsPathFor(settings_, trackPath), std::span(content_.tags.data(), TagCount()));
 }
+
+bool LyricsDocument::SaveOverLoadedFile() const {
+    return !path_.empty() && Write(path_, std::span(content_.tags.data(), TagCount()));
+}

@@ -89,6 +89,9 @@ public:
     bool Write(std::u16string_view path, std::span<const LyricTag> tags) const;
     // Writes the document's own tags to the lyrics file of the track.
     bool Save(std::u16string_view trackPath) const;
+    // Writes them over the file the last load read, with their times as they are now (a shift
+    // made lasting); false when no file was read.
+    bool SaveOverLoadedFile() const;
 
     bool IsLoaded() const { return loaded_; }
     // Where the last load found the lyrics.

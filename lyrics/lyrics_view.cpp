@@ -2,6 +2,7 @@
 #include "lyrics/lyrics_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "lyrics/lyrics_bubble.h"
@@ -33,6 +34,7 @@ LyricsView::LyricsView(ce::HWND owner, LyricsDocument& document, MainSettings& s
     : owner_(owner), document_(document), settings_(settings), skin_(skin) {}
 
 LyricsView::~LyricsView() {
+    ce::KillTimer(owner_, kTimerLyricsLine);
     bubble_.reset();
     // The panes paint through this view: they must not outlive it.
     for (ce::HWND pane : {lyricsPane_, comparePane_})
@@ -91,7 +93,23 @@ std::optional<std::int32_t> LyricsView::OnTick(std::int32_t position, MapState s
     }
     previousState_ = state;
     if (refresh && settings_.ShowMode != 0) RefreshLyrics();
+    ArmLineTimer(position, state);
     return seek;
+}
+
+void LyricsView::ArmLineTimer(std::int32_t position, MapState state) {
+    // Slot 6 holds the next tag's time after either lookup; the end marker's, or none (0), after
+    // the last tag. Before the first tag the incremental lookups keep the slots: that tag is next.
+    double next = document_.Window()[kCurrentSlot + 1].time;
+    if (document_.TagCount() > 0 && position < document_.TagAt(0).time * 1000.0) next = document_.TagAt(0).time;
+    const double delay = next * 1000.0 - position;
+    if (state != MAP_PLAYING || settings_.ShowMode == 0 || !document_.IsLoaded() || next >= kEndMarkerTime ||
+        delay <= 0) {
+        ce::KillTimer(owner_, kTimerLyricsLine);
+        return;
+    }
+    // One millisecond late rather than early: the position is whole milliseconds, truncated.
+    ce::SetTimer(owner_, kTimerLyricsLine, static_cast<ce::UINT>(std::ceil(delay)) + 1, nullptr);
 }
 
 std::optional<std::int32_t> LyricsView::ChangeMarks(AbMarks::Change change, const AbMarks& before) {
@@ -118,7 +136,9 @@ void LyricsView::DrawMarks(ce::HDC dc, const ce::RECT& update) const {
 }
 
 void LyricsView::Clear() {
+    ce::KillTimer(owner_, kTimerLyricsLine);
     document_.Clear();
+    shift_ = 0;
     streamTitle_.reset();
     lastPosition_ = kForceLookup;
     RefreshLyrics();

@@ -22,6 +22,9 @@
 
 class LyricsBubble;
 
+// The owner's one-shot timer for the next line: its WM_TIMER goes to OnTick like timer 1's.
+inline constexpr ce::UINT_PTR kTimerLyricsLine = 21;
+
 // What the engine says now, read by the window for a command.
 struct PlaybackNow {
     std::int32_t position = 0;  // ms
@@ -29,10 +32,18 @@ struct PlaybackNow {
     MapState state = MAP_STOPPED;
 };
 
+// What a press on the owner meant to the panes.
+enum class PanePress {
+    kElsewhere,  // not on a pane that shows lines: the owner handles it
+    kHeld,  // the tap-and-hold gesture: the owner shows its popup, no seek follows
+    kTap,  // a tap on a line: the release seeks, unless the press moves away first
+};
+
 struct LyricsCommandResult {
     bool handled = false;  // the id was the view's; the window does nothing more with it
     bool relayout = false;  // the display mode changed: place the playlist at Layout().playlist
     std::optional<std::int32_t> seek;  // ms
+    std::optional<std::uint16_t> notice;  // a string id for the status line
 };
 
 class LyricsView {
@@ -50,11 +61,24 @@ public:
     const PaneLayout& LayoutPanes(const PaneGeometry& geometry);
     const PaneLayout& Layout() const { return layout_; }
 
-    // Timer 1, before the time display: looks the line up when the position moved, redraws the
-    // panes only when what they show changed, and keeps playback between the A-B marks.
+    // Timer 1 (before the time display), the line timer, and right after a seek or a change of
+    // state: looks the line up when the position (the sound heard) moved, redraws the panes only
+    // when what they show changed, and keeps playback between the A-B marks. While playing with
+    // lyrics shown it arms the line timer for the next tag's time, so that line becomes current
+    // when it is heard rather than at the next tick; otherwise it stops that timer.
     std::optional<std::int32_t> OnTick(std::int32_t position, MapState state);
-    // The view's commands: display modes, sentence modes, shift, marks and line repeat.
+    // The document has just loaded a file: its lasting shift applies to the times.
+    void OnLyricsLoaded();
+    // The view's commands: display modes, sentence modes, the shift (kept per lyrics file, written
+    // into the file or taken back), marks and line repeat.
     LyricsCommandResult OnCommand(std::uint16_t id, const PlaybackNow& now);
+
+    // The pointer on the owner (client coordinates). A tap on a line of a shown pane seeks to that
+    // line's time; the whole pane of the one-line mode is its one line.
+    PanePress OnPanePress(ce::POINT point);
+    void OnPaneMove(ce::POINT point);
+    // The time to seek to (ms) when the press was a tap on a line.
+    std::optional<std::int32_t> OnPaneRelease();
 
     // The seek bar of the player panel, whose top includes the full-screen offset.
     void SetSeekBar(DpiScale scale, int seekBarTop) { marks_.SetSeekBar(scale, seekBarTop); }
@@ -86,6 +110,14 @@ public:
 private:
     void SetShowMode(int mode);
     void ApplyLayout();
+    void ArmLineTimer(std::int32_t position, MapState state);
+    // The time of the line drawn at point (pane client coordinates) of the pane of kind.
+    std::optional<double> LineTimeAt(PaneKind kind, ce::HWND pane, ce::POINT point);
+    // Moves the times by delta; false when there are none.
+    bool MoveTimes(double delta);
+    // Shown slots were looked up for other times or another mode: the next tick looks again,
+    // also while paused.
+    void LookAgain();
     std::optional<std::int32_t> ChangeMarks(AbMarks::Change change, const AbMarks& before);
     ce::HFONT Font();
     std::u16string BubbleText() const;
@@ -99,8 +131,11 @@ private:
     PaneGeometry geometry_;
     PaneLayout layout_;
     double lastPosition_ = kForceLookup;
+    double shift_ = 0;  // seconds the loaded file's times are moved by
     MapState previousState_ = MAP_STOPPED;
     AbMarks marks_;
+    std::optional<double> tappedTime_;  // the line under a press that may yet be a tap
+    ce::POINT pressPoint_{};
     std::optional<std::u16string> streamTitle_;
     std::unique_ptr<LyricsBubble> bubble_;
     ce::HFONT font_ = nullptr;

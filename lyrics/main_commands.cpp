@@ -29,6 +29,8 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandRepeatLine:
         case kCommandLyricsEarlier:
         case kCommandLyricsLater:
+        case kCommandLyricsKeepShift:
+        case kCommandLyricsResetShift:
             target.LyricsCommand(command);
             return true;
         case kCommandDeleteSelection:

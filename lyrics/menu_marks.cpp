@@ -36,6 +36,8 @@ std::vector<MenuItemMark> MenuMarks(std::uint16_t menu, const MenuMarkState& sta
         case kCommandMenuTools:
             AddModes(marks, state);
             marks.push_back({kCommandLyricsEditor, false, !state.lyricsLoaded});
+            marks.push_back({kCommandLyricsKeepShift, false, !state.lyricsLoaded});
+            marks.push_back({kCommandLyricsResetShift, false, !state.lyricsLoaded});
             marks.push_back({kCommandDownloadLyrics, false, !state.rowSelected});
             break;
         case kCommandDisplayModeMenu:

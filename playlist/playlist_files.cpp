@@ -2,7 +2,6 @@
 // and where the default playlist lives.
 #include "playlist/playlist_files.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/replace_file.h"
+#include "platform/base/user_folders.h"
 #include "playlist/path_text.h"
 
 namespace {
@@ -23,21 +23,6 @@ PlaylistKind KindOf(std::u16string_view path) {
     if (extension == u"m3u") return PlaylistKind::M3u;
     if (extension == u"pls") return PlaylistKind::Pls;
     return PlaylistKind::None;
-}
-
-std::u16string EnvironmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != 0 ? ce::WidePath(value) : std::u16string();
-}
-
-std::u16string HomeFolder() {
-    std::u16string home = EnvironmentPath("HOME");
-    if (home.empty()) {
-        if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
-            home = ce::WidePath(user->pw_dir);
-        }
-    }
-    return home;
 }
 
 // A title is one line of the file.
@@ -103,13 +88,4 @@ bool SavePlaylist(Playlist& playlist, std::u16string_view path) {
     return ce::DeleteFile(path) || !ce::PathExists(path);
 }
 
-std::u16string DefaultPlaylistPath() {
-    std::u16string folder = EnvironmentPath("TAVORIN_HOME");
-    if (folder.empty()) {
-        std::u16string data = EnvironmentPath("XDG_DATA_HOME");
-        // The base-directory rules ignore a relative value.
-        if (!data.starts_with(ce::kPathSeparator)) data = ce::JoinPath(HomeFolder(), u".local/share");
-        folder = ce::JoinPath(data, u"tavorin");
-    }
-    return ce::JoinPath(folder, u"tavorin.m3u");
-}
+std::u16string DefaultPlaylistPath() { return ce::JoinPath(ce::UserDataFolder(), u"tavorin.m3u"); }

@@ -53,6 +53,9 @@ inline constexpr std::uint16_t kCommandSortByPath = 40111;
 inline constexpr std::uint16_t kCommandMarks = 40112;
 inline constexpr std::uint16_t kCommandLyricsEarlier = 40126;
 inline constexpr std::uint16_t kCommandLyricsLater = 40127;
+// Our own: the shift of the lyrics file written into its times, and taken back.
+inline constexpr std::uint16_t kCommandLyricsKeepShift = 40600;
+inline constexpr std::uint16_t kCommandLyricsResetShift = 40601;
 inline constexpr std::uint16_t kCommandRepeatLine = 40138;
 inline constexpr std::uint16_t kCommandSortByArtist = 40139;
 inline constexpr std::uint16_t kCommandReverseOrder = 40140;

@@ -79,6 +79,8 @@ constexpr MenuItem kToolsItems[] = {
     {kCommandRepeatLine, u"Повтор закладки"},
     {kCommandLyricsEarlier, u"0,5 сек вперед"},
     {kCommandLyricsLater, u"0,5 сек задержка"},
+    {kCommandLyricsKeepShift, u"Записать сдвиг в файл"},
+    {kCommandLyricsResetShift, u"Сбросить сдвиг"},
     kSeparator,
     {kCommandFullScreen, u"Полный Экран"},
     {kCommandEffects, u"Эффекты ..."},

@@ -106,6 +106,8 @@ constexpr ce::StringResource kStrings[] = {
     {kStringEnterTitle, u"Пожалуйста, введите название!"},
     {kCommandLyricsEarlier, u"0,5 сек вперед"},
     {kCommandLyricsLater, u"0,5 сек задержка"},
+    {kCommandLyricsKeepShift, u"Записать сдвиг в файл"},
+    {kCommandLyricsResetShift, u"Сбросить сдвиг"},
     {kCommandRepeatLine, u"Повторение закладки"},
     {kStringBookmarkNumberColumn, u"No."},
     {kStringBookmarkTitleColumn, u"Название"},

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kDeviceBlocks = 8;
+// Device blocks remembered for the position: more than are queued plus what a driver holds.
+constexpr std::uint32_t kDeviceSpans = 32;
 constexpr int kOpenAttempts = 10;
 constexpr std::uint32_t kRetryDelayMs = 100;
 constexpr std::uint32_t kFadeMs = 750;
@@ -130,7 +132,16 @@ struct AudioOutput::Impl {
 
     // Always-open mode.
     std::atomic<bool> paused{false};
-    std::atomic<std::uint32_t> framesPlayed{0};
+    // Engine frames copied into device blocks since the last reset.
+    std::atomic<std::uint32_t> framesCopied{0};
+    // Which engine frames each device block filled since the device's last reset holds: they
+    // come first in the block, silence after them. deviceLock.
+    struct DeviceSpan {
+        std::uint32_t engineStart = 0;
+        std::uint32_t engineFrames = 0;
+    };
+    DeviceSpan spans[kDeviceSpans] = {};
+    std::uint64_t deviceBlocksFilled = 0;
     std::unique_ptr<ce::WaveHeader[]> deviceBlocks;
     std::unique_ptr<char[]> deviceData;
     std::uint32_t deviceBlockSize = 0;
@@ -148,6 +159,8 @@ struct AudioOutput::Impl {
     void StopWorker();
     std::uint32_t RunWorker();
     void FillDeviceBlock(int index);
+    // Engine frames heard of those the worker copied (always-open mode, under deviceLock).
+    std::uint32_t HeardEngineFrames();
     void ResetLocked();
     void CloseLocked();
     void ArmFade();
@@ -304,7 +317,8 @@ bool AudioOutput::Impl::StartWorker() {
         ce::ScopedLock lock(listLock);
         readIndex = 0;
     }
-    framesPlayed = 0;
+    framesCopied = 0;
+    deviceBlocksFilled = 0;
     quitWorker = false;
     wake.Set();
     worker = ce::Thread::Create([this] { return RunWorker(); }, true);
@@ -365,6 +379,8 @@ std::uint32_t AudioOutput::Impl::RunWorker() {
 void AudioOutput::Impl::FillDeviceBlock(int index) {
     ce::WaveHeader& out = deviceBlocks[index];
     const std::uint32_t blockAlign = format.blockAlign;
+    DeviceSpan& span = spans[deviceBlocksFilled++ % kDeviceSpans];
+    span = {framesCopied, 0};
     out.bytesRecorded = 0;
     while (out.bytesRecorded < deviceBlockSize) {
         ce::ScopedLock lock(listLock);
@@ -384,7 +400,8 @@ void AudioOutput::Impl::FillDeviceBlock(int index) {
         in.user = offset + count;
         out.bytesRecorded += count;
         silent[index] = false;
-        framesPlayed += count / blockAlign;
+        framesCopied += count / blockAlign;
+        span.engineFrames += count / blockAlign;
         if (in.user >= in.bufferLength) {
             in.user = 0;
             blocksInUse -= 1;
@@ -493,6 +510,10 @@ void AudioOutput::Impl::ResetLocked() {
     freeBlock.Set();
     if (device != nullptr && alwaysOpenDevice) {
         paused = true;
+        // The device's queue holds up to eight blocks of the old place: a seek or a stop is
+        // heard at once, not after them.
+        ce::waveOutReset(device);
+        deviceBlocksFilled = 0;
     }
     {
         ce::ScopedLock lock(listLock);
@@ -500,7 +521,7 @@ void AudioOutput::Impl::ResetLocked() {
         blocksInUse = 0;
         writeIndex = 0;
         readIndex = 0;
-        framesPlayed = 0;
+        framesCopied = 0;
         if (blocks != nullptr && alwaysOpenDevice) {
             for (std::uint32_t i = 0; i < owner.blockCount_; ++i) {
                 blocks[i].user = 0;
@@ -541,10 +562,24 @@ std::uint32_t AudioOutput::Position() {
         return 0;
     }
     if (impl.alwaysOpenDevice) {
-        return impl.framesPlayed;
+        return impl.HeardEngineFrames();
     }
     std::uint32_t frames = 0;
     return ce::waveOutGetPosition(impl.device, &frames) == ce::MMSYSERR_NOERROR ? frames : 0;
+}
+
+std::uint32_t AudioOutput::Impl::HeardEngineFrames() {
+    std::uint32_t heard = 0;
+    const std::uint32_t blockFrames = deviceBlockSize / format.blockAlign;
+    if (ce::waveOutGetPosition(device, &heard) != ce::MMSYSERR_NOERROR || blockFrames == 0) return 0;
+    const std::uint64_t sequence = heard / blockFrames;
+    if (sequence >= deviceBlocksFilled) return framesCopied;
+    // Older blocks have left the spans only when the driver lags far behind: the oldest kept.
+    const std::uint64_t kept =
+        std::max(sequence, deviceBlocksFilled - std::min<std::uint64_t>(deviceBlocksFilled, kDeviceSpans));
+    const DeviceSpan& span = spans[kept % kDeviceSpans];
+    if (kept != sequence) return span.engineStart;
+    return span.engineStart + std::min(heard % blockFrames, span.engineFrames);
 }
 
 std::uint32_t AudioOutput::FramesWritten() { return impl_->framesWritten; }
@@ -578,10 +613,6 @@ void AudioOutput::Impl::CloseLocked() {
     }
     if (device != nullptr) {
         ResetLocked();
-        if (alwaysOpenDevice) {
-            paused = true;
-            ce::waveOutReset(device);
-        }
         {
             ce::ScopedLock lock(listLock);
             ce::WaveHeader* prepared = alwaysOpenDevice ? deviceBlocks.get() : headers.get();

@@ -45,7 +45,8 @@ public:
     // Discards all queued audio; the device stays paused (callback mode) or silent.
     void Reset();
     void Pause(bool on);
-    // Frames played since the last reset.
+    // Frames heard since the last reset: what reached the listener, the device's queue and the
+    // driver's own buffer taken off.
     std::uint32_t Position();
     std::uint32_t FramesWritten();
     bool Drained();

@@ -9,6 +9,7 @@
 #include "engine/player_engine.h"
 #include "platform/base/find_files.h"
 #include "platform/base/path.h"
+#include "platform/base/user_folders.h"
 #include "platform/base/wide_string.h"
 
 static_assert(sizeof(DecoderEqualizer) == sizeof(MapEqualizer));
@@ -21,20 +22,9 @@ std::u16string EnvironmentPath(const char* name) {
     return value != nullptr && value[0] != 0 ? ce::WidePath(value) : std::u16string();
 }
 
-// The per-user data folder of ARCHITECTURE's rules: TAVORIN_HOME, else $XDG_DATA_HOME/tavorin,
-// else ~/.local/share/tavorin.
 std::u16string UserPluginFolder() {
-    std::u16string home = EnvironmentPath("TAVORIN_HOME");
-    if (home.empty()) {
-        std::u16string data = EnvironmentPath("XDG_DATA_HOME");
-        if (data.empty()) {
-            const std::u16string userHome = EnvironmentPath("HOME");
-            if (userHome.empty()) return {};
-            data = ce::JoinPath(userHome, u".local/share");
-        }
-        home = ce::JoinPath(data, u"tavorin");
-    }
-    return ce::JoinPath(home, u"plugins");
+    const std::u16string data = ce::UserDataFolder();
+    return data.empty() ? std::u16string() : ce::JoinPath(data, u"plugins");
 }
 
 std::vector<std::u16string> PluginFolders() {

@@ -1,12 +1,16 @@
 // The capture driver: what is played goes into a WAV file, and blocks complete as soon as they
-// are written (unless paused), so rendering runs as fast as the CPU allows. The file holds all
+// are written (unless paused), so rendering runs as fast as the CPU allows; paced, it takes them
+// at the format's real rate like the null driver, so the file's length is a sample clock. The file holds all
 // that the process played through this driver while the format stayed the same; an open with
 // another format starts the file again. Its header is brought up to date on close and after every
 // megabyte, so a file read while rendering is valid without a header rewrite per block.
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <string>
 #include <vector>
 
+#include "platform/audio/real_time_pace.h"
 #include "platform/audio/wave_driver.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
@@ -31,7 +35,7 @@ bool SameFormat(const WaveFormat& a, const WaveFormat& b) {
 
 class CaptureDriver final : public WaveDriver {
 public:
-    explicit CaptureDriver(std::string_view path) : path_(path) {}
+    CaptureDriver(std::string_view path, bool paced) : path_(path), paced_(paced) {}
     ~CaptureDriver() override {
         if (file_.IsOpen()) {
             WriteHeader();
@@ -55,6 +59,8 @@ public:
         }
         scratch_.resize(kScratchBytes);
         source_ = &source;
+        written_ = 0;
+        pace_.Start(format);
         return MMSYSERR_NOERROR;
     }
 
@@ -63,11 +69,16 @@ public:
         source_ = nullptr;
     }
 
+    // Unpaced, what was written is what was heard.
+    std::uint64_t HeardBytes() const override { return paced_ ? pace_.HeardBytes() : written_.load(); }
+
+    std::uint32_t ServiceIntervalMs() const override { return paced_ ? RealTimePace::kTickMs : kInfinite; }
+
     void Service() override {
-        while (const std::uint32_t bytes = source_->Pull(scratch_.data(), kScratchBytes)) {
-            // A failed write (disk full) still completes the block: playback must not hang.
-            if (file_.Write(scratch_.data(), bytes)) {
-                dataBytes_ += bytes;
+        if (paced_) {
+            pace_.Service([this](std::uint32_t bytes) { return Capture(bytes); });
+        } else {
+            while (Capture(kScratchBytes) != 0) {
             }
         }
         if (dataBytes_ - headerBytes_ >= kHeaderEvery) {
@@ -76,6 +87,23 @@ public:
     }
 
 private:
+    // Moves up to bytes from the source into the file; returns the bytes taken.
+    std::uint32_t Capture(std::uint32_t bytes) {
+        std::uint32_t taken = 0;
+        while (taken < bytes) {
+            const std::uint32_t got = source_->Pull(scratch_.data(), std::min(bytes - taken, kScratchBytes));
+            if (got == 0) break;
+            // A failed write (disk full) still completes the block and counts as heard: playback
+            // and its drain must not hang.
+            if (file_.Write(scratch_.data(), got)) {
+                dataBytes_ += got;
+            }
+            written_ += got;
+            taken += got;
+        }
+        return taken;
+    }
+
     bool WriteHeader() {
         const std::uint32_t data =
             dataBytes_ > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu - 36 : static_cast<std::uint32_t>(dataBytes_);
@@ -101,16 +129,21 @@ private:
     }
 
     const std::string path_;
+    const bool paced_;
     File file_;
     WaveFormat format_{};
     std::uint64_t dataBytes_ = 0;
     std::uint64_t headerBytes_ = 0;  // dataBytes_ when the header was last written
     std::vector<char> scratch_;
     WaveSource* source_ = nullptr;
+    std::atomic<std::uint64_t> written_{0};  // bytes taken since Open
+    RealTimePace pace_;
 };
 
 }  // namespace
 
-std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path) { return std::make_unique<CaptureDriver>(path); }
+std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path, bool paced) {
+    return std::make_unique<CaptureDriver>(path, paced);
+}
 
 }  // namespace ce

@@ -1,5 +1,7 @@
 // The SDL2 driver: real sound. SDL's audio callback pulls the written blocks and converts them to
-// 32-bit float with the process volume applied, so every PCM width plays the same way.
+// 32-bit float with the process volume applied, so every PCM width plays the same way. What a
+// callback fills is heard one callback buffer later: SDL gives no latency of its own, and its
+// backends queue about one buffer ahead of the one being filled.
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/heard_clock.h"
 #include "platform/audio/wave_driver.h"
 
 namespace ce {
@@ -72,6 +75,9 @@ public:
         sampleBytes_ = format.bitsPerSample / 8;
         blockAlign_ = format.blockAlign;
         scratch_.assign(static_cast<std::size_t>(std::max<int>(obtained.samples, kCallbackFrames)) * blockAlign_, 0);
+        latency_ = std::chrono::duration_cast<HeardClock::Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(obtained.samples) / std::max(obtained.freq, 1)));
+        heard_.Start(format.avgBytesPerSec, format.blockAlign);
         SDL_PauseAudioDevice(device_, 0);
         return MMSYSERR_NOERROR;
     }
@@ -83,6 +89,8 @@ public:
             source_ = nullptr;
         }
     }
+
+    std::uint64_t HeardBytes() const override { return heard_.HeardBytes(HeardClock::Clock::now()); }
 
 private:
     static bool InitAudio() {
@@ -100,7 +108,9 @@ private:
     void Fill(float* output, int samples) {
         const std::uint32_t frames = std::min<std::uint32_t>(static_cast<std::uint32_t>(samples / channels_),
                                                              static_cast<std::uint32_t>(scratch_.size() / blockAlign_));
-        const std::uint32_t pulled = source_->Pull(scratch_.data(), frames * blockAlign_) / blockAlign_;
+        const std::uint32_t bytes = source_->Pull(scratch_.data(), frames * blockAlign_);
+        heard_.Taken(bytes, HeardClock::Clock::now() + latency_);
+        const std::uint32_t pulled = bytes / blockAlign_;
         const std::uint32_t volume = CurrentVolume();
         const float gains[2] = {static_cast<float>(volume & 0xFFFF) / 65535.0f,
                                 static_cast<float>(volume >> 16) / 65535.0f};
@@ -121,6 +131,8 @@ private:
     int sampleBytes_ = 2;
     std::uint32_t blockAlign_ = 2;
     std::vector<char> scratch_;
+    HeardClock::Clock::duration latency_{};
+    HeardClock heard_;
     std::string failure_;
 };
 

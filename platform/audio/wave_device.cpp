@@ -102,14 +102,19 @@ void WaveOutDevice::Reset() {
     queueTail_ = nullptr;
     offset_ = 0;
     bytesPlayed_ = 0;
+    takenAtReset_ = bytesTaken_;
     const std::uint64_t target = finishedCount_;
     WakeThread();
     delivered_.wait(lock, [&] { return deliveredCount_ >= target; });
 }
 
 std::uint32_t WaveOutDevice::Position() {
+    // Read first: a reset after the read only makes the difference smaller (then 0), and bytes
+    // the driver still holds from before a reset are not counted after it.
+    const std::uint64_t heard = driver_->HeardBytes();
     std::lock_guard lock(mutex_);
-    return static_cast<std::uint32_t>(bytesPlayed_ / format_.blockAlign);
+    const std::uint64_t sinceReset = heard > takenAtReset_ ? heard - takenAtReset_ : 0;
+    return static_cast<std::uint32_t>(std::min(sinceReset, bytesPlayed_) / format_.blockAlign);
 }
 
 std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
@@ -142,6 +147,7 @@ std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
         finished = true;
     }
     bytesPlayed_ += taken;
+    bytesTaken_ += taken;
     if (finished) {
         WakeThread();
     }

@@ -31,6 +31,7 @@ struct WaveOutDevice final : WaveSource {
     void Restart();
     // Returns when every block queued at the call has been through the callback.
     void Reset();
+    // Frames heard since Start or the last Reset: what the driver says reached the listener.
     std::uint32_t Position();
 
     std::uint32_t Pull(char* destination, std::uint32_t bytes) override;
@@ -59,7 +60,9 @@ private:
     WaveHeader* doneTail_ = nullptr;
     std::uint64_t finishedCount_ = 0;
     std::uint64_t deliveredCount_ = 0;
-    std::uint64_t bytesPlayed_ = 0;
+    std::uint64_t bytesPlayed_ = 0;  // taken by the driver since the last reset
+    std::uint64_t bytesTaken_ = 0;  // since Start, in the driver's count of what it took
+    std::uint64_t takenAtReset_ = 0;
     bool paused_ = false;
     bool wakePending_ = false;
     bool quit_ = false;

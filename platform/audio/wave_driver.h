@@ -38,6 +38,9 @@ public:
     virtual std::string OpenFailureText() const { return {}; }
     // Stops taking PCM; source is not touched after this returns.
     virtual void Close() = 0;
+    // Of the bytes Pull returned to this driver since Open, those that have reached the listener
+    // by now: its own buffer's latency taken off. Never more than it took; any thread.
+    virtual std::uint64_t HeardBytes() const = 0;
 
     // The device thread calls Service at every wake-up (a write, a restart, a completion) and,
     // when this is not kInfinite, at least this often. A driver that pulls on the device thread
@@ -48,7 +51,8 @@ public:
 
 std::unique_ptr<WaveDriver> CreateSdlDriver();
 std::unique_ptr<WaveDriver> CreateNullDriver();
-std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path);
+// Paced, the capture takes blocks at the format's real rate instead of at once.
+std::unique_ptr<WaveDriver> CreateCaptureDriver(std::string_view path, bool paced);
 
 // The process-wide volume (left in the low 16 bits, right in the high 16 bits).
 std::uint32_t CurrentVolume();

@@ -22,7 +22,8 @@ struct DriverEntry {
 constexpr DriverEntry kDrivers[] = {
     {"sdl", false, [](std::string_view) { return CreateSdlDriver(); }},
     {"null", false, [](std::string_view) { return CreateNullDriver(); }},
-    {"capture", true, [](std::string_view path) { return CreateCaptureDriver(path); }},
+    {"capture", true, [](std::string_view path) { return CreateCaptureDriver(path, false); }},
+    {"paced-capture", true, [](std::string_view path) { return CreateCaptureDriver(path, true); }},
 };
 
 struct AudioState {

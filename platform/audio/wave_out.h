@@ -2,7 +2,8 @@
 // callback on the driver's own thread. The driver is chosen once per process by TAVORIN_AUDIO:
 // "sdl" (default, real sound through SDL2), "null" (consumes blocks in real time, no sound) or
 // "capture:PATH" (writes what is played to the WAV file PATH and completes blocks at once, so a
-// whole track renders as fast as the CPU allows).
+// whole track renders as fast as the CPU allows) or "paced-capture:PATH" (the same file, taken at
+// the format's real rate like "null").
 #pragma once
 
 #include <cstdint>
@@ -88,7 +89,9 @@ MMRESULT waveOutPause(HWAVEOUT device);
 MMRESULT waveOutRestart(HWAVEOUT device);
 // Every queued block comes back through the callback before this returns; the position becomes 0.
 MMRESULT waveOutReset(HWAVEOUT device);
-// Frames played since open or the last reset; frozen while paused.
+// Frames heard since open or the last reset: those the driver took, less what it still holds in
+// its own buffer (SDL's callback buffer, the null driver's tick). A pause stops it once that
+// buffer has sounded; frames held from before a reset do not count after it.
 MMRESULT waveOutGetPosition(HWAVEOUT device, std::uint32_t* frames);
 // Fails with WAVERR_STILLPLAYING while blocks are queued (reset first).
 MMRESULT waveOutClose(HWAVEOUT device);

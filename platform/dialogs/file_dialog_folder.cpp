@@ -10,6 +10,7 @@
 #include "platform/base/file.h"
 #include "platform/base/find_files.h"
 #include "platform/base/path.h"
+#include "platform/base/user_folders.h"
 #include "platform/base/wide_string.h"
 #include "platform/dialogs/file_dialog_text.h"
 
@@ -85,9 +86,8 @@ std::u16string StartFolder(std::u16string_view requested) {
     if (!requested.empty() && FolderReadable(requested)) {
         return CleanPath(requested);
     }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home == '/' && FolderReadable(WidePath(home))) {
-        return CleanPath(WidePath(home));
+    if (const std::u16string home = HomeFolder(); !home.empty() && FolderReadable(home)) {
+        return CleanPath(home);
     }
     return std::u16string(1, kPathSeparator);
 }

@@ -2,7 +2,6 @@
 #include "platform/registry/registry_file.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/replace_file.h"
+#include "platform/base/user_folders.h"
 
 namespace ce {
 
@@ -20,18 +20,6 @@ namespace {
 // Far beyond any real store; a bigger file is taken for damage rather than read into memory.
 constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
 constexpr int kMaxDamagedCopies = 1000;
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string HomeFolder() {
-    std::string home = Environment("HOME");
-    if (!home.empty()) return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : "/";
-}
 
 // The store's own folder is private; folders above it are made as platform/base makes them.
 bool EnsureFolder(std::u16string_view folder) {
@@ -44,14 +32,9 @@ bool EnsureFolder(std::u16string_view folder) {
 }  // namespace
 
 std::u16string DefaultRegistryFilePath() {
-    std::string folder = Environment("TAVORIN_HOME");
-    if (folder.empty()) {
-        std::string config = Environment("XDG_CONFIG_HOME");
-        // Relative values are to be ignored by the base directory rules.
-        if (config.empty() || config.front() != '/') config = HomeFolder() + "/.config";
-        folder = config + "/tavorin";
-    }
-    return JoinPath(WidePath(folder), u"registry.txt");
+    const std::u16string folder = UserConfigFolder();
+    // Without any home folder, the root's.
+    return JoinPath(folder.empty() ? u"/.config/tavorin" : folder, u"registry.txt");
 }
 
 RegistryFileRead ReadRegistryFile(std::u16string_view path, std::string& text) {

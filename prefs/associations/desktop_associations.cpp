@@ -7,7 +7,7 @@
 #include "platform/base/path.h"
 #include "platform/base/replace_file.h"
 #include "platform/base/wide_string.h"
-#include "platform/base/xdg_folders.h"
+#include "platform/base/user_folders.h"
 #include "platform/registry/registry.h"
 #include "prefs/associations/mime_apps_list.h"
 

@@ -9,7 +9,7 @@
 #include "platform/base/path.h"
 #include "platform/base/replace_file.h"
 #include "platform/base/wide_string.h"
-#include "platform/base/xdg_folders.h"
+#include "platform/base/user_folders.h"
 #include "platform/gfx/gdi.h"
 #include "platform/gfx/picture.h"
 #include "platform/res/resources.h"

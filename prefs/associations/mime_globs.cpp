@@ -5,7 +5,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/path.h"
-#include "platform/base/xdg_folders.h"
+#include "platform/base/user_folders.h"
 #include "prefs/associations/ascii_case.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "platform/base/dpi.h"
 #include "platform/base/path.h"
+#include "platform/base/user_folders.h"
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/common_controls.h"
@@ -49,9 +50,9 @@ private:
     HCURSOR previous_;
 };
 
-std::u16string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    return home != nullptr && *home == '/' ? WidePath(home) : std::u16string(1, kPathSeparator);
+std::u16string StartFolder() {
+    const std::u16string home = ce::HomeFolder();
+    return home.empty() ? std::u16string(1, kPathSeparator) : home;
 }
 
 class ChooserDialog {
@@ -130,7 +131,7 @@ INT_PTR ChooserDialog::Initialize(HWND dialog) {
     SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
     const std::u16string start = context_.startFolder  ? *context_.startFolder
                                  : !lastFolder.empty() ? lastFolder
-                                                       : HomeFolder();
+                                                       : StartFolder();
     CheckDlgButton(dialog_, kControlChooserSubfolders, context_.includeSubfolders ? BST_CHECKED : BST_UNCHECKED);
     OpenFolder(start);
     Layout();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "lyrics/lyrics_view_offsets.h"
+#include "platform/base/path.h"
 #include "platform/gfx/picture.h"
 #include "resources/command_ids.h"
 #include "tests/app/player_fixture.h"
@@ -56,6 +58,29 @@ TEST_F(MainWindowLyricsTest, TheCurrentLineFollowsThePositionInThePane) {
         EXPECT_EQ(current.line->text, step.line) << step.position;
     }
     EXPECT_GT(PaneDrawnShare(rect), 0.01);
+}
+
+// The window's own routing: the shift kept for the demo's lyrics applies at the open, and a tap
+// on the current line seeks the engine to that line's (shifted) time.
+TEST_F(MainWindowLyricsTest, AStoredShiftAppliesAtTheOpenAndATapSeeksToTheLine) {
+    std::string lyrics = TAVORIN_DEMO_SONG;
+    lyrics.replace(lyrics.size() - 3, 3, "lrc");
+    StoreLyricsShift(ce::WidePath(lyrics), 1.0);
+    MainWindow& window = Open({TAVORIN_DEMO_SONG});
+    ASSERT_GT(window.Lyrics().TagCount(), 1u);
+    EXPECT_EQ(window.Lyrics().TagAt(0).time, 4.5);
+    Command(kCommandShowLyrics);
+    Command(kCommandSentenceMultipleLines);
+    ASSERT_TRUE(WaitForState(MAP_PLAYING));
+    Command(kCommandPlayPause);
+    ASSERT_TRUE(WaitForState(MAP_PAUSED));
+    mapSeek(window.Engine(), 8'600);
+    ce::SendMessage(window.Handle(), ce::WM_TIMER, kTimerPosition, 0);
+    Pump();
+    ASSERT_EQ(window.Lyrics().Window()[kCurrentSlot].time, 8.0);
+    const PaneLayout& layout = window.View().Layout();
+    Tap({layout.lyrics.left + 10, layout.lyrics.top + layout.anchor});
+    EXPECT_EQ(mapGetPosition(window.Engine()), 8'000);
 }
 
 }  // namespace

@@ -79,6 +79,16 @@ protected:
         output.Close();
         ce::waveOutSelectDriver("null");
     }
+    // Opens the output in always-open mode, paused, on 8 kHz mono into the capture file
+    // name of driver ("capture:" or "paced-capture:"); returns the file's path.
+    std::string OpenAlwaysOpenCapture(const std::string& driver, const char* name, int bits) {
+        const std::string path = CapturePath(name);
+        EXPECT_TRUE(ce::waveOutSelectDriver(driver + path));
+        EXPECT_TRUE(output.SetDeviceSettings(500, true, false));
+        EXPECT_TRUE(output.Open(1, 8000, bits));
+        output.Pause(true);
+        return path;
+    }
     AudioOutput output;
 };
 
@@ -374,11 +384,7 @@ TEST_F(AudioOutputTest, AlwaysOpenPlaysQueuedBlocksThenSilenceAndStaysOpenAcross
 }
 
 TEST_F(AudioOutputTest, AlwaysOpenCaptureHoldsSilenceAroundTheMusic) {
-    const std::string path = CapturePath("always_open");
-    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
-    ASSERT_TRUE(output.SetDeviceSettings(500, true, false));
-    ASSERT_TRUE(output.Open(1, 8000, 8));
-    output.Pause(true);
+    const std::string path = OpenAlwaysOpenCapture("capture:", "always_open", 8);
     // At least one block of silence reaches the file (after its 44-byte header) before the music;
     // waited for rather than slept, as a loaded machine may not run the device thread at once.
     ASSERT_TRUE(WaitUntil([&] {
@@ -408,6 +414,33 @@ TEST_F(AudioOutputTest, AlwaysOpenCaptureHoldsSilenceAroundTheMusic) {
     EXPECT_TRUE(std::equal(music.begin(), music.end(), data.begin() + static_cast<std::ptrdiff_t>(start)));
     EXPECT_TRUE(std::all_of(data.begin() + static_cast<std::ptrdiff_t>(start + music.size()), data.end(),
                             [](unsigned char byte) { return byte == 0x80; }));
+}
+
+// The worker copies music into eight device blocks ahead of the sound; a reset (a seek, a stop)
+// drops them, so what is heard after it is silence at once and the position counts only music.
+TEST_F(AudioOutputTest, AlwaysOpenResetDropsTheMusicQueuedInTheDevice) {
+    const std::string path = OpenAlwaysOpenCapture("paced-capture:", "always_open_reset", 16);
+    for (std::uint32_t i = 0; i < output.BlockCount(); ++i) {
+        QueueBytes(output, std::vector<unsigned char>(output.BlockSize(), 9));
+    }
+    const std::uint32_t music = output.FramesWritten();
+    ASSERT_GE(music, 4000u);
+    output.Pause(false);
+    std::uint32_t heardAtReset = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (heardAtReset = output.Position()) >= 800; }));
+    output.Reset();
+    EXPECT_EQ(output.Position(), 0u);
+    // Long enough for the dropped blocks to have sounded, had they stayed.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(output.Position(), 0u);
+    output.Close();
+
+    const std::vector<unsigned char> data = CapturedData(path);
+    const auto musicFrames = static_cast<std::uint32_t>(
+        std::count_if(data.begin(), data.end(), [](unsigned char byte) { return byte == 9; }) / 2);
+    EXPECT_GE(musicFrames, heardAtReset);
+    // What the position said, a tick the driver held and the time the reset took to arrive.
+    EXPECT_LT(musicFrames, heardAtReset + 1200);
 }
 
 TEST_F(AudioOutputTest, AlwaysOpenFormatChangesWhileTheWorkerRuns) {

@@ -93,9 +93,11 @@ TEST_F(EnginePlayback, PauseAndResume) {
 
     mapPause(engine);
     EXPECT_EQ(mapGetState(engine), MAP_PAUSED);
+    // What the driver took before the pause is still heard; then the position stands still.
+    listener.Pump(100);
     const std::int32_t paused = mapGetPosition(engine);
     listener.Pump(200);
-    EXPECT_NEAR(mapGetPosition(engine), paused, 5);  // frozen while paused
+    EXPECT_NEAR(mapGetPosition(engine), paused, 5);
 
     EXPECT_EQ(mapPlay(engine), 1);  // resumes
     EXPECT_EQ(mapGetState(engine), MAP_PLAYING);

@@ -4,33 +4,47 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "lyrics/lyrics_bubble.h"
 #include "lyrics/lyrics_view.h"
+#include "lyrics/lyrics_view_offsets.h"
 #include "platform/base/dpi.h"
 #include "platform/gfx/gdi.h"
 #include "platform/host/headless_host.h"
+#include "platform/registry/registry.h"
 #include "platform/res/styles.h"
+#include "platform/ui/gesture.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_object.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
 #include "tests/lyrics/view_fixture.h"
 
 namespace {
 
-// The main window's stand-in: it records the commands it gets.
+// The main window's stand-in: it records the commands it gets and passes the line timer on.
 class Owner {
 public:
     Owner(ce::HWND window, const ce::CREATESTRUCT&) : window_(window) {}
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
         if (message == ce::WM_COMMAND) commands.push_back(static_cast<std::uint16_t>(wParam & 0xFFFF));
+        if (message == ce::WM_TIMER && wParam == kTimerLyricsLine) {
+            ++lineTimers;
+            if (onLineTimer) onLineTimer();
+            return 0;
+        }
         return ce::DefWindowProc(window_, message, wParam, lParam);
     }
     std::vector<std::uint16_t> commands;
+    int lineTimers = 0;
+    std::function<void()> onLineTimer;
 
 private:
     ce::HWND window_;
@@ -42,6 +56,8 @@ protected:
         static const bool registered = (RegisterBuiltInResources(), true);
         (void)registered;
         ASSERT_TRUE(host_.Start({width, height, dpi, 1}));
+        // The lasting shifts go to a store of the test's own.
+        ce::RegistryReopen(folder_.Child(u"registry.txt"));
         ASSERT_TRUE(ce::RegisterWindowObjectClass<Owner>(u"LyricsViewTestOwner", 0,
                                                          static_cast<ce::HBRUSH>(ce::GetStockObject(ce::WHITE_BRUSH))));
         owner_ = ce::CreateWindowEx(0, u"LyricsViewTestOwner", u"", ce::WS_VISIBLE, 0, 0, width, height, nullptr,
@@ -145,6 +161,143 @@ TEST_F(LyricsViewTest, ShiftAndSentenceModeWhilePausedLookAgain) {
     Command(kCommandLyricsLater);
     view_->OnTick(5'800, MAP_PAUSED);
     EXPECT_EQ(document_.Window()[kCurrentSlot].time, 4.5);
+}
+
+class LastingShiftTest : public LyricsViewTest {
+protected:
+    // Loads the lyrics of name.mp3 as the window does at an open.
+    void Open(const char16_t* name) {
+        view_->Clear();
+        ASSERT_TRUE(document_.Load(folder_.Child(std::u16string(name) + u".mp3")));
+        view_->OnLyricsLoaded();
+    }
+    double FirstTime() const { return document_.TagAt(1).time; }
+};
+
+TEST_F(LastingShiftTest, EachFileKeepsItsShiftAcrossLoadsAndProcesses) {
+    Load();
+    lyrics_test::WriteBytes(folder_.Child(u"other.lrc"), view_test::kFiveLines);
+    Command(kCommandLyricsLater);
+    Command(kCommandLyricsLater);
+    Command(kCommandLyricsEarlier);
+    EXPECT_EQ(FirstTime(), 2.5);
+    Open(u"other");
+    EXPECT_EQ(FirstTime(), 2.0) << "another file has its own shift";
+    Command(kCommandLyricsEarlier);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5);
+    // A new process reads the store from its file.
+    ce::RegistryReopen(ce::RegistryFilePath());
+    Open(u"other");
+    EXPECT_EQ(FirstTime(), 1.5);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5);
+}
+
+TEST_F(LastingShiftTest, KeepWritesTheShiftIntoTheFileAndResetTakesItBack) {
+    Load();
+    Command(kCommandLyricsLater);
+    EXPECT_FALSE(Command(kCommandLyricsKeepShift).notice);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5) << "the file's own times, shifted no more";
+    Command(kCommandLyricsEarlier);
+    Command(kCommandLyricsEarlier);
+    EXPECT_EQ(FirstTime(), 1.5);
+    Command(kCommandLyricsResetShift);
+    EXPECT_EQ(FirstTime(), 2.5);
+    Open(u"song");
+    EXPECT_EQ(FirstTime(), 2.5);
+}
+
+TEST_F(LastingShiftTest, AFailedKeepSaysSoAndTheShiftStaysStored) {
+    ce::testing::TemporaryFolder gone;
+    lyrics_test::WriteBytes(gone.Child(u"song.lrc"), view_test::kFiveLines);
+    ASSERT_TRUE(document_.Load(gone.Child(u"song.mp3")));
+    view_->OnLyricsLoaded();
+    Command(kCommandLyricsLater);
+    const std::u16string path = document_.Path();
+    std::filesystem::remove_all(gone.Native());
+    EXPECT_EQ(Command(kCommandLyricsKeepShift).notice, kStringLyricsNotSaved);
+    EXPECT_EQ(StoredLyricsShift(path), 0.5);
+}
+
+class PaneTapTest : public LyricsViewTest {
+protected:
+    void TearDown() override {
+        ce::SetGestureRecognizer(nullptr);
+        LyricsViewTest::TearDown();
+    }
+    // Shows the five lines in a sentence mode at a position, as the tick would.
+    void ShowAt(std::uint16_t sentenceMode, std::int32_t position) {
+        Load();
+        Command(kCommandShowLyrics);
+        Command(sentenceMode);
+        view_->OnTick(position, MAP_PLAYING);
+    }
+    int LineHeight() const {
+        ce::HFONT font = ce::CreateFontIndirect(&settings_->lyricsFont);
+        ce::HDC dc = ce::GetDC(view_->LyricsPane());
+        const ce::HGDIOBJ old = ce::SelectObject(dc, font);
+        ce::TEXTMETRICW metrics{};
+        ce::GetTextMetrics(dc, &metrics);
+        ce::SelectObject(dc, old);
+        ce::ReleaseDC(view_->LyricsPane(), dc);
+        ce::DeleteObject(font);
+        return metrics.height;
+    }
+    // The owner's point lines (line heights, fractions allowed) below the pane's anchor.
+    ce::POINT AtAnchor(double lines) const {
+        const PaneLayout& layout = view_->Layout();
+        return {layout.lyrics.left + 10,
+                layout.lyrics.top + layout.anchor + static_cast<int>(std::lround(lines * LineHeight()))};
+    }
+    std::optional<std::int32_t> Tap(ce::POINT point) {
+        if (view_->OnPanePress(point) != PanePress::kTap) return std::nullopt;
+        return view_->OnPaneRelease();
+    }
+};
+
+TEST_F(PaneTapTest, ATapSeeksToTheLineUnderIt) {
+    struct Case {
+        std::uint16_t sentenceMode;
+        std::int32_t position;
+        double lines;  // below the anchor
+        std::optional<std::int32_t> seek;
+    };
+    // Several lines: the current line (4 s) is centred on the anchor. Scrolling: at its own
+    // time the current line starts at the anchor. One line: the pane is the current line.
+    const Case cases[] = {
+        {kCommandSentenceMultipleLines, 4'500, 0, 4'000}, {kCommandSentenceMultipleLines, 4'500, -1, 2'000},
+        {kCommandSentenceMultipleLines, 4'500, -2, 0},    {kCommandSentenceMultipleLines, 4'500, 1, 6'000},
+        {kCommandSentenceMultipleLines, 4'500, 2, 8'000}, {kCommandSentenceMultipleLines, 4'500, 3, std::nullopt},
+        {kCommandSentenceScroll, 4'000, 0.5, 4'000},      {kCommandSentenceScroll, 4'000, -0.5, 2'000},
+        {kCommandSentenceSingleLine, 4'500, 3, 4'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sentenceMode << " at " << c.position << ", " << c.lines << " lines");
+        ShowAt(c.sentenceMode, c.position);
+        EXPECT_EQ(Tap(AtAnchor(c.lines)), c.seek);
+    }
+}
+
+TEST_F(PaneTapTest, AHoldADragAPointOffThePanesOrNoLinesDoNotSeek) {
+    ShowAt(kCommandSentenceMultipleLines, 4'500);
+    ce::SetGestureRecognizer([](const ce::SHRGINFO*) { return ce::GN_CONTEXTMENU; });
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kHeld);
+    EXPECT_EQ(view_->OnPaneRelease(), std::nullopt);
+    ce::SetGestureRecognizer(nullptr);
+
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kTap);
+    view_->OnPaneMove(AtAnchor(2));
+    EXPECT_EQ(view_->OnPaneRelease(), std::nullopt);
+
+    const ce::RECT& pane = view_->Layout().lyrics;
+    EXPECT_EQ(view_->OnPanePress({pane.left + 10, pane.top - 1}), PanePress::kElsewhere);
+    Command(kCommandShowPlaylist);
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kElsewhere);
+    Command(kCommandShowLyrics);
+    view_->Clear();
+    EXPECT_EQ(view_->OnPanePress(AtAnchor(0)), PanePress::kElsewhere);
 }
 
 TEST_F(LyricsViewTest, ModeAndSentenceCommands) {
@@ -255,6 +408,105 @@ TEST_F(LyricsViewTest, ClearAtAnOpenDropsThePreviousSongAndStreamShowsItsTitle) 
 }
 
 // The panes as a user sees them, for the screenshots folder.
+// The engine's position heard, running with the steady clock from where it was last put.
+class PlayClock {
+public:
+    void SeekTo(std::int32_t ms) {
+        base_ = ms;
+        start_ = std::chrono::steady_clock::now();
+    }
+    std::int32_t Position() const {
+        return base_ + static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     std::chrono::steady_clock::now() - start_)
+                                                     .count());
+    }
+
+private:
+    std::int32_t base_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+class LineTimerTest : public LyricsViewTest {
+protected:
+    // Lines 300 ms apart from 0 s.
+    static constexpr char kQuickLines[] = "[00:00.00]A\n[00:00.30]B\n[00:00.60]C\n[00:00.90]D\n[00:01.20]E\n";
+
+    void Play(std::uint16_t sentenceMode) {
+        Load(kQuickLines);
+        Command(kCommandShowLyrics);
+        Command(sentenceMode);
+        OwnerObject().onLineTimer = [this] { Tick(MAP_PLAYING); };
+    }
+    // What the window does at each timer, after a seek and at a change of state.
+    void Tick(MapState state) {
+        ticks_.push_back(clock_.Position());
+        view_->OnTick(ticks_.back(), state);
+    }
+    double Current() const { return document_.Window()[kCurrentSlot].time; }
+    // Runs the owner's queue, and so its line timer, until the line of time is current; returns
+    // the position heard when it became so, or -1 when it did not within two seconds.
+    std::int32_t PositionWhenCurrent(double time) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (Current() != time && std::chrono::steady_clock::now() < limit) {
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Current() == time ? ticks_.back() : -1;
+    }
+
+    PlayClock clock_;
+    std::vector<std::int32_t> ticks_;
+};
+
+// No 333 ms tick runs here: only the line timer can bring the next lines, never before their time.
+TEST_F(LineTimerTest, EachLineBecomesCurrentAtItsTimeInEverySentenceMode) {
+    for (std::uint16_t mode : {kCommandSentenceSingleLine, kCommandSentenceScroll, kCommandSentenceMultipleLines}) {
+        SCOPED_TRACE(mode);
+        Play(mode);
+        clock_.SeekTo(0);
+        Tick(MAP_PLAYING);
+        EXPECT_EQ(Current(), 0.0);
+        for (double time : {0.3, 0.6}) {
+            const std::int32_t heard = PositionWhenCurrent(time);
+            EXPECT_GE(heard, static_cast<std::int32_t>(time * 1000));
+        }
+    }
+}
+
+TEST_F(LineTimerTest, ASeekArmsTheTimerForTheNextLineFromTheNewPlace) {
+    Play(kCommandSentenceMultipleLines);
+    clock_.SeekTo(900);
+    Tick(MAP_PLAYING);
+    EXPECT_EQ(Current(), 0.9);
+    // Back to the start: the timer armed for 1.2 s gives way to one for 0.3 s.
+    clock_.SeekTo(0);
+    Tick(MAP_PLAYING);
+    EXPECT_EQ(Current(), 0.0);
+    const std::int32_t heard = PositionWhenCurrent(0.3);
+    EXPECT_GE(heard, 300);
+    EXPECT_LT(heard, 1200);
+}
+
+TEST_F(LineTimerTest, StopPauseAndThePlaylistModeCancelIt) {
+    for (MapState state : {MAP_STOPPED, MAP_PAUSED, MAP_PLAYING}) {
+        SCOPED_TRACE(state);
+        Play(kCommandSentenceMultipleLines);
+        clock_.SeekTo(0);
+        Tick(MAP_PLAYING);
+        if (state == MAP_PLAYING) {
+            Command(kCommandShowPlaylist);
+        }
+        Tick(state);
+        OwnerObject().lineTimers = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+        while (std::chrono::steady_clock::now() < end) {
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(OwnerObject().lineTimers, 0);
+    }
+}
+
 TEST_F(LyricsViewTest, ScreenshotsOfTheDemoSongInEachLyricsMode) {
     const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
     if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER not set";

@@ -230,6 +230,15 @@ TEST(PlaylistRowText, TitleElseNameWithoutExtensionElseTheWholeAddressOrPath) {
     }
 }
 
+// After a restart the entries of the saved playlist carry its titles and no tags yet.
+TEST(PlaylistRowText, APlaylistTitleStandsInForTheTagTitle) {
+    PlaylistEntry entry = MakeEntry(u"/Music/01.mp3");
+    entry.playlistTitle = u"Artist - Song";
+    EXPECT_EQ(PlaylistRowText(entry), u"Artist - Song");
+    entry.tags.title = u"Song";
+    EXPECT_EQ(PlaylistRowText(entry), u"Song");
+}
+
 TEST_F(PlaylistControlTest, CreatesTheHiddenOwnerDataListWithOneFittedColumn) {
     PlaylistControl other(owner_, playlist_, skin_);
     ASSERT_TRUE(other.Create({0, 0, 200, 100}));

@@ -92,6 +92,8 @@ constexpr ExpectedString kQuotedStrings[] = {
     {40178, u"Эхо вкл/выкл"},
     {40179, u"Окружение вкл/выкл"},
     {40180, u"3D вкл/выкл"},
+    {40600, u"Записать сдвиг в файл"},
+    {40601, u"Сбросить сдвиг"},
 };
 
 class StringTableTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -96,6 +97,17 @@ std::uint32_t Position(ce::HWAVEOUT device) {
     return frames;
 }
 
+// The position heard comes to target once the driver's own buffer has sounded, never beyond.
+bool PositionReaches(ce::HWAVEOUT device, std::uint32_t target) {
+    const auto limit = std::chrono::steady_clock::now() + 5s;
+    std::uint32_t position = 0;
+    while ((position = Position(device)) < target && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(position, target);
+    return position == target;
+}
+
 void ExpectWriteOrder(Recorder& recorder, Blocks& blocks) {
     std::lock_guard lock(recorder.mutex);
     ASSERT_EQ(recorder.done.size(), blocks.headers.size());
@@ -139,7 +151,8 @@ TEST(WaveOut, NullDriverCompletesInWriteOrderOnItsOwnThreadAtRealTimePace) {
     ASSERT_TRUE(recorder.WaitFor(10));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
     ExpectWriteOrder(recorder, blocks);
-    EXPECT_EQ(Position(device), 1600u);
+    // A block is done when taken; it is heard over the tick that follows.
+    EXPECT_TRUE(PositionReaches(device, 1600u));
     blocks.Unprepare(device);
     EXPECT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
     EXPECT_EQ(recorder.opens, 1);
@@ -163,6 +176,8 @@ TEST(WaveOut, PausedWritesWaitAndThePositionFreezesUntilRestart) {
     ASSERT_EQ(ce::waveOutRestart(device), ce::MMSYSERR_NOERROR);
     std::this_thread::sleep_for(120ms);
     ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
+    // What the driver took before the pause still sounds: the position stops after that.
+    std::this_thread::sleep_for(60ms);
     const std::uint32_t frozen = Position(device);
     EXPECT_GT(frozen, 400u);
     EXPECT_LT(frozen, 3200u);
@@ -171,7 +186,7 @@ TEST(WaveOut, PausedWritesWaitAndThePositionFreezesUntilRestart) {
 
     ASSERT_EQ(ce::waveOutRestart(device), ce::MMSYSERR_NOERROR);
     ASSERT_TRUE(recorder.WaitFor(4));
-    EXPECT_EQ(Position(device), 3200u);
+    EXPECT_TRUE(PositionReaches(device, 3200u));
     ExpectWriteOrder(recorder, blocks);
     blocks.Unprepare(device);
     EXPECT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
@@ -304,6 +319,41 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     std::remove(path.c_str());
 }
 
+// The capture's file is what the listener got: the position never runs ahead of it and ends
+// level with it.
+TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
+    for (const char* driver : {"capture:", "paced-capture:"}) {
+        SCOPED_TRACE(driver);
+        const std::string path = TempPath("capture_position");
+        ASSERT_TRUE(ce::waveOutSelectDriver(driver + path));
+        Recorder recorder;
+        ce::HWAVEOUT device = nullptr;
+        ASSERT_EQ(ce::waveOutOpen(&device, Format(1, 8000, 16), &Recorder::Callback,
+                                  reinterpret_cast<std::uintptr_t>(&recorder)),
+                  ce::MMSYSERR_NOERROR);
+        const auto fileFrames = [&] { return (std::filesystem::file_size(path) - 44) / 2; };
+        Blocks blocks(10, 1600);  // 50 ms each
+        blocks.PrepareAndWrite(device);
+        const auto limit = std::chrono::steady_clock::now() + 10s;
+        std::uint32_t position = 0;
+        bool ahead = false;
+        while (position < 8000 && !ahead && std::chrono::steady_clock::now() < limit) {
+            position = Position(device);
+            ahead = position > fileFrames();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_FALSE(ahead) << "at " << position;
+        EXPECT_TRUE(PositionReaches(device, 8000u));
+        EXPECT_EQ(fileFrames(), 8000u);
+        EXPECT_TRUE(recorder.WaitFor(10));
+        ce::waveOutReset(device);
+        blocks.Unprepare(device);
+        ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
+        std::remove(path.c_str());
+    }
+    ASSERT_TRUE(ce::waveOutSelectDriver("null"));
+}
+
 TEST(WaveOut, SdlWithoutAnAudioDriverFailsTheOpenAsAnErrorNotAsBusy) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     ASSERT_TRUE(ce::waveOutSelectDriver("sdl"));
@@ -362,7 +412,7 @@ TEST(WaveOut, SdlDriverConvertsEveryWidthAndAppliesTheVolume) {
         blocks.PrepareAndWrite(device);
         ASSERT_TRUE(recorder.WaitFor(5));
         ExpectWriteOrder(recorder, blocks);
-        EXPECT_EQ(Position(device), 5 * frames);
+        EXPECT_TRUE(PositionReaches(device, 5 * frames));
         blocks.Unprepare(device);
         ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
 
