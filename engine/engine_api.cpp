@@ -1,6 +1,7 @@
 // The engine's life, sources and settings: create, destroy, open, close, the equalizer, effect
 // and output settings, buffer and streaming information, and the plug-in list.
 #include <cmath>
+#include <cstring>
 
 #include "engine/player_engine.h"
 #include "engine/plugin/plugin_loader.h"
@@ -98,14 +99,24 @@ BOOL mapIsPlayable(PlayerEngine* engine, const char16_t* path) {
 
 void mapSetEqualizer(PlayerEngine* engine, const MapEqualizer* equalizer) {
     if (equalizer == nullptr) return;
-    // decodeLock: the decode thread's decoders read the record under it.
-    ce::ScopedLock decodeGuard(engine->decodeLock);
-    engine->equalizer = *equalizer;
-    ++engine->equalizerVersion;
-    engine->equalizerEnabled = equalizer->enabled;
-    engine->preamp = equalizer->preamp;
-    engine->preampGain = PreampGain(equalizer->preamp);
-    SendEqualizerToPlugins(*engine);
+    ce::ScopedLock controlGuard(engine->controlLock);
+    bool changed = false;
+    {
+        // decodeLock: the decode thread's decoders read the record under it.
+        ce::ScopedLock decodeGuard(engine->decodeLock);
+        changed = std::memcmp(&engine->equalizer, equalizer, sizeof *equalizer) != 0;
+        engine->equalizer = *equalizer;
+        ++engine->equalizerVersion;
+        engine->equalizerEnabled = equalizer->enabled;
+        engine->preamp = equalizer->preamp;
+        engine->preampGain = PreampGain(equalizer->preamp);
+        SendEqualizerToPlugins(*engine);
+    }
+    // The MPEG decoder applies the equalizer to what it decodes, and the device holds what was
+    // decoded before: decode again from the sound being heard, so the change is heard at once
+    // rather than a buffer later (seeks land on the sample).
+    const bool running = engine->playState == MAP_PLAYING || engine->playState == MAP_PAUSED;
+    if (changed && running && engine->sourceType == SOURCE_MPEG) mapSeek(engine, mapGetPosition(engine));
 }
 
 void mapGetEqualizer(PlayerEngine* engine, MapEqualizer* equalizer) {

@@ -25,6 +25,8 @@ bool LyricsDocument::Load(std::u16string_view trackPath) {
         plainText = true;
         if (!file.OpenRead(path)) {
             if (ReadEmbedded(trackPath, content_)) {
+                // Never the audio file: edits and shifts go to the lyrics file beside it.
+                path_ = LyricsPathFor(settings_, trackPath);
                 source_ = Source::kEmbedded;
                 loaded_ = true;
                 return true;

@@ -58,7 +58,7 @@ public:
     const LyricsSettings& Settings() const { return settings_; }
 
     // Clears, then reads the track's .lrc file, or its .txt file as plain text, or else the
-    // lyrics the track carries in its tags (read only: a save writes the .lrc file). True when
+    // lyrics the track carries in its tags (read only: Path() is then the .lrc file to write). True when
     // lyrics were read, even without time tags; false when there are none (then one empty line).
     bool Load(std::u16string_view trackPath);
     void Clear();
@@ -98,7 +98,8 @@ public:
     enum class Source { kNone, kFile, kEmbedded };
     Source LoadedFrom() const { return source_; }
     double Offset() const { return content_.offset; }
-    // The file that the last load read; empty when none was found or the lyrics were embedded.
+    // The file that the last load read; for embedded lyrics the lyrics file a save writes (it does
+    // not exist yet); empty when none was found.
     const std::u16string& Path() const { return path_; }
     const std::array<LyricSlot, kWindowSlots>& Window() const { return window_; }
 

@@ -4,7 +4,9 @@
 // driver's WAV file (no pacing: only what the engine holds between its decoder and the device
 // counts), or with "disk" SDL's disk audio driver paced in real time (the device's queue counts
 // too). One JSON line per change: the engine's position at the change, the first output frame
-// louder than twice the tone before it, and the delay between them in milliseconds.
+// louder than twice the tone before it, the delay between them in milliseconds, and the longest
+// run of silent frames around the change (the gap, if any, that hearing it at once costs).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,11 +110,18 @@ int main(int count, char** arguments) {
             before = std::max(before, std::fabs(left[frame]));
         std::size_t louder = changeFrame;
         while (louder < left.size() && std::fabs(left[louder]) <= 2 * before) ++louder;
+        std::size_t silent = 0, longestSilent = 0;
+        for (std::size_t frame = changeFrame > kRate / 10 ? changeFrame - kRate / 10 : 0;
+             frame < louder + kRate / 10 && frame < left.size(); ++frame) {
+            silent = left[frame] == 0.0f ? silent + 1 : 0;
+            longestSilent = std::max(longestSilent, silent);
+        }
         std::printf(
             "{\"driver\":\"%s\",\"changeMs\":%d,\"positionAtChangeMs\":%d,\"firstChangedFrame\":%zu,"
-            "\"delayMs\":%.1f}\n",
+            "\"delayMs\":%.1f,\"gapMs\":%.1f}\n",
             disk ? "sdl-disk" : "capture", changeMs, changedAt, louder,
-            (static_cast<double>(louder) - static_cast<double>(changeFrame)) * 1000.0 / kRate);
+            (static_cast<double>(louder) - static_cast<double>(changeFrame)) * 1000.0 / kRate,
+            static_cast<double>(longestSilent) * 1000.0 / kRate);
     }
     std::system(("rm -rf " + folder).c_str());
     return 0;

@@ -119,6 +119,37 @@ TEST_F(EnginePlayback, PauseAndResume) {
     EXPECT_EQ(listener.states.back().failure, 0);
 }
 
+// The MPEG decoder applies the equalizer as it decodes: a change decodes again from the sound
+// being heard (the queue held the old settings), an unchanged record does not.
+TEST_F(EnginePlayback, AnEqualizerChangeDecodesAgainFromTheSoundHeard) {
+    ASSERT_TRUE(ce::waveOutSelectDriver("null"));
+    const std::string track = MakeMp3(folder_, "equalized", 4.0);
+    PlayerEngine* engine = Create();
+    Listener listener(engine);
+    ASSERT_TRUE(mapOpen(engine, Wide(track).c_str()));
+    ASSERT_TRUE(mapPlay(engine));
+    ASSERT_TRUE(listener.WaitForState(MAP_PLAYING));
+    listener.Pump(300);
+    mapPause(engine);
+    listener.Pump(100);  // what the driver took is heard; then the position stands
+    const std::int32_t heard = mapGetPosition(engine);
+    ASSERT_GT(heard, 0);
+
+    MapEqualizer equalizer;
+    mapGetEqualizer(engine, &equalizer);
+    mapSetEqualizer(engine, &equalizer);
+    EXPECT_EQ(engine->seekPending, 0);  // the same settings: nothing to decode again
+
+    equalizer.enabled = 1;
+    equalizer.band[0] = 0;
+    mapSetEqualizer(engine, &equalizer);
+    EXPECT_EQ(engine->seekBase, static_cast<std::uint32_t>(heard) * 44100u / 1000u);
+    EXPECT_NEAR(mapGetPosition(engine), heard, 1);
+    mapPlay(engine);
+    listener.Pump(200);
+    EXPECT_GT(mapGetPosition(engine), heard + 100);
+}
+
 TEST_F(EnginePlayback, SeekLimits) {
     UseCapture(folder_);
     const std::string track = MakeMp3(folder_, "medium", 3.0);

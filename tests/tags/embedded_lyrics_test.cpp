@@ -132,6 +132,20 @@ TEST_F(EmbeddedLyricsTest, AFileBesideTheTrackWinsAndTheCliSaysWhere) {
     EXPECT_NE(file.lines[0].find(R"("source":"file")"), std::string::npos) << file.lines[0];
 }
 
+// A shift written "into the file" goes to a new lyrics file beside the track; the audio file and
+// its tag stay byte for byte as they were.
+TEST_F(EmbeddedLyricsTest, SavingEmbeddedLyricsWritesTheLyricsFileBesideTheTrack) {
+    const std::string track = WithUslt("saved.mp3", "[00:01.00]One\n");
+    const std::string before = clitest::ReadFile(track);
+    LyricsDocument document{LyricsSettings{}};
+    ASSERT_TRUE(document.Load(ce::WidePath(track)));
+    EXPECT_EQ(document.Path(), ce::WidePath(folder_->File("saved.lrc")));
+    document.ShiftTimes(0.5);
+    ASSERT_TRUE(document.SaveOverLoadedFile());
+    EXPECT_EQ(clitest::ReadFile(track), before);
+    EXPECT_EQ(Loaded(track), (Lines{{1.5, "One"}}));
+}
+
 TEST_F(EmbeddedLyricsTest, NothingForFilesWithoutLyricsOrTags) {
     EXPECT_FALSE(tags::ReadEmbeddedLyrics(ce::WidePath(*mp3_)));
     EXPECT_FALSE(tags::ReadEmbeddedLyrics(ce::WidePath(*ogg_)));
