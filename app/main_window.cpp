@@ -3,6 +3,7 @@
 // the player window's handling.
 #include "app/main_window.h"
 
+#include "lyrics/lyrics_view_offsets.h"
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
 #include "prefs/about/about_box.h"
@@ -17,12 +18,16 @@ void MainWindow::OnCreate() {
     PlayerWindow::OnCreate();
     lyricsView_ = std::make_unique<LyricsView>(Handle(), Lyrics(), FullSettings(), PanelSkin());
     lyricsView_->CreatePanes();
-    playlistControl_ = std::make_unique<PlaylistControl>(Handle(), Entries(), PanelSkin());
+    playlistControl_ =
+        std::make_unique<PlaylistControl>(Handle(), Entries(), PanelSkin(), [this](int row) { Play(row); });
     playlistControl_->Create({});
     LayoutLyrics();
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+    lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
+        Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
+    lyricsSearch_->Create();
 }
 
 void MainWindow::OnClose() {
@@ -229,9 +234,7 @@ void MainWindow::RunSelectedPlay(bool stopPlaying) {
 // Their dialogs and devices come later; until then the status line says so.
 void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::DownloadLyricsForSelection() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::OpenLyricsEditor() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
 
 // A bookmark that gives no entry leaves the playlist as it was.
@@ -265,6 +268,51 @@ void MainWindow::EditPlaylist() {
     if (playlistEditor_ == nullptr)
         playlistEditor_ = std::make_unique<PlaylistEditor>(Entries(), static_cast<PlaylistEditorHost&>(*this));
     playlistEditor_->Run(Handle());
+}
+
+bool MainWindow::TakeDialogMessage(ce::MSG* message) {
+    const ce::HWND search = lyricsSearch_ != nullptr ? lyricsSearch_->Window() : nullptr;
+    return search != nullptr && ce::IsWindowVisible(search) && ce::IsDialogMessage(search, message);
+}
+
+void MainWindow::DownloadLyricsForSelection() {
+    const int row = playlistControl_->SelectedRow();
+    if (const PlaylistEntry* entry = Entries().Entry(row)) lyricsSearch_->Open(*entry, row);
+}
+
+void MainWindow::ReloadLyrics() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (entry == nullptr || Playlist::IsUrl(entry->path)) return;
+    lyricsView_->Clear();
+    Lyrics().Load(entry->path);
+    OnLyricsLoaded();
+    ce::SendMessage(Handle(), ce::WM_TIMER, kTimerPosition, 0);
+}
+
+void MainWindow::OpenLyricsEditor() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (!Lyrics().IsLoaded() || playlistControl_->SelectedRow() == -1 || entry == nullptr) return;
+    LyricsEditor(Handle(), Lyrics(), EditorControls(), entry->path).Run();
+}
+
+EditorPlayback MainWindow::EditorControls() {
+    EditorPlayback controls;
+    controls.play = [this] { Play(-1); };
+    controls.pause = [this] { Pause(); };
+    controls.stop = [this] { PlayerWindow::OnCommand(kCommandStop); };
+    controls.seek = [this](std::int32_t ms) { Seek(ms); };
+    controls.position = [this] { return mapGetPosition(Engine()); };
+    controls.currentTrack = [this] {
+        const PlaylistEntry* entry = Entries().CurrentEntry();
+        return entry != nullptr ? entry->path : std::u16string();
+    };
+    controls.saved = [this](const EditorSaved& saved) {
+        // The file holds the shifted times now: its lasting shift must not apply again.
+        for (const std::u16string* path : {&saved.sourcePath, &saved.savePath}) StoreLyricsShift(*path, 0);
+        if (saved.documentUpdated) lyricsView_->OnLyricsLoaded();
+        lyricsView_->RefreshLyrics();
+    };
+    return controls;
 }
 
 void MainWindow::ClearLyrics() {

@@ -11,6 +11,8 @@
 #include "lyrics/main_commands.h"
 #include "lyrics/main_menus.h"
 #include "lyrics/playlist_control.h"
+#include "prefs/lyrics_editor/lyrics_editor.h"
+#include "prefs/lyrics_search/lyrics_search_dialog.h"
 #include "prefs/playlist_editor/playlist_editor.h"
 
 class MainWindow : public PlayerWindow, private MainCommandTarget, private PlaylistEditorHost {
@@ -21,11 +23,15 @@ public:
     using PlayerWindow::Handle;
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
     void OnCommand(std::uint16_t command) override;
+    bool TakeDialogMessage(ce::MSG* message) override;
     void ClearLyrics() override;
     LyricsView& View() { return *lyricsView_; }
     MainMenus& Menus() { return *menus_; }
     HotKeys& Keys() { return *hotKeys_; }
     PlaylistControl& List() { return *playlistControl_; }
+    LyricsSearchDialog& Search() { return *lyricsSearch_; }
+    // What the lyrics editor may do with playback and the window.
+    EditorPlayback EditorControls();
 
     // PlaylistHost: the list's rows follow every change.
     void EntriesChanged(const PlaylistChange& change) override;
@@ -84,6 +90,8 @@ private:
     void OpenUrl() override;
     void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
+    // The current entry's lyrics read again and shown at the position.
+    void ReloadLyrics();
 
     // The file commands over a window of their own (main_window_files.cpp).
     void OpenFilesOver(ce::HWND owner, bool add);
@@ -102,4 +110,5 @@ private:
     // Made by the first 40015, kept until the window goes.
     std::unique_ptr<PlaylistEditor> playlistEditor_;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
+    std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
 };

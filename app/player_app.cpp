@@ -69,6 +69,7 @@ int RunMessageLoop(ce::HWND mainWindow, PlayerWindow* window) {
             ce::TranslateAccelerator(mainWindow, window->Accelerators(), &message)) {
             continue;
         }
+        if (windowLives && window->TakeDialogMessage(&message)) continue;
         ce::DispatchMessage(&message);
     }
     return static_cast<int>(message.wParam);

@@ -51,6 +51,8 @@ public:
     ce::HACCEL Accelerators();
     // A message for this window, whose keys the accelerators may take.
     virtual bool IsOwnMessage(const ce::MSG& message) const { return message.hwnd == hwnd_; }
+    // A message of a modeless dialog of the window, handled by the dialog keyboard.
+    virtual bool TakeDialogMessage(ce::MSG*) { return false; }
     ce::LRESULT Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);
 
     // After creation: opens the command line's paths (zero-separated list) and plays them, or

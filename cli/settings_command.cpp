@@ -17,6 +17,7 @@
 #include "app/settings/main_settings.h"
 #include "app/settings/settings_table.h"
 #include "cli/json_line.h"
+#include "platform/base/dpi.h"
 #include "platform/base/wide_format.h"
 #include "platform/base/wide_string.h"
 #include "platform/host/screen_options.h"
@@ -57,11 +58,13 @@ struct Screen {
     int height;
 };
 
-// The player's screen size, from TAVORIN_SCREEN with the player's own parser (its defaults when
-// a screen variable is malformed).
+// The player's screen, from TAVORIN_SCREEN and TAVORIN_DPI with the player's own parser (its
+// defaults when a variable is malformed). Its dpi is taken over, so that values the player sizes
+// to its screen (the lyrics font) get their defaults as the player would give them.
 Screen PlayerScreen() {
     const ce::ScreenOptions options =
         ce::ParseScreenOptions({}, [](const char* name) -> const char* { return std::getenv(name); }).options;
+    ce::SetScreenDpi(options.dpi, options.dpi);
     return {options.width, options.height};
 }
 

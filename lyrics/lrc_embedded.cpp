@@ -10,7 +10,7 @@ bool ReadEmbedded(std::u16string_view trackPath, LyricsContent& content) {
     if (!embedded->timed.empty()) {
         for (const tags::TimedLyricLine& line : embedded->timed) {
             const auto index = static_cast<std::uint32_t>(content.lines.size());
-            content.lines.push_back({line.text.empty() ? std::u16string(u" ") : line.text, std::nullopt});
+            content.lines.push_back({line.text.empty() ? std::u16string(u" ") : line.text, std::nullopt, {}});
             AppendTag(content.tags, {index, line.time});
         }
         std::stable_sort(content.tags.begin(), content.tags.end() - 1,

@@ -2,7 +2,9 @@
 // them into tags and lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lyrics/lyrics_document.h"
@@ -27,6 +29,17 @@ bool ReadEmbedded(std::u16string_view trackPath, LyricsContent& content);
 void ReadLrc(const std::vector<std::u16string>& units, LyricsContent& content);
 // One line per unit, three seconds apart from 0.
 void ReadPlainText(const std::vector<std::u16string>& units, LyricsContent& content);
+
+// A place in a line's text with the seconds of the word tag found there, as the file gives them.
+struct TimedPlace {
+    std::uint32_t start = 0;
+    double seconds = 0;
+};
+// The text without its word tags, whose places and times are appended to places; a tag that is no
+// time ("<b>", "<1>", an unclosed "<") stays as text.
+std::u16string StripWordTags(std::u16string_view text, std::vector<TimedPlace>& places);
+// The line's text with its word tags written back, their times counted from lineTime.
+std::u16string WithWordTags(const LyricLine& line, double lineTime);
 
 // Appends just before the end marker.
 void AppendTag(std::vector<LyricTag>& tags, const LyricTag& tag);

@@ -1,6 +1,6 @@
-// Writes lyrics as a UTF-16LE LRC file: one "[mm:ss.xx]text" line (with "`compare" when there is
-// one) per tag, replacing the old file only when the new one is complete.
-#include "lyrics/lyrics_document.h"
+// Writes lyrics as a UTF-16LE LRC file: one "[mm:ss.xx]text" line (its word tags in place, with
+// "`compare" when there is one) per tag, replacing the old file only when the new one is complete.
+#include "lyrics/lrc_reader.h"
 #include "platform/base/file.h"
 #include "platform/base/path.h"
 #include "platform/base/replace_file.h"
@@ -21,7 +21,7 @@ bool LyricsDocument::Write(std::u16string_view path, std::span<const LyricTag> t
     for (const LyricTag& tag : tags) {
         if (tag.lineIndex >= content_.lines.size()) continue;
         const LyricLine& line = content_.lines[tag.lineIndex];
-        std::u16string text = FormatTimeTag(tag.time) + line.text;
+        std::u16string text = FormatTimeTag(tag.time) + WithWordTags(line, tag.time);
         if (line.compareText) text += u'`' + *line.compareText;
         text += u'\n';
         AppendUtf16LittleEndian(bytes, text);

@@ -28,9 +28,17 @@ struct LyricTag {
     double time = 0;  // seconds, the file's offset already subtracted
 };
 
+// A word tag of the line's text: the text from start on is sung offset seconds after the line's
+// own time, so a shift or a new time of the line's tag moves its words with it.
+struct WordMark {
+    std::uint32_t start = 0;  // UTF-16 index into the text; the text's length marks the last word's end
+    double offset = 0;
+};
+
 struct LyricLine {
     std::u16string text;  // one space when the file gave none
     std::optional<std::u16string> compareText;  // the part after a backquote, for the second pane
+    std::vector<WordMark> words;  // in text order; empty for a line without word tags
 };
 
 struct LyricSlot {
@@ -126,6 +134,13 @@ std::u16string LyricsPathFor(const LyricsSettings& settings, std::u16string_view
 double ParseTimeTag(std::u16string_view tag);
 // "[mm:ss.xx]" as written to files; a negative time is written as 0.
 std::u16string FormatTimeTag(double seconds);
+
+// How many characters of the line's text are sung elapsed seconds after its time: every word whose
+// tag has come, up to the next tag's place. Words fill in text order, so a tag earlier than the one
+// before it waits for that one. The whole text for a line without word tags.
+std::size_t SungLength(const LyricLine& line, double elapsed);
+// The time after the line's own at which the next word starts to be sung, if one is still to come.
+std::optional<double> NextWordOffset(const LyricLine& line, double elapsed);
 
 // The file name of a path without its extensions ("Song" of "/music/Song.live.mp3"); nothing when
 // the path is empty or has no separator.

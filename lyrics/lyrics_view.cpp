@@ -85,8 +85,11 @@ std::optional<std::int32_t> LyricsView::OnTick(std::int32_t position, MapState s
             const auto before = document_.Window();
             const bool found = settings_.SentenceMode == kSentenceSingleLine ? document_.LocateLine(p, incremental)
                                                                              : document_.LocateWindow(p, incremental);
-            // A scrolling line moves on every tick; the other modes change only with the slots.
-            refresh |= found && (settings_.SentenceMode == kSentenceScroll || !SameWindow(before, document_.Window()));
+            // A scrolling line moves on every tick; the other modes change only with the slots or
+            // the words sung.
+            refresh |= found && (settings_.SentenceMode == kSentenceScroll || !SameWindow(before, document_.Window()) ||
+                                 SungPart(before, settings_.SentenceMode, lastPosition_) !=
+                                     SungPart(document_.Window(), settings_.SentenceMode, p));
         }
         seek = marks_.SeekFor(p);
         lastPosition_ = p;
@@ -102,6 +105,12 @@ void LyricsView::ArmLineTimer(std::int32_t position, MapState state) {
     // the last tag. Before the first tag the incremental lookups keep the slots: that tag is next.
     double next = document_.Window()[kCurrentSlot + 1].time;
     if (document_.TagCount() > 0 && position < document_.TagAt(0).time * 1000.0) next = document_.TagAt(0).time;
+    // A word-timed line shown filling: its next word comes first.
+    const LyricSlot& current = document_.Window()[kCurrentSlot];
+    if (SungPart(document_.Window(), settings_.SentenceMode, position * 0.001)) {
+        if (const std::optional<double> word = NextWordOffset(*current.line, position * 0.001 - current.time))
+            next = std::min(next, current.time + *word);
+    }
     const double delay = next * 1000.0 - position;
     if (state != MAP_PLAYING || settings_.ShowMode == 0 || !document_.IsLoaded() || next >= kEndMarkerTime ||
         delay <= 0) {

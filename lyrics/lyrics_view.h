@@ -64,8 +64,9 @@ public:
     // Timer 1 (before the time display), the line timer, and right after a seek or a change of
     // state: looks the line up when the position (the sound heard) moved, redraws the panes only
     // when what they show changed, and keeps playback between the A-B marks. While playing with
-    // lyrics shown it arms the line timer for the next tag's time, so that line becomes current
-    // when it is heard rather than at the next tick; otherwise it stops that timer.
+    // lyrics shown it arms the line timer for the next tag's time (or the next word's, while a
+    // word-timed line fills), so that line becomes current when it is heard rather than at the
+    // next tick; otherwise it stops that timer.
     std::optional<std::int32_t> OnTick(std::int32_t position, MapState state);
     // The document has just loaded a file: its lasting shift applies to the times.
     void OnLyricsLoaded();

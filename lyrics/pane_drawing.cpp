@@ -22,7 +22,9 @@ class PaneText {
 public:
     PaneText(ce::HDC dc, const PaneContent& content)
         : dc_(dc),
-          format_(static_cast<ce::UINT>(std::clamp(content.align, 0, 2)) | ce::DT_WORDBREAK | ce::DT_NOPREFIX) {
+          // A Hebrew or Arabic line reads from the right and left alignment puts it at its start.
+          format_(static_cast<ce::UINT>(std::clamp(content.align, 0, 2)) | ce::DT_WORDBREAK | ce::DT_NOPREFIX |
+                  ce::DT_OWNDIRECTION) {
         ce::TEXTMETRICW metrics{};
         ce::GetTextMetrics(dc, &metrics);
         emptyHeight_ = metrics.height;
@@ -47,6 +49,25 @@ public:
         return height;
     }
 
+    // The current line of a word-timed text: the words sung by now in the highlight, the rest as
+    // the other lines. The box as Draw's; returns the height.
+    int DrawSung(std::u16string_view text, std::size_t sung, int left, int right, int top, int bottom,
+                 const PaneColors& colors) const {
+        if (sung >= text.size()) return Draw(text, left, right, top, bottom, colors.highlight);
+        const int height = Draw(text, left, right, top, bottom, colors.text);
+        if (sung == 0) return height;
+        const ce::RECT box{left, top, right, std::max(bottom, top + height)};
+        const int length = static_cast<int>(text.size());
+        for (const ce::RECT& part :
+             ce::GetDrawTextRangeBoxes(dc_, text.data(), length, box, format_, 0, static_cast<int>(sung))) {
+            // The pane is drawn off screen into a device context of no clip of its own.
+            ce::IntersectClipRect(dc_, part.left, part.top, part.right, part.bottom);
+            Draw(text, left, right, top, bottom, colors.highlight);
+            ce::SelectClipRgn(dc_, nullptr);
+        }
+        return height;
+    }
+
 private:
     ce::HDC dc_;
     ce::UINT format_;
@@ -65,13 +86,24 @@ void DrawMessage(const PaneText& text, const PaneContent& content) {
     text.Draw(message, 0, content.width, 0, content.height, content.colors.text);
 }
 
+// The current line in the highlight, or only its sung words for a word-timed line in the modes
+// that keep it still.
+int DrawCurrent(const PaneText& text, const PaneContent& content, const LyricSlot& current, int left, int right,
+                int top) {
+    const std::optional<std::u16string_view> own = OwnText(*current.line, content.kind);
+    const std::optional<std::size_t> sung = content.kind == PaneKind::Lyrics
+                                                ? SungPart(*content.window, content.sentenceMode, content.position)
+                                                : std::nullopt;
+    if (!sung) return text.Draw(own, left, right, top, content.height, content.colors.highlight);
+    return text.DrawSung(*own, *sung, left, right, top, content.height, content.colors);
+}
+
 void DrawLines(const PaneText& text, const PaneContent& content) {
     const auto& window = *content.window;
     const LyricSlot& current = window[kCurrentSlot];
     if (current.line == nullptr) return;
-    const std::optional<std::u16string_view> currentText = OwnText(*current.line, content.kind);
     if (content.sentenceMode == kSentenceSingleLine) {
-        text.Draw(currentText, 0, content.width, 0, content.height, content.colors.highlight);
+        DrawCurrent(text, content, current, 0, content.width, 0);
         return;
     }
     const LyricSlot& next = window[kCurrentSlot + 1];
@@ -90,7 +122,7 @@ void DrawLines(const PaneText& text, const PaneContent& content) {
         if (y < 0) break;
     }
     int top = currentTop;
-    int bottom = top + text.Draw(currentText, left, right, top, content.height, content.colors.highlight);
+    int bottom = top + DrawCurrent(text, content, current, left, right, top);
     for (std::size_t slot = kCurrentSlot + 1; slot < kWindowSlots && window[slot].line != nullptr; ++slot) {
         if (top >= content.height || bottom > content.height) break;
         top = bottom;
@@ -111,6 +143,13 @@ int CurrentLineTop(int sentenceMode, int anchor, int lineHeight, double position
     // A tiny interval gives a huge or non-finite quotient, which no integer holds.
     if (!(top < anchor)) return anchor;
     return static_cast<int>(std::max(top, -1.0e6));
+}
+
+std::optional<std::size_t> SungPart(const std::array<LyricSlot, kWindowSlots>& window, int sentenceMode,
+                                    double position) {
+    const LyricSlot& current = window[kCurrentSlot];
+    if (current.line == nullptr || current.line->words.empty() || sentenceMode == kSentenceScroll) return std::nullopt;
+    return SungLength(*current.line, position - current.time);
 }
 
 void DrawLyricsPane(ce::HDC dc, const PaneContent& content) {

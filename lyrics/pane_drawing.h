@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -27,7 +28,7 @@ struct PaneContent {
     std::optional<std::u16string_view> streamTitle;
     bool playing = false;  // chooses the text for missing lyrics
     int sentenceMode = kSentenceMultipleLines;
-    double position = 0;  // seconds, the tick's last position
+    double position = 0;  // seconds, the tick's last position: scrolls a line, fills its sung words
     int width = 1;
     int height = 1;
     int anchor = 0;
@@ -44,6 +45,12 @@ struct PaneContent {
 // time, or none (nextTime absent), keeps a scrolling line at the anchor.
 int CurrentLineTop(int sentenceMode, int anchor, int lineHeight, double position, double lineTime,
                    std::optional<double> nextTime);
+
+// How much of the current line's text the lyrics pane shows as sung at position (karaoke), for a
+// word-timed line in the one-line and several-lines modes; nothing otherwise (the whole line is
+// highlighted). A change of it is a change of the picture.
+std::optional<std::size_t> SungPart(const std::array<LyricSlot, kWindowSlots>& window, int sentenceMode,
+                                    double position);
 
 // Fills the width x height pane with the background and draws the content; the device context's
 // text colour, background mode and font are as before afterwards.

@@ -4,6 +4,7 @@
 #include "platform/ui/ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lyrics/playlist_row_text.h"
 #include "platform/base/dpi.h"
@@ -18,8 +19,9 @@
 #include "resources/menu_ids.h"
 #include "resources/string_ids.h"
 
-PlaylistControl::PlaylistControl(ce::HWND owner, Playlist& playlist, const MainSkin& skin)
-    : owner_(owner), playlist_(playlist), skin_(skin) {}
+PlaylistControl::PlaylistControl(ce::HWND owner, Playlist& playlist, const MainSkin& skin,
+                                 std::function<void(int row)> playRow)
+    : owner_(owner), playlist_(playlist), skin_(skin), playRow_(std::move(playRow)) {}
 
 ce::LRESULT PlaylistControl::SendList(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) const {
     return ce::SendMessage(list_, message, wParam, lParam);
@@ -73,9 +75,34 @@ std::optional<ce::LRESULT> PlaylistControl::OnNotify(const ce::NMHDR* header) {
         case ce::GN_CONTEXTMENU:
             ShowContextMenu(*reinterpret_cast<const ce::NMRGINFO*>(header));
             return 0;
+        case ce::LVN_KEYDOWN:
+            return OnListKey(reinterpret_cast<const ce::NMLVKEYDOWN*>(header)->wVKey) ? 1 : 0;
+        case ce::NM_DBLCLK:
+            if (const int row = SelectedRow(); row != -1 && playRow_) playRow_(row);
+            return 0;
         default:
             return std::nullopt;
     }
+}
+
+bool PlaylistControl::OnListKey(int key) {
+    if (key == 'Q' && ce::GetKeyState(ce::VK_CONTROL) < 0) {
+        ce::PostMessage(owner_, ce::WM_CLOSE, 0, 0);
+        return true;
+    }
+    if (key != ce::VK_DOWN && key != ce::VK_UP) return false;
+    const int count = static_cast<int>(SendList(ce::LVM_GETITEMCOUNT));
+    const int selected = SelectedRow();
+    const bool down = key == ce::VK_DOWN;
+    if (count >= 2 && selected == (down ? count - 1 : 0)) {
+        Select(down ? 0 : count - 1, true);
+        return true;
+    }
+    if (selected != -1) {
+        const int shown = std::clamp(selected + (down ? 2 : -2), 0, count - 1);
+        SendList(ce::LVM_ENSUREVISIBLE, static_cast<ce::WPARAM>(shown), false);
+    }
+    return false;
 }
 
 void PlaylistControl::AnswerRowText(ce::NMLVDISPINFO& info) {

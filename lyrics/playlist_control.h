@@ -5,6 +5,7 @@
 // command goes to the owner. User-interface thread only.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/controls/list_view.h"
@@ -20,9 +21,10 @@ inline constexpr ce::COLORREF kPlaylistSelectedRowColor = ce::RGB(247, 202, 139)
 
 class PlaylistControl {
 public:
-    // owner is the main window: the list's parent, the capture's holder while a row is dragged
-    // and the receiver of the popup menu's commands. The references must outlive the control.
-    PlaylistControl(ce::HWND owner, Playlist& playlist, const MainSkin& skin);
+    // owner is the main window: the list's parent, the capture's holder while a row is dragged,
+    // the receiver of the popup menu's commands and the window Ctrl+Q closes. playRow plays an
+    // entry (a double tap). The references must outlive the control.
+    PlaylistControl(ce::HWND owner, Playlist& playlist, const MainSkin& skin, std::function<void(int row)> playRow);
     PlaylistControl(const PlaylistControl&) = delete;
     PlaylistControl& operator=(const PlaylistControl&) = delete;
 
@@ -54,8 +56,10 @@ public:
     void Sort(PlaylistSortKey key);
 
     // The owner's WM_NOTIFY: the answer for what the control handles itself (row texts, the start
-    // of a drag, the held tap, which runs the popup menu before it returns); nullopt for the rest
-    // (keys, double taps, Enter) and for other controls' notifications.
+    // of a drag, the held tap, which runs the popup menu before it returns, the keys, a double tap
+    // playing the selected row); nullopt for the rest (Enter) and for other controls' notifications.
+    // The arrows wrap round: down on the last row selects the first, up on the first the last;
+    // otherwise they keep two rows beyond the selection in view while the list moves it.
     std::optional<ce::LRESULT> OnNotify(const ce::NMHDR* header);
     // The owner's WM_DRAWITEM: draws a row of this list and answers true; false for other items.
     bool OnDrawItem(const ce::DRAWITEMSTRUCT* item);
@@ -75,6 +79,8 @@ private:
     ce::LRESULT SendList(ce::UINT message, ce::WPARAM wParam = 0, ce::LPARAM lParam = 0) const;
     void AnswerRowText(ce::NMLVDISPINFO& info);
     void ShowContextMenu(const ce::NMRGINFO& gesture);
+    // True when the control took the key, which the list then leaves alone.
+    bool OnListKey(int key);
     // Moves the entry at row one place and selects it there; false when it cannot move.
     bool MoveRow(int row, int step);
     void Select(int row, bool scroll);
@@ -86,6 +92,7 @@ private:
     ce::HWND owner_;
     Playlist& playlist_;
     const MainSkin& skin_;
+    std::function<void(int row)> playRow_;
     ce::HWND list_ = nullptr;
     bool dragging_ = false;
     int dragRow_ = -1;  // the row the dragged entry is on now

@@ -79,6 +79,15 @@ inline constexpr std::uint16_t kControlSearchTitle = 1061;
 inline constexpr std::uint16_t kControlSearchFind = 1046;
 inline constexpr std::uint16_t kControlSearchDownload = 1062;
 inline constexpr std::uint16_t kControlSearchResults = 1004;
+inline constexpr std::uint16_t kControlSearchService = 1063;  // our own: opens the service's settings
+
+// Lyrics service settings (our own dialog).
+inline constexpr std::uint16_t kControlServiceProvider = 1100;
+inline constexpr std::uint16_t kControlServiceBootstrap = 1101;
+inline constexpr std::uint16_t kControlServiceHost = 1102;
+inline constexpr std::uint16_t kControlServiceUser = 1103;
+inline constexpr std::uint16_t kControlServicePassword = 1104;
+inline constexpr std::uint16_t kControlServiceLrclib = 1105;
 
 // Plug-ins page.
 inline constexpr std::uint16_t kControlPluginList = 1084;

@@ -15,6 +15,8 @@ inline constexpr std::uint16_t kDialogBookmarkManager = 184;
 inline constexpr std::uint16_t kDialogFontSettings = 188;
 inline constexpr std::uint16_t kDialogLyricsEditor = 191;
 inline constexpr std::uint16_t kDialogBubble = 202;
+// Our own: the lyrics service's settings, opened from the search dialog.
+inline constexpr std::uint16_t kDialogLyricsService = 250;
 
 // Pages of the effects sheet, in tab order.
 inline constexpr std::uint16_t kPageEqualizer = 158;

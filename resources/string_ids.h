@@ -81,6 +81,10 @@ inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 // The heading of the effects sheet's preset list.
 inline constexpr std::uint16_t kStringPresetNameColumn = 340;
 
+// The lyrics providers' names, in LyricsProvider order.
+inline constexpr std::uint16_t kStringLyricsProviderFirst = 390;
+inline constexpr std::uint16_t kLyricsProviderNameCount = 2;
+
 // Said in the status line by the bookmark commands.
 inline constexpr std::uint16_t kStringBookmarkAdded = 360;
 inline constexpr std::uint16_t kStringBookmarksFull = 361;

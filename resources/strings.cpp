@@ -38,6 +38,8 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 2, u"По правому краю"},
     {kStringNotAvailableYet, u"Эта функция пока недоступна"},
     {kStringPresetNameColumn, u"Name"},
+    {kStringLyricsProviderFirst, u"Сервис текстов (songsearch)"},
+    {kStringLyricsProviderFirst + 1, u"LRCLIB"},
     {kStringBookmarkAdded, u"Закладка добавлена"},
     {kStringBookmarksFull, u"Все восемь закладок заняты"},
     {kStringBookmarkMissing, u"Закладка не найдена"},

@@ -8,6 +8,7 @@ namespace {
 MainSettings& Of(SettingsImage& image) { return static_cast<MainSettings&>(image.settings); }
 
 constexpr WhenMissing kDefault = WhenMissing::Default;
+constexpr WhenMissing kKeep = WhenMissing::Keep;
 
 const SettingEntry kMainSettingValues[] = {
     {u"DispAutoOff", [](SettingsImage& i) { return DwordField(Of(i).DispAutoOff); }, kDefault, 0},
@@ -17,6 +18,13 @@ const SettingEntry kMainSettingValues[] = {
     {u"AlwaysTurnOnBackLight", [](SettingsImage& i) { return DwordField(Of(i).AlwaysTurnOnBackLight); }, kDefault, 0},
     {u"SentenceMode", [](SettingsImage& i) { return DwordField(Of(i).SentenceMode); }, kDefault, 2},
     {u"SearchURL", [](SettingsImage& i) { return StringField(Of(i).SearchURL); }, kDefault, 0},
+    // The lyrics service's values keep their initial values when missing.
+    {u"LyricsBootstrapURL", [](SettingsImage& i) { return StringField(Of(i).LyricsBootstrapURL); }, kKeep, 0},
+    {u"LyricsServiceHost", [](SettingsImage& i) { return StringField(Of(i).LyricsServiceHost); }, kKeep, 0},
+    {u"LyricsServiceUser", [](SettingsImage& i) { return StringField(Of(i).LyricsServiceUser); }, kKeep, 0},
+    {u"LyricsServicePassword", [](SettingsImage& i) { return StringField(Of(i).LyricsServicePassword); }, kKeep, 0},
+    {u"LyricsProvider", [](SettingsImage& i) { return DwordField(Of(i).LyricsProvider); }, kKeep, 0},
+    {u"LrclibURL", [](SettingsImage& i) { return StringField(Of(i).LrclibURL); }, kKeep, 0},
 };
 
 }  // namespace

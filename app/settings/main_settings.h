@@ -14,6 +14,11 @@ struct SettingEntry;
 inline constexpr int kMaxKeyBindings = 99;
 // Characters of the search address, terminator included (a 2048-byte value).
 inline constexpr int kSearchUrlLength = 1024;
+// Characters of the lyrics service's account values and host, terminator included.
+inline constexpr int kServiceValueLength = 256;
+
+// Where the lyrics search looks: the service with the bootstrap page, or an LRCLIB-style web API.
+enum LyricsProvider : std::int32_t { kLyricsProviderBootstrap = 0, kLyricsProviderLrclib = 1 };
 
 class MainSettings : public AppSettings {
 public:
@@ -43,6 +48,14 @@ public:
     std::int32_t ShowMode = 0;
     std::int32_t SentenceMode = 2;
     char16_t SearchURL[kSearchUrlLength] = {};
+    // Empty: "http://<LyricsServiceHost>/songsearch.htm"; both empty until a user sets one.
+    char16_t LyricsBootstrapURL[kSearchUrlLength] = {};
+    char16_t LyricsServiceHost[kServiceValueLength] = {};
+    // The service account: no account is built in, the user enters theirs.
+    char16_t LyricsServiceUser[kServiceValueLength] = {};
+    char16_t LyricsServicePassword[kServiceValueLength] = {};
+    std::int32_t LyricsProvider = kLyricsProviderBootstrap;
+    char16_t LrclibURL[kSearchUrlLength] = u"https://lrclib.net";
 };
 
 // The values MainSettings adds under the settings key, in save order.

@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
+#include "platform/res/styles.h"
 #include "platform/ui/ui.h"
 
 namespace ce {
 
-// Styles beside ES_LEFT, ES_AUTOHSCROLL and ES_NUMBER (platform/res/styles.h).
+// Styles beside ES_LEFT, ES_AUTOHSCROLL, ES_NUMBER and ES_PASSWORD (platform/res/styles.h).
 inline constexpr std::uint32_t ES_CENTER = 0x0001;
 inline constexpr std::uint32_t ES_RIGHT = 0x0002;
 inline constexpr std::uint32_t ES_MULTILINE = 0x0004;
 inline constexpr std::uint32_t ES_UPPERCASE = 0x0008;
 inline constexpr std::uint32_t ES_LOWERCASE = 0x0010;
-inline constexpr std::uint32_t ES_PASSWORD = 0x0020;
 inline constexpr std::uint32_t ES_AUTOVSCROLL = 0x0040;
 inline constexpr std::uint32_t ES_NOHIDESEL = 0x0100;
 inline constexpr std::uint32_t ES_READONLY = 0x0800;

@@ -69,6 +69,7 @@ inline constexpr UINT LVN_DELETEITEM = LVN_FIRST - 3;
 inline constexpr UINT LVN_DELETEALLITEMS = LVN_FIRST - 4;
 inline constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
 inline constexpr UINT LVN_BEGINDRAG = LVN_FIRST - 9;
+// Sent before the list acts on a key; a non-zero answer keeps the list from acting on it.
 inline constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55;
 inline constexpr UINT LVN_GETDISPINFO = LVN_FIRST - 77;
 

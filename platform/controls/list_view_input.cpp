@@ -178,8 +178,8 @@ void ListView::KeyDown(int key) {
     const HWND window = window_;
     NMLVKEYDOWN notice{};
     notice.wVKey = static_cast<std::uint16_t>(key);
-    Notify(LVN_KEYDOWN, &notice.hdr);
-    if (!IsWindow(window)) {
+    // A parent that answers non-zero took the key itself (a list that wraps round at its ends).
+    if (Notify(LVN_KEYDOWN, &notice.hdr) != 0 || !IsWindow(window)) {
         return;
     }
     const bool control = KeyHeld(VK_CONTROL);

@@ -3,7 +3,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/base/wide_string.h"
 #include "platform/gfx/device_context_data.h"
@@ -72,47 +74,104 @@ void Paint(DeviceContext& dc, PangoLayout* layout, const Extent& extent, int x, 
 
 bool Smooth(const DeviceContext& dc) { return dc.font->Smooth() && !dc.target->Monochrome(); }
 
+// DrawText's layout of text in rect and the logical point its layout's origin goes to.
+struct Placed {
+    PangoLayout* layout;
+    Extent extent;
+    int x;
+    int y;
+};
+
+LayoutOptions DrawTextOptions(const DeviceContext& dc, const RECT& rect, UINT format) {
+    const bool singleLine = format & DT_SINGLELINE;
+    LayoutOptions options;
+    options.wrap = (format & DT_WORDBREAK) && !singleLine;
+    options.ellipsis = format & DT_END_ELLIPSIS;
+    if (options.wrap || options.ellipsis) options.width = std::max(static_cast<int>(rect.right - rect.left), 0);
+    if (options.wrap && options.ellipsis) options.height = std::max(static_cast<int>(rect.bottom - rect.top), 0);
+    options.alignment = (format & DT_RIGHT) ? 2 : (format & DT_CENTER) ? 1 : 0;
+    options.ownDirection = (format & DT_OWNDIRECTION) != 0;
+    options.smooth = Smooth(dc);
+    return options;
+}
+
+// Needs the engine lock.
+Placed PlaceDrawText(const DeviceContext& dc, const std::string& shown, const RECT& rect, UINT format) {
+    const LayoutOptions options = DrawTextOptions(dc, rect, format);
+    Placed placed{TextEngine::Instance().Layout(*dc.font, shown, options), {}, rect.left, rect.top};
+    placed.extent = Measure(placed.layout);
+    const int textWidth = placed.extent.logical.width;
+    const int textHeight = placed.extent.logical.height;
+    // With a layout width, Pango aligns the lines itself; without, the block is placed here.
+    if (options.width < 0) {
+        int alignment = options.alignment;
+        const PangoLayoutLine* first = pango_layout_get_line_readonly(placed.layout, 0);
+        if (options.ownDirection && first != nullptr && first->resolved_dir == PANGO_DIRECTION_RTL)
+            alignment = 2 - alignment;
+        if (alignment == 1) placed.x = rect.left + (rect.right - rect.left - textWidth) / 2;
+        if (alignment == 2) placed.x = rect.right - textWidth;
+        placed.x -= placed.extent.logical.x;
+    }
+    const bool singleLine = format & DT_SINGLELINE;
+    if (singleLine && (format & DT_VCENTER)) placed.y = rect.top + (rect.bottom - rect.top - textHeight) / 2;
+    if (singleLine && (format & DT_BOTTOM)) placed.y = rect.bottom - textHeight;
+    return placed;
+}
+
 }  // namespace
 
 int DrawText(HDC dc, const char16_t* text, int count, RECT* rect, UINT format) {
     if (!dc || !text || !rect) return 0;
-    bool singleLine = format & DT_SINGLELINE;
-    std::string shown = Prepare(View(text, count), !(format & DT_NOPREFIX), singleLine);
-    int width = rect->right - rect->left;
-    int height = rect->bottom - rect->top;
-
-    LayoutOptions options;
-    options.wrap = (format & DT_WORDBREAK) && !singleLine;
-    options.ellipsis = format & DT_END_ELLIPSIS;
-    if (options.wrap || options.ellipsis) options.width = std::max(width, 0);
-    if (options.wrap && options.ellipsis) options.height = std::max(height, 0);
-    options.alignment = (format & DT_RIGHT) ? 2 : (format & DT_CENTER) ? 1 : 0;
-    options.smooth = Smooth(*dc);
-
+    const bool singleLine = format & DT_SINGLELINE;
+    const std::string shown = Prepare(View(text, count), !(format & DT_NOPREFIX), singleLine);
     std::lock_guard hold(TextEngine::Lock());
-    PangoLayout* layout = TextEngine::Instance().Layout(*dc->font, shown, options);
-    Extent extent = Measure(layout);
-    int textWidth = extent.logical.width;
-    int textHeight = extent.logical.height;
+    const Placed placed = PlaceDrawText(*dc, shown, *rect, format);
+    const int textHeight = placed.extent.logical.height;
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + textWidth;
+        rect->right = rect->left + placed.extent.logical.width;
         rect->bottom = rect->top + textHeight;
         return textHeight;
     }
+    Paint(*dc, placed.layout, placed.extent, placed.x, placed.y, (format & DT_NOCLIP) ? nullptr : rect);
+    const bool placedLow = singleLine && (format & (DT_VCENTER | DT_BOTTOM));
+    return placedLow ? placed.y - rect->top + textHeight : textHeight;
+}
 
-    // With a layout width, Pango aligns the lines itself; without, the block is placed here.
-    int x = rect->left;
-    if (options.width < 0) {
-        if (options.alignment == 1) x = rect->left + (width - textWidth) / 2;
-        if (options.alignment == 2) x = rect->right - textWidth;
-        x -= extent.logical.x;
-    }
-    int y = rect->top;
-    if (singleLine && (format & DT_VCENTER)) y = rect->top + (height - textHeight) / 2;
-    if (singleLine && (format & DT_BOTTOM)) y = rect->bottom - textHeight;
-    Paint(*dc, layout, extent, x, y, (format & DT_NOCLIP) ? nullptr : rect);
-    bool placedLow = singleLine && (format & (DT_VCENTER | DT_BOTTOM));
-    return placedLow ? y - rect->top + textHeight : textHeight;
+std::vector<RECT> GetDrawTextRangeBoxes(HDC dc, const char16_t* text, int count, const RECT& rect, UINT format,
+                                        int first, int last) {
+    std::vector<RECT> boxes;
+    if (!dc || !text) return boxes;
+    const std::u16string_view whole = View(text, count);
+    const auto bounded = [&](int index) { return std::clamp<std::size_t>(std::max(index, 0), 0, whole.size()); };
+    const std::size_t from = bounded(first);
+    const std::size_t to = bounded(last);
+    if (from >= to) return boxes;
+    const bool prefixes = !(format & DT_NOPREFIX);
+    const bool singleLine = format & DT_SINGLELINE;
+    const std::string shown = Prepare(whole, prefixes, singleLine);
+    const int byteFirst = static_cast<int>(Prepare(whole.substr(0, from), prefixes, singleLine).size());
+    const int byteLast = static_cast<int>(Prepare(whole.substr(0, to), prefixes, singleLine).size());
+    std::lock_guard hold(TextEngine::Lock());
+    const Placed placed = PlaceDrawText(*dc, shown, rect, format);
+    PangoLayoutIter* lines = pango_layout_get_iter(placed.layout);
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(lines);
+        if (line->start_index >= byteLast || line->start_index + line->length <= byteFirst) continue;
+        PangoRectangle extent;
+        pango_layout_iter_get_line_extents(lines, nullptr, &extent);
+        int* ranges = nullptr;
+        int rangeCount = 0;
+        pango_layout_line_get_x_ranges(line, std::max(byteFirst, line->start_index),
+                                       std::min(byteLast, line->start_index + line->length), &ranges, &rangeCount);
+        for (int range = 0; range < rangeCount; ++range) {
+            boxes.push_back({placed.x + PANGO_PIXELS_FLOOR(ranges[2 * range]), placed.y + PANGO_PIXELS_FLOOR(extent.y),
+                             placed.x + PANGO_PIXELS_CEIL(ranges[2 * range + 1]),
+                             placed.y + PANGO_PIXELS_CEIL(extent.y + extent.height)});
+        }
+        g_free(ranges);
+    } while (pango_layout_iter_next_line(lines));
+    pango_layout_iter_free(lines);
+    return boxes;
 }
 
 bool ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char16_t* text, UINT count, const int*) {

@@ -1,6 +1,8 @@
 // Drawing and measuring UTF-16 text with the selected font, text colour and background mode.
 #pragma once
 
+#include <vector>
+
 #include "platform/gfx/gdi_types.h"
 
 namespace ce {
@@ -19,6 +21,9 @@ inline constexpr UINT DT_NOCLIP = 0x0100;
 inline constexpr UINT DT_CALCRECT = 0x0400;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
+// Ours: each paragraph reads in the direction of its first strong character (Hebrew and Arabic
+// from the right), and DT_LEFT and DT_RIGHT mean its start and end.
+inline constexpr UINT DT_OWNDIRECTION = 0x01000000;
 
 // ExtTextOut options.
 inline constexpr UINT ETO_OPAQUE = 0x0002;
@@ -34,6 +39,13 @@ inline constexpr UINT ETO_CLIPPED = 0x0004;
 // DT_CALCRECT draws nothing and sets rect's right and bottom to the text's extent (width of
 // the widest line, height of all lines).
 int DrawText(HDC dc, const char16_t* text, int count, RECT* rect, UINT format);
+
+// The boxes that characters [first, last) of text take where DrawText(dc, text, count, rect,
+// format) draws them: one per line and run of one direction, so a right-to-left run's box lies
+// where it is read. A box may reach the layout's edge beside a line's end. For painting part of a
+// text over itself in another colour through a clip. Empty for an empty range.
+std::vector<RECT> GetDrawTextRangeBoxes(HDC dc, const char16_t* text, int count, const RECT& rect, UINT format,
+                                        int first, int last);
 
 // Draws one line of text with its top-left corner at (x, y). ETO_OPAQUE fills rect with the
 // background colour first; ETO_CLIPPED clips to rect. Line breaks are shown as spaces.

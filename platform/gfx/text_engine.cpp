@@ -52,7 +52,8 @@ PangoLayout* TextEngine::Layout(const Font& font, std::string_view text, const L
     key.reserve(sizeof(std::uint64_t) + sizeof(LayoutOptions) + text.size());
     std::uint64_t serial = font.Serial();
     AppendBytes(key, &serial, sizeof serial);
-    int packed[] = {options.width, options.height, options.wrap, options.ellipsis, options.alignment, options.smooth};
+    int packed[] = {options.width,     options.height,       options.wrap,  options.ellipsis,
+                    options.alignment, options.ownDirection, options.smooth};
     AppendBytes(key, packed, sizeof packed);
     key.append(text);
 
@@ -70,8 +71,8 @@ PangoLayout* TextEngine::Layout(const Font& font, std::string_view text, const L
 
     PangoLayout* layout = pango_layout_new(options.smooth ? smooth_ : sharp_);
     pango_layout_set_font_description(layout, font.Description());
-    // Alignment follows the caller's flags even for right-to-left paragraphs.
-    pango_layout_set_auto_dir(layout, FALSE);
+    // Alignment follows the caller's flags even for right-to-left paragraphs, unless asked.
+    pango_layout_set_auto_dir(layout, options.ownDirection ? TRUE : FALSE);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     if (options.width >= 0) pango_layout_set_width(layout, options.width * PANGO_SCALE);
     if (options.wrap) pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);

@@ -53,6 +53,9 @@ struct LayoutOptions {
     bool wrap = false;
     bool ellipsis = false;
     int alignment = 0;  // 0 left, 1 centre, 2 right
+    // Each paragraph reads in the direction of its first strong character, and left and right
+    // mean its start and end.
+    bool ownDirection = false;
     bool smooth = true;
 };
 

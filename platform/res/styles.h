@@ -47,6 +47,7 @@ inline constexpr std::uint32_t SS_NOTIFY = 0x0100;
 
 // Edits.
 inline constexpr std::uint32_t ES_LEFT = 0x0000;
+inline constexpr std::uint32_t ES_PASSWORD = 0x0020;
 inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
 inline constexpr std::uint32_t ES_NUMBER = 0x2000;
 

@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char16_t* kMenuBarClass = u"MenuBar";
 constexpr int kBarHeight = 26;
+// Design pixels a label keeps before picture-only buttons give way: four letters and an ellipsis.
+constexpr int kReadableLabel = 48;
 constexpr UINT kLabelFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
 
 struct Button {
@@ -87,6 +89,21 @@ int LabelWidthCap(const std::vector<int>& widths, const std::vector<bool>& label
     return std::numeric_limits<int>::max();
 }
 
+// Labels keep a readable width (their own, or kReadableLabel when wider); picture-only buttons
+// that would squeeze them below it are left out, the last first.
+std::vector<bool> ButtonsThatFit(const std::vector<int>& widths, const std::vector<bool>& labelled, int room) {
+    std::vector<bool> shown(widths.size(), true);
+    int needed = 0;
+    for (std::size_t index = 0; index < widths.size(); ++index)
+        needed += labelled[index] ? std::min(widths[index], ScaleX(kReadableLabel)) : widths[index];
+    for (std::size_t index = widths.size(); index-- > 0 && needed > room;) {
+        if (labelled[index]) continue;
+        shown[index] = false;
+        needed -= widths[index];
+    }
+    return shown;
+}
+
 void Layout(HWND window, MenuBar& bar) {
     const HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, BarFont());
@@ -107,11 +124,16 @@ void Layout(HWND window, MenuBar& bar) {
         labelled.push_back(hasLabel);
     }
     DeleteDC(dc);
-    const int cap = LabelWidthCap(widths, labelled, client.right - client.left);
+    const int room = client.right - client.left;
+    std::vector<bool> shown = ButtonsThatFit(widths, labelled, room);
+    for (std::size_t index = 0; index < widths.size(); ++index) {
+        if (!shown[index]) widths[index] = 0;
+    }
+    const int cap = LabelWidthCap(widths, labelled, room);
     int left = client.left;
     for (std::size_t index = 0; index < bar.buttons.size(); ++index) {
         const int width = labelled[index] ? std::min(widths[index], cap) : widths[index];
-        bar.buttons[index].rect = RECT{left, client.top, left + width, client.bottom};
+        bar.buttons[index].rect = shown[index] ? RECT{left, client.top, left + width, client.bottom} : RECT{};
         left += width;
     }
     InvalidateRect(window, nullptr, false);
@@ -200,6 +222,7 @@ void Paint(HWND window, const MenuBar& bar, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     for (std::size_t index = 0; index < bar.buttons.size(); ++index) {
         const Button& button = bar.buttons[index];
+        if (IsRectEmpty(&button.rect)) continue;
         RECT face = button.rect;
         InflateRect(&face, -ScaleX(1), -ScaleY(2));
         const bool enabled = (button.state & TBSTATE_ENABLED) != 0;

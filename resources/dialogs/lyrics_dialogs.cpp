@@ -1,4 +1,5 @@
-// Dialogs of the lyrics subsystem: search (168), editor (191), font (188) and the bubble (202).
+// Dialogs of the lyrics subsystem: search (168), editor (191), font (188), the bubble (202) and the
+// lyrics service's settings (250).
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/dialog_style.h"
@@ -10,14 +11,31 @@ namespace {
 
 using namespace ce;
 
+// The buttons stand at the right of the edits; the dialog lays them out again at every size.
 constexpr DialogItem kSearchItems[] = {
-    {kStaticClass, u"Исполнитель:", kNoControlId, 4, 6, 48, 10, kLabel},
-    {kEditClass, {}, kControlSearchArtist, 54, 4, 80, 12, kEdit},
-    {kStaticClass, u"Название:", kNoControlId, 4, 22, 48, 10, kLabel},
-    {kEditClass, {}, kControlSearchTitle, 54, 20, 80, 12, kEdit},
-    {kButtonClass, u"Найти", kControlSearchFind, 4, 38, 62, 14, kDefaultButton},
-    {kButtonClass, u"Скачать", kControlSearchDownload, 72, 38, 62, 14, kButton | WS_DISABLED},
-    {kListViewClass, {}, kControlSearchResults, 4, 56, 130, 94, kReportList | LVS_SINGLESEL},
+    {kStaticClass, u"Исполнитель:", kNoControlId, 4, 6, 46, 10, kLabel},
+    {kEditClass, {}, kControlSearchArtist, 50, 4, 40, 12, kEdit},
+    {kStaticClass, u"Название:", kNoControlId, 4, 22, 46, 10, kLabel},
+    {kEditClass, {}, kControlSearchTitle, 50, 20, 40, 12, kEdit},
+    {kButtonClass, u"Найти", kControlSearchFind, 94, 3, 40, 14, kDefaultButton},
+    {kButtonClass, u"Скачать", kControlSearchDownload, 94, 19, 40, 14, kButton | WS_DISABLED},
+    {kListViewClass, {}, kControlSearchResults, 4, 52, 130, 98, kReportList | LVS_SINGLESEL},
+    {kButtonClass, u"Сервис...", kControlSearchService, 94, 35, 40, 14, kButton},
+};
+
+constexpr DialogItem kServiceItems[] = {
+    {kStaticClass, u"Источник:", kNoControlId, 4, 4, 130, 10, kLabel},
+    {kComboBoxClass, {}, kControlServiceProvider, 4, 14, 130, 60, kDropDownList},
+    {kStaticClass, u"Адрес страницы поиска:", kNoControlId, 4, 32, 130, 10, kLabel},
+    {kEditClass, {}, kControlServiceBootstrap, 4, 42, 130, 12, kEdit},
+    {kStaticClass, u"Сервер (если адрес пуст):", kNoControlId, 4, 58, 130, 10, kLabel},
+    {kEditClass, {}, kControlServiceHost, 4, 68, 130, 12, kEdit},
+    {kStaticClass, u"Пользователь:", kNoControlId, 4, 84, 60, 10, kLabel},
+    {kEditClass, {}, kControlServiceUser, 66, 82, 68, 12, kEdit},
+    {kStaticClass, u"Пароль:", kNoControlId, 4, 100, 60, 10, kLabel},
+    {kEditClass, {}, kControlServicePassword, 66, 98, 68, 12, kEdit | ES_PASSWORD},
+    {kStaticClass, u"Адрес LRCLIB:", kNoControlId, 4, 116, 130, 10, kLabel},
+    {kEditClass, {}, kControlServiceLrclib, 4, 126, 130, 12, kEdit},
 };
 
 constexpr DialogItem kEditorItems[] = {
@@ -49,6 +67,8 @@ constexpr DialogTemplate kDialogs[] = {
     {kDialogFontSettings, u"Настройки шрифта", kSmallDialog, 0, 0, 0, 130, 124, kDialogFont, kFontItems},
     {kDialogLyricsEditor, u"Редактор текста", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont,
      kEditorItems},
+    {kDialogLyricsService, u"Сервис текстов", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont,
+     kServiceItems},
     {kDialogBubble,
      {},
      WS_POPUP | DS_SETFONT,

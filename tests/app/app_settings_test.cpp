@@ -89,12 +89,20 @@ TEST_F(SettingsTest, EmptyStoreLoadThenSaveWritesEveryValueWithItsDefault) {
         {u"ShowMode", 0},
         {u"AlwaysTurnOnBackLight", 0},
         {u"SentenceMode", 2},
+        {u"LyricsProvider", 0},
     };
     for (const ExpectedNumber& value : expected) {
         EXPECT_EQ(Dword(kSettingsKey, value.name), value.value) << ce::ToUtf8(value.name);
     }
-    for (const char16_t* name : {u"LastDir", u"SkinFile", u"StreamingProxy", u"LyricsFolder", u"SearchURL"}) {
+    const char16_t* const emptyTexts[] = {u"LastDir",           u"SkinFile",          u"StreamingProxy",
+                                          u"LyricsFolder",      u"SearchURL",         u"LyricsBootstrapURL",
+                                          u"LyricsServiceHost", u"LyricsServiceUser", u"LyricsServicePassword"};
+    for (const char16_t* name : emptyTexts) {
         EXPECT_EQ(Raw(kSettingsKey, name).size(), 2u) << ce::ToUtf8(name);  // the terminator alone
+    }
+    const std::pair<const char16_t*, std::u16string_view> givenTexts[] = {{u"LrclibURL", u"https://lrclib.net"}};
+    for (const auto& [name, text] : givenTexts) {
+        EXPECT_EQ(Raw(kSettingsKey, name).size(), 2 * (text.size() + 1)) << ce::ToUtf8(name);
     }
     const std::vector<std::uint8_t> font = Raw(kSettingsKey, u"LyricsFont");
     const FontRecord defaultFont = DefaultLyricsFont();
@@ -107,7 +115,7 @@ TEST_F(SettingsTest, EmptyStoreLoadThenSaveWritesEveryValueWithItsDefault) {
     // The table holds nothing the expectations above miss.
     std::size_t stored = 0;
     for (const auto entries : {AppSettingValues(), MainSettingValues()}) stored += entries.size();
-    EXPECT_EQ(stored, std::size(expected) + 5 + 1);
+    EXPECT_EQ(stored, std::size(expected) + std::size(emptyTexts) + std::size(givenTexts) + 1);
 
     // A first start binds the action key to play/pause.
     EXPECT_EQ(Dword(kKeyMapKey, u"KeyVirt0"), 1);

@@ -44,7 +44,8 @@ TEST_F(SettingsTest, ListOnAnEmptyStoreShowsEveryValueAsDefault) {
     EXPECT_NE(result.output.find(R"({"name":"ResumeTrack","type":"dword","value":-1,"default":true})"),
               std::string::npos);
     EXPECT_NE(result.output.find(R"({"name":"LastDir","type":"string","value":"","default":true})"), std::string::npos);
-    EXPECT_NE(result.output.find(R"({"name":"LyricsFont","type":"binary","value":"f4ff)"), std::string::npos);
+    // The font's height is -24: 9 points on the player's default screen of 192 dpi.
+    EXPECT_NE(result.output.find(R"({"name":"LyricsFont","type":"binary","value":"e8ff)"), std::string::npos);
     EXPECT_NE(result.output.find(R"({"name":"Key\\KeyCmd0","type":"dword","value":40027,"default":true})"),
               std::string::npos);
     // The engine's own effect rates may differ from the values used when one is missing.
@@ -121,6 +122,16 @@ TEST_F(SettingsTest, FontRecordIsSetAsHex) {
     settings.Load(engine_);
     EXPECT_EQ(settings.lyricsFont.weight, 700);
     EXPECT_EQ(RunCommand({"set", "LyricsFont", hex.substr(2)}).status, 2);
+}
+
+// ./run sets one value on a fresh store; the defaults saved with it are the player's, for the
+// player's screen (192 dpi unless TAVORIN_DPI says otherwise), not for the command's 96 dpi.
+TEST_F(SettingsTest, DefaultsSavedBesideASetValueAreSizedForThePlayersScreen) {
+    EXPECT_EQ(RunCommand({"set", "ShowMode", "1"}).status, 0);
+    ReopenStore();
+    MainSettings settings(kScreenWidth, kScreenHeight);
+    settings.Load(engine_);
+    EXPECT_EQ(settings.lyricsFont.height, -24);  // 9 points at 192 dpi
 }
 
 TEST_F(SettingsTest, WrongTypesUnknownNamesAndBadUsageExitWithTwo) {

@@ -24,6 +24,7 @@ void FillDistinct(SettingsImage& image, std::int32_t seed) {
                 *static_cast<std::int32_t*>(field.data) = next % 20 + 1;
             } else if (field.type == SettingType::String) {
                 const std::u16string text = u"\u041f\u0443\u0442\u044c " + ce::FromUtf8(std::to_string(next));
+                std::memset(field.data, 0, field.size);  // no tail of an initial value stays behind
                 std::memcpy(field.data, text.c_str(), (text.size() + 1) * 2);
             }
         }

@@ -1,6 +1,6 @@
 // Fuzz target: a lyrics file of arbitrary bytes loaded as LRC or plain text, then located at many
 // positions and tick by tick, shifted, re-timed and sorted; the tags must stay ordered and point
-// at real lines.
+// at real lines, and word tags fill their lines in order.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,20 @@ bool IsLineOf(const LyricsDocument& document, const LyricLine* line) {
     // The lines are one array, so a range test finds any line in constant time.
     const std::less<const LyricLine*> before;
     return !before(line, &document.LineAt(0)) && !before(&document.LineAt(document.LineCount() - 1), line);
+}
+
+// Word tags in text order inside the text; the sung part only grows, and the next word is later.
+void CheckWords(const LyricLine& line) {
+    for (std::size_t index = 0; index < line.words.size(); ++index) {
+        Check(line.words[index].start <= line.text.size() && std::isfinite(line.words[index].offset));
+        Check(index == 0 || line.words[index - 1].start <= line.words[index].start);
+    }
+    std::size_t sung = 0;
+    for (const double elapsed : {-kInfinity, -1.0, 0.0, 0.5, 2.0, 60.0, 1.0e9, kInfinity}) {
+        Check(SungLength(line, elapsed) >= sung && SungLength(line, elapsed) <= line.text.size());
+        sung = SungLength(line, elapsed);
+        if (const std::optional<double> next = NextWordOffset(line, elapsed)) Check(*next > elapsed);
+    }
 }
 
 void CheckWindow(const LyricsDocument& document) {
@@ -140,7 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(document.Load(track));
     Check(document.IsLoaded());
     CheckTags(document, true);
-    for (std::size_t index = 0; index < document.LineCount(); ++index) Check(!document.LineAt(index).text.empty());
+    for (std::size_t index = 0; index < document.LineCount(); ++index) {
+        Check(!document.LineAt(index).text.empty());
+        CheckWords(document.LineAt(index));
+    }
     if (plainText) {
         Check(document.TagCount() == document.LineCount());
         for (std::size_t index = 0; index < document.TagCount(); ++index) {

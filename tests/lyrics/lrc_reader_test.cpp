@@ -2,7 +2,10 @@
 // plain text fallback.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lyrics/lrc_encoding.h"
 #include "platform/base/code_page.h"
@@ -76,6 +79,64 @@ TEST_F(LrcReaderTest, ReadsTagsAndLines) {
         EXPECT_EQ(TagsOf(document_), testCase.tags);
         EXPECT_EQ(LinesOf(document_), testCase.lines);
     }
+}
+
+TEST_F(LrcReaderTest, WordTagsLeaveTheTextAndKeepTheirTimesFromTheLine) {
+    using Words = std::vector<std::pair<std::uint32_t, double>>;
+    const struct {
+        const char* name;
+        std::u16string file;
+        std::u16string text;
+        Words words;  // place in the text, seconds after the line's time
+    } cases[] = {
+        {"several tags",
+         u"[00:12.00]<00:12.00>Hey <00:12.50>you <00:13.25>there\n",
+         u"Hey you there",
+         {{0, 0}, {4, 0.5}, {8, 1.25}}},
+        {"a tag at the end closes the last word",
+         u"[01:00.00]<01:00.10>One <01:01.00>two<01:02.00>\n",
+         u"One two",
+         {{0, 0.1}, {4, 1}, {7, 2}}},
+        {"text before the first tag", u"[00:02.00]So <00:03.00>long\n", u"So long", {{3, 1}}},
+        {"times follow the first line tag",
+         u"[00:10.00][00:40.00]<00:10.50>La <00:11.00>la\n",
+         u"La la",
+         {{0, 0.5}, {3, 1}}},
+        {"offset moves line and words alike",
+         u"[offset:1000]\n[00:05.00]<00:05.00>A <00:06.00>B\n",
+         u"A B",
+         {{0, 0}, {2, 1}}},
+        {"minutes only to the second", u"[00:01.00]<00:01>x<00:02>y\n", u"xy", {{0, 0}, {1, 1}}},
+        {"malformed tags are text",
+         u"[00:01.00]<b>bold</b> <1:2x> <3> <:4> <5:> <6:07.> <00:08.00\n",
+         u"<b>bold</b> <1:2x> <3> <:4> <5:> <6:07.> <00:08.00",
+         {}},
+        {"a tag inside another's brackets", u"[00:01.00]<<00:02.00>x\n", u"<x", {{1, 1}}},
+        {"no word tags: unchanged", u"[00:07.00]Plain <words> here\n", u"Plain <words> here", {}},
+        {"compare text loses its tags, not their words",
+         u"[00:01.00]<00:01.00>Hi <00:02.00>all`<00:01.00>Привет <00:02.00>всем\n",
+         u"Hi all",
+         {{0, 0}, {3, 1}}},
+        {"leading backquotes shift the places", u"[00:01.00]``<00:01.50>Go\n", u"Go", {{0, 0.5}}},
+        {"only word tags", u"[00:01.00]<00:01.00>\n", u" ", {}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LoadLrc(Utf16Bytes(testCase.file, true));
+        ASSERT_EQ(document_.LineCount(), 1u);
+        const LyricLine& line = document_.LineAt(0);
+        EXPECT_EQ(line.text, testCase.text);
+        Words words;
+        for (const WordMark& mark : line.words) words.emplace_back(mark.start, mark.offset);
+        ASSERT_EQ(words.size(), testCase.words.size());
+        for (std::size_t index = 0; index < words.size(); ++index) {
+            EXPECT_EQ(words[index].first, testCase.words[index].first) << index;
+            EXPECT_NEAR(words[index].second, testCase.words[index].second, 1e-9) << index;
+        }
+    }
+    // The compare text of that case is shown without its tags.
+    LoadLrc(Utf16Bytes(u"[00:01.00]Hi`<00:01.00>Привет <00:02.00>всем\n", true));
+    EXPECT_EQ(document_.LineAt(0).compareText, u"Привет всем");
 }
 
 TEST_F(LrcReaderTest, ReadsTheEightBitCodePage) {

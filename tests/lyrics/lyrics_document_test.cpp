@@ -167,6 +167,16 @@ TEST_F(LyricsDocumentTest, WrittenLyricsReadBackTheSame) {
     EXPECT_EQ(lines.size(), 3u);
 }
 
+TEST_F(LyricsDocumentTest, WordTagsAreWrittenBackWithTheirLinesTime) {
+    LoadLrc(Utf16Bytes(u"[00:10.00][00:50.00]<00:10.00>La <00:10.50>la<00:11.00>`Ля ля\n[00:20.00]Plain\n", true));
+    document_.ShiftTimes(0.5);
+    ASSERT_TRUE(document_.Save(Track()));
+    EXPECT_EQ(ReadBytes(Beside(u"Song.lrc")),
+              Utf16Bytes(u"[00:10.50]<00:10.50>La <00:11.00>la<00:11.50>`Ля ля\n[00:20.50]Plain\n"
+                         u"[00:50.50]<00:50.50>La <00:51.00>la<00:51.50>`Ля ля\n",
+                         true));
+}
+
 TEST_F(LyricsDocumentTest, FailedWriteKeepsTheOldFile) {
     const std::string original = Utf16Bytes(u"[00:03.00]Keep me\n", true);
     LoadLrc(original);

@@ -407,6 +407,24 @@ TEST_F(LyricsViewTest, ClearAtAnOpenDropsThePreviousSongAndStreamShowsItsTitle) 
     EXPECT_EQ(view_->Bubble()->Text(), u"");
 }
 
+TEST_F(LyricsViewTest, WordTimedLineRepaintsWhenAWordComesAndNotBetween) {
+    Load("[00:04.00]<00:04.00>One <00:05.00>two <00:06.00>three\n[00:08.00]After\n");
+    Command(kCommandShowLyrics);
+    for (std::uint16_t mode : {kCommandSentenceSingleLine, kCommandSentenceMultipleLines}) {
+        SCOPED_TRACE(mode);
+        Command(mode);
+        view_->OnTick(4'100, MAP_PLAYING);
+        Pump();
+        view_->OnTick(4'600, MAP_PLAYING);
+        EXPECT_FALSE(PaneDue()) << "the same word";
+        view_->OnTick(5'100, MAP_PLAYING);
+        EXPECT_TRUE(PaneDue()) << "the next word is sung";
+        Pump();
+        view_->OnTick(1'000, MAP_PLAYING);
+        Pump();
+    }
+}
+
 // The panes as a user sees them, for the screenshots folder.
 // The engine's position heard, running with the steady clock from where it was last put.
 class PlayClock {
@@ -485,6 +503,32 @@ TEST_F(LineTimerTest, ASeekArmsTheTimerForTheNextLineFromTheNewPlace) {
     const std::int32_t heard = PositionWhenCurrent(0.3);
     EXPECT_GE(heard, 300);
     EXPECT_LT(heard, 1200);
+}
+
+// No 333 ms tick here either: only the line timer, armed for the next word, fills the line.
+TEST_F(LineTimerTest, AWordTimedLineFillsEachWordAtItsTime) {
+    for (std::uint16_t mode : {kCommandSentenceSingleLine, kCommandSentenceMultipleLines}) {
+        SCOPED_TRACE(mode);
+        Load("[00:00.00]<00:00.00>One <00:00.30>two <00:00.60>three\n[00:05.00]Later\n");
+        Command(kCommandShowLyrics);
+        Command(mode);
+        OwnerObject().onLineTimer = [this] { Tick(MAP_PLAYING); };
+        clock_.SeekTo(0);
+        Tick(MAP_PLAYING);
+        const auto sung = [&] {
+            return SungPart(document_.Window(), settings_->SentenceMode, ticks_.back() * 0.001).value_or(0);
+        };
+        EXPECT_EQ(sung(), 4u);
+        for (const auto& [time, length] : {std::pair{300, 8u}, std::pair{600, 13u}}) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (sung() < length && std::chrono::steady_clock::now() < limit) {
+                Pump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_EQ(sung(), length);
+            EXPECT_GE(ticks_.back(), time) << "never before the word's time";
+        }
+    }
 }
 
 TEST_F(LineTimerTest, StopPauseAndThePlaylistModeCancelIt) {

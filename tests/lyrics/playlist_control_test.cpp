@@ -61,6 +61,9 @@ public:
                 case ce::WM_COMMAND:
                     commands.push_back(static_cast<std::uint16_t>(wParam & 0xFFFF));
                     break;
+                case ce::WM_CLOSE:
+                    ++closes;
+                    return 0;
                 default:
                     break;
             }
@@ -70,6 +73,7 @@ public:
     static inline PlaylistControl* control = nullptr;
     static inline std::vector<std::uint16_t> commands;
     static inline int menuLoops = 0;
+    static inline int closes = 0;
 
 private:
     ce::HWND window_;
@@ -101,10 +105,12 @@ protected:
                                 "PlaylistBackColor=200,230,255\nPlaylistTextColor=26,51,92\n");
         skin_.LoadSkin(folder_.Path(u"test.qvs"), 0);
         playlistHost_.playlist = &playlist_;
-        control_ = std::make_unique<PlaylistControl>(owner_, playlist_, skin_);
+        control_ =
+            std::make_unique<PlaylistControl>(owner_, playlist_, skin_, [this](int row) { played_.push_back(row); });
         Owner::control = control_.get();
         Owner::commands.clear();
         Owner::menuLoops = 0;
+        Owner::closes = 0;
         ASSERT_TRUE(control_->Create(place));
         ce::SendMessage(List(), ce::WM_SETFONT, reinterpret_cast<ce::WPARAM>(font_.Get()), false);
         ce::ShowWindow(List(), ce::SW_SHOW);
@@ -197,6 +203,7 @@ protected:
     view_test::SharpFont font_;
     ce::HWND owner_ = nullptr;
     std::unique_ptr<PlaylistControl> control_;
+    std::vector<int> played_;  // the rows a double tap asked to play
 };
 
 PlaylistEntry MakeEntry(std::u16string_view path, std::u16string_view title = {}) {
@@ -240,7 +247,7 @@ TEST(PlaylistRowText, APlaylistTitleStandsInForTheTagTitle) {
 }
 
 TEST_F(PlaylistControlTest, CreatesTheHiddenOwnerDataListWithOneFittedColumn) {
-    PlaylistControl other(owner_, playlist_, skin_);
+    PlaylistControl other(owner_, playlist_, skin_, nullptr);
     ASSERT_TRUE(other.Create({0, 0, 200, 100}));
     EXPECT_FALSE(ce::IsWindowVisible(other.Window()));
     EXPECT_EQ(ce::GetDlgCtrlID(other.Window()), kControlMainPlaylist);
@@ -509,6 +516,69 @@ TEST_F(PlaylistControlTest, AHeldTapOpensTheListPopupWhoseCommandReachesTheOwner
     EXPECT_EQ(Owner::menuLoops, 1);
     EXPECT_FALSE(control_->MenuShown());
     EXPECT_EQ(Owner::commands, (std::vector<std::uint16_t>{kCommandMoveUp}));
+}
+
+TEST_F(PlaylistControlTest, ArrowsWrapRoundAtTheEndsAndKeepTwoRowsBeyondTheSelectionInView) {
+    const struct {
+        const char* name;
+        int rows, selected, key;
+        int expected;
+        int firstShown, lastShown;  // rows that must be in view afterwards
+    } cases[] = {
+        {"down on the last row", 20, 19, ce::VK_DOWN, 0, 0, 0},
+        {"up on the first row", 20, 0, ce::VK_UP, 19, 19, 19},
+        // Seven rows in view: the list alone would scroll by one.
+        {"down at the bottom of the view", 20, 6, ce::VK_DOWN, 7, 7, 8},
+        {"up near the top", 20, 3, ce::VK_UP, 2, 1, 2},
+        {"down short of the end shows at most the last row", 20, 18, ce::VK_DOWN, 19, 19, 19},
+        {"one row does not wrap", 1, 0, ce::VK_DOWN, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        playlist_.DeleteAll();
+        Fill(c.rows);
+        ce::SetFocus(List());
+        // Scrolled away from the selection first, as after a drag or a wheel.
+        Send(ce::LVM_ENSUREVISIBLE, c.rows - 1 - c.selected, false);
+        ce::LVITEM state{};
+        state.stateMask = state.state = ce::LVIS_SELECTED | ce::LVIS_FOCUSED;
+        Send(ce::LVM_SETITEMSTATE, c.selected, reinterpret_cast<ce::LPARAM>(&state));
+        Send(ce::LVM_ENSUREVISIBLE, c.selected, false);
+        ce::HostKeyDown(c.key);
+        ce::HostKeyUp(c.key);
+        Pump();
+        EXPECT_EQ(control_->SelectedRow(), c.expected);
+        EXPECT_EQ(State(c.expected), ce::LVIS_SELECTED | ce::LVIS_FOCUSED);
+        const int top = static_cast<int>(Send(ce::LVM_GETTOPINDEX));
+        const int page = static_cast<int>(Send(ce::LVM_GETCOUNTPERPAGE));
+        EXPECT_LE(top, c.firstShown);
+        EXPECT_GE(top + page - 1, c.lastShown);
+    }
+}
+
+TEST_F(PlaylistControlTest, DoubleTapPlaysTheTappedRowAndCtrlQClosesTheWindow) {
+    Fill(5);
+    const ce::POINT row = RowPoint(3);
+    for (int tap = 0; tap < 2; ++tap) {
+        ce::HostMouseButton(ce::MouseButton::kLeft, true, row);
+        ce::HostMouseButton(ce::MouseButton::kLeft, false, row);
+        Pump();
+    }
+    EXPECT_EQ(played_, std::vector<int>{3});
+
+    ce::SetFocus(List());
+    ce::HostKeyDown('Q');
+    ce::HostKeyUp('Q');
+    Pump();
+    EXPECT_EQ(Owner::closes, 0) << "Q alone is no command";
+    ce::HostKeyDown(ce::VK_CONTROL);
+    ce::HostKeyDown('Q');
+    Pump();
+    ce::HostKeyUp('Q');
+    ce::HostKeyUp(ce::VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Owner::closes, 1);
+    EXPECT_EQ(control_->SelectedRow(), 3);
 }
 
 TEST_F(PlaylistControlTest, ScreenshotsOfThirtyEntries) {

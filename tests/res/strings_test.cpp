@@ -139,12 +139,15 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
         if (ce::FindString(id)) ids.push_back(id);
     }
     // Texts of our own besides: the notice of a command whose dialog is not there yet, the preset
-    // list's heading and the four notices of the bookmark commands.
+    // list's heading, the lyrics providers' names and the four notices of the bookmark commands.
     const std::uint16_t ownTexts[] = {kStringNotAvailableYet, kStringPresetNameColumn, kStringBookmarkAdded,
                                       kStringBookmarksFull,   kStringBookmarkMissing,  kStringNothingToBookmark};
     for (std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
+    for (std::uint16_t index = 0; index < kLyricsProviderNameCount; ++index) {
+        EXPECT_NE(ce::FindString(kStringLyricsProviderFirst + index), nullptr) << index;
+    }
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
-                              kAlignmentNameCount + std::size(ownTexts));
+                              kAlignmentNameCount + std::size(ownTexts) + kLyricsProviderNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }

@@ -220,6 +220,55 @@ TEST(TextTest, ScriptsThatNeedOtherFontsAreDrawn) {
     }
 }
 
+TEST(TextTest, RangeBoxesLieWhereDrawTextPutsThoseCharacters) {
+    TextCanvas canvas(200, 100);
+    const RECT area{10, 5, 190, 95};
+    const auto boxes = [&](const char16_t* text, UINT format, int first, int last) {
+        return GetDrawTextRangeBoxes(canvas.Dc(), text, -1, area, format, first, last);
+    };
+    // "one two" centred: "one" is the left part of the line, "two" the right part.
+    const RECT line = canvas.Measure(u"one two", 0, DT_SINGLELINE);
+    const auto one = boxes(u"one two", DT_CENTER | DT_WORDBREAK, 0, 3);
+    const auto two = boxes(u"one two", DT_CENTER | DT_WORDBREAK, 4, 7);
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(two.size(), 1u);
+    EXPECT_NEAR(one[0].left, 10 + (180 - line.right) / 2, 1);
+    EXPECT_LT(one[0].right, two[0].left);
+    EXPECT_NEAR(two[0].right, 10 + (180 + line.right) / 2, 1);
+    EXPECT_EQ(one[0].top, 5);
+    EXPECT_EQ(one[0].bottom, 5 + line.bottom);
+    // A right-to-left word read first stands on the right.
+    const auto hebrew = boxes(u"\u05d0\u05d1 \u05d2\u05d3", DT_LEFT | DT_WORDBREAK, 0, 2);
+    const auto rest = boxes(u"\u05d0\u05d1 \u05d2\u05d3", DT_LEFT | DT_WORDBREAK, 3, 5);
+    ASSERT_EQ(hebrew.size(), 1u);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_GT(hebrew[0].left, rest[0].right);
+    // Left alignment keeps to the left edge, unless the line's own direction is asked for: then it
+    // is the start of a right-to-left line, on the right, and its final "!" is read last, on the left.
+    EXPECT_LT(hebrew[0].right, area.right / 2);
+    const char16_t* exclaimed = u"\u05d0\u05d1 \u05d2\u05d3!";
+    for (const UINT lines : {UINT{DT_WORDBREAK}, UINT{DT_SINGLELINE}}) {
+        const auto start = boxes(exclaimed, DT_LEFT | DT_OWNDIRECTION | lines, 0, 2);
+        const auto mark = boxes(exclaimed, DT_LEFT | DT_OWNDIRECTION | lines, 5, 6);
+        ASSERT_EQ(start.size(), 1u);
+        ASSERT_EQ(mark.size(), 1u);
+        EXPECT_NEAR(start[0].right, area.right, 1) << lines;
+        EXPECT_LT(mark[0].right, start[0].left) << lines;
+    }
+    const auto latin = boxes(u"ab cd", DT_LEFT | DT_OWNDIRECTION | DT_WORDBREAK, 0, 2);
+    ASSERT_EQ(latin.size(), 1u);
+    EXPECT_NEAR(latin[0].left, area.left, 1) << "a left-to-right line stays on the left";
+    // A range over a wrapped break: one box per line, the second below the first.
+    const char16_t* wrapped = u"one two three four five six seven eight nine ten eleven twelve";
+    const auto across = boxes(wrapped, DT_LEFT | DT_WORDBREAK, 0, 62);
+    ASSERT_GE(across.size(), 2u);
+    EXPECT_EQ(across[1].top, across[0].bottom);
+    // Empty and reversed ranges, and a range past the end, clamped.
+    EXPECT_TRUE(boxes(u"abc", DT_LEFT, 2, 2).empty());
+    EXPECT_TRUE(boxes(u"abc", DT_LEFT, 3, 1).empty());
+    EXPECT_EQ(boxes(u"abc", DT_LEFT | DT_SINGLELINE, 0, 99).size(), 1u);
+}
+
 TEST(TextTest, TextOutDrawsAtItsPointAndExtentMatchesDrawText) {
     TextCanvas canvas(200, 60);
     SIZE size{};

@@ -187,6 +187,48 @@ TEST_F(MenuBarTest, LabelsTooWideForTheBarGiveWayWidestFirst) {
     EXPECT_FALSE(ce::SendMessage(bar, ce::TB_GETITEMRECT, 4, reinterpret_cast<ce::LPARAM>(&rects[0])));
 }
 
+TEST_F(MenuBarTest, PictureButtonsGiveWayLastFirstSoThatLabelsStayReadable) {
+    const ce::HWND bar = MakeBar(kMenuMainBar, kBitmapMainMenuBar, 5);
+    ce::TBBUTTON tools[5];
+    for (int image = 0; image < 5; ++image) {
+        tools[image] = {image, static_cast<int>(kCommandAddFiles + image), ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0,
+                        -1};
+    }
+    ce::SendMessage(bar, ce::TB_ADDBUTTONS, 5, reinterpret_cast<ce::LPARAM>(tools));
+    const auto rects = [&] {
+        std::vector<ce::RECT> all(9);
+        for (std::size_t index = 0; index < all.size(); ++index)
+            ce::SendMessage(bar, ce::TB_GETITEMRECT, index, reinterpret_cast<ce::LPARAM>(&all[index]));
+        return all;
+    };
+    const std::vector<ce::RECT> roomy = rects();
+    for (const ce::RECT& rect : roomy) EXPECT_FALSE(ce::IsRectEmpty(&rect)) << "all fit at 480 pixels";
+    const int pictureWidth = roomy[4].right - roomy[4].left;
+
+    ce::Screen::Get().Resize(ce::ScaleX(240), 640);
+    ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
+    const std::vector<ce::RECT> narrow = rects();
+    ce::Screen::Get().Resize(480, 640);
+    int right = 0;
+    for (std::size_t index = 0; index < 4; ++index) {
+        const int width = narrow[index].right - narrow[index].left;
+        EXPECT_GE(width, std::min(ce::ScaleX(48), static_cast<int>(roomy[index].right - roomy[index].left)))
+            << "label " << index;
+        right = narrow[index].right;
+    }
+    std::size_t kept = 4;
+    while (kept < 9 && !ce::IsRectEmpty(&narrow[kept])) {
+        EXPECT_EQ(narrow[kept].left, right);
+        EXPECT_EQ(narrow[kept].right - narrow[kept].left, pictureWidth);
+        right = narrow[kept++].right;
+    }
+    EXPECT_GT(kept, 4u) << "some pictures stay";
+    EXPECT_LT(kept, 9u) << "some give way";
+    for (std::size_t index = kept; index < 9; ++index) EXPECT_TRUE(ce::IsRectEmpty(&narrow[index])) << index;
+    EXPECT_LE(right, ce::ScaleX(240));
+    ce::DestroyWindow(bar);
+}
+
 TEST_F(MenuBarTest, CreationNeedsAParentAndAResource) {
     ce::SHMENUBARINFO info{};
     info.cbSize = sizeof(info);

@@ -329,6 +329,12 @@ TEST_F(ListView, KeysMoveTheSelectionAfterTheKeyDownNotification) {
         EXPECT_TRUE(step.focus >= top && step.focus < top + page) << "key " << step.key;
     }
 
+    // A parent that answers the key down takes the key: the list leaves its focus.
+    answer_ = [](const ce::NMHDR* header) -> ce::LRESULT { return header->code == ce::LVN_KEYDOWN; };
+    Key(ce::VK_DOWN);
+    EXPECT_EQ(Next(-1, ce::LVNI_FOCUSED), 0);
+    answer_ = nullptr;
+
     // Shift extends from the anchor; Ctrl moves only the focus.
     KeyWith(ce::VK_SHIFT, ce::VK_DOWN);
     KeyWith(ce::VK_SHIFT, ce::VK_DOWN);
