@@ -1,13 +1,14 @@
 #!/bin/sh
-# Writes tiny media files for the whole-file fuzz targets into FOLDER/mpeg, FOLDER/ogg and
-# FOLDER/wave with sox, lame, twolame and oggenc: each layer, version and codec the engine
-# decodes, with tags, so the fuzzer starts from every path. A few KB each at most; run.sh makes
+# Writes tiny media files for the whole-file fuzz targets into FOLDER/mpeg, FOLDER/ogg,
+# FOLDER/wave, FOLDER/flac and FOLDER/opus with sox, lame, twolame, oggenc, flac and opusenc:
+# each layer, version and codec the engine and its plug-ins decode, with tags, so the fuzzer
+# starts from every path. A few KB each at most; run.sh makes
 # them anew on every run instead of keeping them in the tree.
 # Usage: tests/fuzz/make_seeds.sh FOLDER
 set -eu
 seeds=$1
 rm -rf "$seeds"
-mkdir -p "$seeds/source" "$seeds/mpeg" "$seeds/ogg" "$seeds/wave"
+mkdir -p "$seeds/source" "$seeds/mpeg" "$seeds/ogg" "$seeds/wave" "$seeds/flac" "$seeds/opus"
 source=$seeds/source
 # -D: no dither, so every run makes the same files.
 for rate in 8000 22050 32000 44100 96000; do
@@ -50,4 +51,17 @@ wave alaw "$source/stereo8000.wav" -e a-law
 wave ulaw "$source/mono8000.wav" -e u-law
 wave ima_adpcm "$source/stereo8000.wav" -e ima-adpcm
 wave ms_adpcm "$source/mono8000.wav" -e ms-adpcm
+# FLAC (without padding) in 8, 16 and 24 bits, small blocks, with and without a seek table, with comments; Opus
+# mono, stereo and from 44.1 kHz, with comments, short pages, and two links chained.
+sox -D "$source/mono8000.wav" -b 8 "$source/mono8000_8.wav"
+sox -D "$source/stereo96000.wav" -t wavpcm -b 24 "$source/stereo96000_24.wav"
+flac --silent --no-padding -o "$seeds/flac/mono8.flac" "$source/mono8000_8.wav"
+flac --silent --no-padding --blocksize=192 --no-seektable -o "$seeds/flac/stereo_small_blocks.flac" "$source/stereo22050.wav"
+flac --silent --no-padding --tag=TITLE=Title --tag=ARTIST=Artist --tag=DATE=2024 --tag=TRACKNUMBER=3 \
+    -o "$seeds/flac/stereo_tags.flac" "$source/stereo8000.wav"
+flac --silent --no-padding -o "$seeds/flac/stereo24.flac" "$source/stereo96000_24.wav"
+opusenc --quiet --bitrate 16 "$source/mono8000.wav" "$seeds/opus/mono.opus"
+opusenc --quiet --bitrate 24 --max-delay 10 --title Title --artist Artist --date 2024 \
+    "$source/stereo44100.wav" "$seeds/opus/stereo_tags.opus"
+cat "$seeds/opus/mono.opus" "$seeds/opus/stereo_tags.opus" >"$seeds/opus/chained.opus"
 rm -r "$source"

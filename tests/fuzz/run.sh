@@ -53,6 +53,21 @@ clang $plugin_flags -o "$plugins/tone_generator.so" "$tone" -lm
 # shellcheck disable=SC2086
 clang $plugin_flags -DTONE_RUDE '-DTONE_NAME="Rude tone"' -o "$plugins/tone_rude.so" "$tone" -lm
 
+# The FLAC and Opus plug-ins, each alone in a folder of its own, built from their sources as
+# their CMake file builds them: with their own library's flags only (TagLib's folder has an
+# opusfile.h of its own).
+# decoder_plugin NAME PACKAGE
+decoder_plugin() {
+    folder="$out/$1-plugin"
+    mkdir -p "$folder"
+    # shellcheck disable=SC2046,SC2086
+    clang++ -std=c++20 -shared -fPIC -O1 -g $sanitizers -fsanitize=fuzzer-no-link -fvisibility=hidden -I"$root" \
+        $(pkg-config --cflags "$2") -o "$folder/$1.so" "$root"/plugins/common/*.cpp "$root/plugins/$1"/*.cpp \
+        $(pkg-config --libs "$2")
+}
+decoder_plugin flac flac
+decoder_plugin opus opusfile
+
 # link NAME SOURCES... [compiler options]
 link() {
     name=$1
@@ -74,6 +89,8 @@ link id3v1_fuzz "$here/id3v1_fuzz.cpp"
 link id3v2_fuzz "$here/id3v2_fuzz.cpp"
 link engine_file_fuzz "$here/engine_file_fuzz.cpp"
 link plugin_file_fuzz "$here/engine_file_fuzz.cpp" "-DFUZZ_PLUGIN_FOLDER=\"$plugins\""
+link flac_file_fuzz "$here/engine_file_fuzz.cpp" "-DFUZZ_PLUGIN_FOLDER=\"$out/flac-plugin\""
+link opus_file_fuzz "$here/engine_file_fuzz.cpp" "-DFUZZ_PLUGIN_FOLDER=\"$out/opus-plugin\""
 
 sh "$here/make_seeds.sh" "$out/seeds"
 
@@ -107,3 +124,5 @@ fuzz mpeg_file_fuzz engine_file_fuzz 16384 "$out/seeds/mpeg"
 fuzz ogg_file_fuzz engine_file_fuzz 16384 "$out/seeds/ogg"
 fuzz wave_file_fuzz engine_file_fuzz 16384 "$out/seeds/wave" "$here/corpus/wave"
 fuzz plugin_file_fuzz plugin_file_fuzz 256 "$here/corpus/plugin_file" -dict="$here/plugin_file.dict"
+fuzz flac_file_fuzz flac_file_fuzz 16384 "$out/seeds/flac"
+fuzz opus_file_fuzz opus_file_fuzz 16384 "$out/seeds/opus"

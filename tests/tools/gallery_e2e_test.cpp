@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/temporary_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 #include "tests/tools/gallery_session.h"
 
 namespace {
@@ -23,40 +24,30 @@ using testsupport::FieldText;
 class GalleryUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
-                        "command -v setxkbmap >/dev/null") != 0) {
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool", "setxkbmap"})) {
             GTEST_SKIP() << "Xvfb, xdotool and setxkbmap drive the window";
         }
         ASSERT_TRUE(folder_.Valid());
-        // Xvfb picks a free display itself and names it on its output.
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(std::chrono::seconds(20));
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        ASSERT_TRUE(display_.Start("800x800x24")) << "Xvfb did not start";
         // With a Russian layout every letter typed has its key, so xdotool presses keys that exist:
         // for a letter without one it remaps a spare key and maps it back, and a window reading
         // the press late sees no letter.
-        ASSERT_EQ(std::system(("setxkbmap -display " + display_ + " ru").c_str()), 0);
+        ASSERT_EQ(std::system(("setxkbmap -display " + display_.Name() + " ru").c_str()), 0);
         // SDL's X11 and D-Bus libraries, loaded at run time, keep a few blocks to the end that a
         // leak check cannot name, so cannot be suppressed by name: it is off for this window.
         std::remove(ShotPath().c_str());  // one left from an earlier run would prove nothing
         ASSERT_TRUE(gallery_.Start(
             {"--zoom", "1", "--screenshot-on-exit", ShotPath()},
-            {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
-        testsupport::ChildProcess search;
-        ASSERT_TRUE(search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_}));
-        const std::optional<std::string> window = search.ReadLine(std::chrono::seconds(20));
-        ASSERT_TRUE(window.has_value()) << "no gallery window on " << display_;
+            {display_.Variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
+        const std::optional<std::string> window = display_.FindWindow("Tavorin");
+        ASSERT_TRUE(window.has_value()) << "no gallery window on " << display_.Name();
         window_ = *window;
         ASSERT_TRUE(Xdo("windowfocus --sync " + window_));
     }
 
     std::string ShotPath() const { return gallerytest::ScreenshotPath(folder_.Native(), "gallery_driven.png"); }
 
-    // One xdotool command line on the test's display.
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
     std::string At(int x, int y) const {
         return "mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " ";
     }
@@ -70,9 +61,8 @@ protected:
     }
 
     ce::testing::TemporaryFolder folder_;
-    testsupport::ChildProcess server_;
+    testsupport::XvfbDisplay display_;
     gallerytest::GallerySession gallery_;
-    std::string display_;
     std::string window_;
 };
 

@@ -22,6 +22,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/json_field.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -122,29 +123,20 @@ struct DeviceScreen {
 class LyricsUnderXvfbTest : public ::testing::TestWithParam<DeviceScreen> {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
-        }
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
         ASSERT_TRUE(home_.Valid());
         ASSERT_TRUE(frames_.Valid());
         const DeviceScreen screen = GetParam();
         const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
-        ASSERT_TRUE(server_.Start(
-            {"Xvfb", "-displayfd", "1", "-screen", "0", size, "-fbdir", frames_.Native(), "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        ASSERT_TRUE(display_.Start(size, {"-fbdir", frames_.Native()})) << "Xvfb did not start";
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
     int Scale(int value) const { return (value * GetParam().dpi + 48) / 96; }
 
     ce::testing::TemporaryFolder home_;
     ce::testing::TemporaryFolder frames_;
-    testsupport::ChildProcess server_;
-    std::string display_;
+    testsupport::XvfbDisplay display_;
 };
 
 TEST_P(LyricsUnderXvfbTest, EachDisplayModeHighlightsTheLineOfTheTime) {
@@ -154,10 +146,8 @@ TEST_P(LyricsUnderXvfbTest, EachDisplayModeHighlightsTheLineOfTheTime) {
         player.Start({TAVORIN_PLAYER, "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
                       "--dpi", std::to_string(screen.dpi), "--state", TAVORIN_DEMO_DIR "/demo.mp3"},
                      {"TAVORIN_HOME=" + home_.Native(), "TAVORIN_AUDIO=null", "ASAN_OPTIONS=detect_leaks=0",
-                      "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"}));
-    testsupport::ChildProcess search;
-    ASSERT_TRUE(search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_}));
-    const std::optional<std::string> window = search.ReadLine(20s);
+                      display_.Variable(), "SDL_VIDEODRIVER=x11"}));
+    const std::optional<std::string> window = display_.FindWindow("Tavorin");
     ASSERT_TRUE(window.has_value());
     const auto waitForTime = [&](const std::string& time) {
         for (std::optional<std::string> line; (line = player.ReadLine(20s));) {

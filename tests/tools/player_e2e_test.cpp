@@ -2,23 +2,78 @@
 // driven by xdotool as a user would: stop and play by tap (the time moves), next and previous
 // change the title, Ctrl+Q closes and saves the playlist and the resume point, a second start
 // resumes there, and a third start hands a file over and ends.
-#include "tests/tools/player_under_xvfb.h"
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "tests/app/generated_tracks.h"
+#include "tests/app/player_process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/json_field.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using testsupport::FieldText;
 
-class PlayerUnderXvfbTest : public playertest::PlayerUnderXvfbTest {
+class PlayerUnderXvfbTest : public ::testing::Test {
 protected:
-    // The resume point is kept only with the Resume option.
     void SetUp() override {
-        playertest::PlayerUnderXvfbTest::SetUp();
-        if (IsSkipped()) return;
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
+        ASSERT_TRUE(home_.Valid());
+        playertest::TrackFolder();
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
+        // The resume point is kept only with the Resume option.
         ASSERT_EQ(std::system(
                       ("TAVORIN_HOME=" + home_.Native() + " " TAVORIN_CLI " settings set Resume 1 >/dev/null").c_str()),
                   0);
     }
+
+    // Starts the player in the SDL window and reads its layout lines up to its first state.
+    bool StartPlayer(playertest::PlayerProcess& player, const std::vector<std::string>& paths) {
+        layout_.clear();
+        if (!player.Start(home_.Native(), paths, {display_.Variable(), "SDL_VIDEODRIVER=x11"})) {
+            return false;
+        }
+        const std::optional<std::string> first = player.WaitFor([this](const std::string& line) {
+            if (const std::optional<std::string> name = FieldText(line, "layout")) {
+                int left = 0, top = 0, right = 0, bottom = 0;
+                std::sscanf(FieldText(line, "rect").value_or("").c_str(), "[%d,%d,%d,%d]", &left, &top, &right,
+                            &bottom);
+                layout_[*name] = {(left + right) / 2, (top + bottom) / 2};
+                return false;
+            }
+            return true;
+        });
+        if (!first) return false;
+        const std::optional<std::string> window = display_.FindWindow("Tavorin");
+        if (!window) return false;
+        window_ = *window;
+        return Xdo("windowfocus --sync " + window_);
+    }
+
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
+    // A tap at the middle of a laid-out element.
+    bool Tap(const std::string& name) const {
+        const auto found = layout_.find(name);
+        if (found == layout_.end()) return false;
+        return Xdo("mousemove --window " + window_ + " " + std::to_string(found->second.first) + " " +
+                   std::to_string(found->second.second) + " sleep 0.1 click 1");
+    }
+
+    static bool HasField(const std::string& line, const char* field, const std::string& value) {
+        return FieldText(line, field) == value;
+    }
+
+    ce::testing::TemporaryFolder home_;
+    testsupport::XvfbDisplay display_;
+    std::string window_;
+    std::map<std::string, std::pair<int, int>> layout_;
 };
 
 TEST_F(PlayerUnderXvfbTest, PlaysByTapChangesTracksSavesOnCloseResumesAndTakesAHandOver) {

@@ -1,7 +1,9 @@
 // Bookmarks in the real player under Xvfb: a bookmark added from the menu while a track plays is
 // kept across a restart, and choosing it there opens that track alone, to play from the
 // bookmarked time.
-#include "tests/tools/player_under_xvfb.h"
+#include "tests/app/generated_tracks.h"
+#include "tests/prefs/chooser/player_under_xvfb.h"
+#include "tests/support/json_field.h"
 
 namespace {
 
@@ -9,7 +11,11 @@ using namespace std::chrono_literals;
 using playertest::Track;
 using testsupport::FieldText;
 
-class BookmarkUnderXvfbTest : public playertest::PlayerUnderXvfbTest {
+bool HasField(const std::string& line, const char* field, const std::string& value) {
+    return FieldText(line, field) == value;
+}
+
+class BookmarkUnderXvfb : public xvfbtest::PlayerUnderXvfb {
 protected:
     // Opens the soft-key bar's file menu (its first button, at the bottom left of the 240 x 320
     // screen) and walks it with the keys: down to "Закладка", into its submenu, then keys.
@@ -18,12 +24,12 @@ protected:
     }
 };
 
-TEST_F(BookmarkUnderXvfbTest, BookmarkAddedFromTheMenuOpensItsTrackAtItsTimeAfterARestart) {
+TEST_F(BookmarkUnderXvfb, BookmarkAddedFromTheMenuOpensItsTrackAtItsTimeAfterARestart) {
     {
         playertest::PlayerProcess player;
         ASSERT_TRUE(StartPlayer(player, {Track("one"), Track("two")}));
         ASSERT_TRUE(player.WaitForField("state", "1")) << player.Last();
-        ASSERT_TRUE(Xdo("windowfocus --sync " + window_ + " key ctrl+n"));
+        ASSERT_TRUE(Keys("ctrl+n"));
         ASSERT_TRUE(player.WaitFor([](const std::string& line) {
             return HasField(line, "title", "two") && HasField(line, "time", "00:03");
         })) << player.Last();
@@ -43,13 +49,13 @@ TEST_F(BookmarkUnderXvfbTest, BookmarkAddedFromTheMenuOpensItsTrackAtItsTimeAfte
         })) << player.Last();
         // Played from there, the first time it shows (before, the stopped panel shows the length,
         // 00:12) is the bookmark's.
-        ASSERT_TRUE(Xdo("key ctrl+z"));
+        ASSERT_TRUE(Keys("ctrl+z"));
         ASSERT_TRUE(player.WaitFor([](const std::string& line) {
             return HasField(line, "state", "1") && !HasField(line, "time", "00:12");
         })) << player.Last();
         const std::string time = FieldText(player.Last(), "time").value_or("");
         EXPECT_TRUE(time == "00:03" || time == "00:04") << player.Last();
-        ASSERT_TRUE(Xdo("key ctrl+q"));
+        ASSERT_TRUE(Keys("ctrl+q"));
         EXPECT_EQ(player.Child().Wait(10s), 0);
     }
 }

@@ -16,6 +16,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -52,21 +53,14 @@ double Db(double ratio) { return 20 * std::log10(ratio); }
 class EffectsUnderXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
-            GTEST_SKIP() << "Xvfb and xdotool drive the window";
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb and xdotool drive the window";
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments + " >/dev/null").c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
 
     ce::testing::TemporaryFolder home_;
-    testsupport::ChildProcess server_;
-    std::string display_;
+    testsupport::XvfbDisplay display_;
 };
 
 TEST_F(EffectsUnderXvfbTest, MovingTheLowestBandRaisesItsPartOfTheSpectrumByTheBandsGain) {
@@ -83,11 +77,9 @@ TEST_F(EffectsUnderXvfbTest, MovingTheLowestBandRaisesItsPartOfTheSpectrumByTheB
     testsupport::ChildProcess player;
     ASSERT_TRUE(player.Start({TAVORIN_PLAYER, "--screen", "240x320", "--dpi", "96", base + "tone.mp3"},
                              {"TAVORIN_HOME=" + home_.Native(), "TAVORIN_AUDIO=sdl", "SDL_AUDIODRIVER=disk",
-                              "SDL_DISKAUDIOFILE=" + base + "out.raw", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
+                              "SDL_DISKAUDIOFILE=" + base + "out.raw", display_.Variable(), "SDL_VIDEODRIVER=x11",
                               "ASAN_OPTIONS=detect_leaks=0"}));
-    testsupport::ChildProcess search;
-    ASSERT_TRUE(search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_}));
-    const std::optional<std::string> window = search.ReadLine(20s);
+    const std::optional<std::string> window = display_.FindWindow("Tavorin");
     ASSERT_TRUE(window.has_value());
     ASSERT_TRUE(Xdo("windowfocus --sync " + *window));
     std::this_thread::sleep_for(3s);  // a few seconds of flat sound first

@@ -20,6 +20,7 @@
 #include "tests/support/json_field.h"
 #include "tests/support/lyrics_services.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ double ChangedShare(const WindowImage& before, const WindowImage& after, const R
 class LyricsSearchUnderXvfbTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null") !=
-            0) {
+        if (!testsupport::HasPrograms({"Xvfb", "xdotool", "xwd"})) {
             GTEST_SKIP() << "Xvfb, xdotool and xwd drive and look at the window";
         }
         ASSERT_TRUE(home_.Valid());
@@ -99,19 +99,14 @@ protected:
                       0)
                 << name;
         }
-        ASSERT_TRUE(server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}));
-        const std::optional<std::string> number = server_.ReadLine(20s);
-        ASSERT_TRUE(number.has_value()) << "Xvfb did not start";
-        display_ = ":" + *number;
+        ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
     }
 
-    bool Xdo(const std::string& arguments) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + arguments).c_str()) == 0;
-    }
+    bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
 
     std::optional<WindowImage> Capture(const std::string& name) const {
         const std::string path = home_.Native() + "/" + name + ".xwd";
-        if (std::system(("DISPLAY=" + display_ + " xwd -silent -id " + window_ + " -out " + path).c_str()) != 0) {
+        if (std::system((display_.Variable() + " xwd -silent -id " + window_ + " -out " + path).c_str()) != 0) {
             return std::nullopt;
         }
         return ReadXwd(path);
@@ -119,7 +114,7 @@ protected:
 
     // Starts the player, reads its layout lines and finds its window.
     bool StartPlayer() {
-        if (!player_.Start(home_.Native(), {song_}, {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"})) return false;
+        if (!player_.Start(home_.Native(), {song_}, {display_.Variable(), "SDL_VIDEODRIVER=x11"})) return false;
         const std::optional<std::string> first = player_.WaitFor([this](const std::string& line) {
             if (const std::optional<std::string> name = testsupport::FieldText(line, "layout")) {
                 Rect rect;
@@ -131,9 +126,7 @@ protected:
             return true;
         });
         if (!first) return false;
-        testsupport::ChildProcess search;
-        if (!search.Start({"xdotool", "search", "--sync", "--name", "Tavorin"}, {"DISPLAY=" + display_})) return false;
-        const std::optional<std::string> window = search.ReadLine(20s);
+        const std::optional<std::string> window = display_.FindWindow("Tavorin");
         if (!window) return false;
         window_ = *window;
         return Xdo("windowfocus --sync " + window_);
@@ -151,9 +144,8 @@ protected:
 
     ce::testing::TemporaryFolder home_;
     testsupport::LyricsServices services_;
-    testsupport::ChildProcess server_;
+    testsupport::XvfbDisplay display_;
     playertest::PlayerProcess player_;
-    std::string display_;
     std::string window_;
     std::string song_;
     std::map<std::string, Rect> layout_;
