@@ -21,6 +21,9 @@ struct DeviceScreen {
     int dpi;
 };
 
+// 480 x 640 at 192 dpi and 240 x 320 at 96 dpi.
+inline constexpr DeviceScreen kDeviceScreens[] = {{480, 640, 192}, {240, 320, 96}};
+
 class ScreenshotTest : public PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
 protected:
     ce::ScreenOptions Screen() const override { return {GetParam().width, GetParam().height, GetParam().dpi, 1}; }
@@ -61,8 +64,5 @@ inline std::string ScreenName(const ::testing::TestParamInfo<DeviceScreen>& info
 }  // namespace playertest
 
 // Runs a ScreenshotTest suite at 480 x 640 / 192 dpi and 240 x 320 / 96 dpi.
-#define TAVORIN_DEVICE_SCREENS(Suite)                                                                       \
-    INSTANTIATE_TEST_SUITE_P(                                                                               \
-        Screens, Suite,                                                                                     \
-        ::testing::Values(playertest::DeviceScreen{480, 640, 192}, playertest::DeviceScreen{240, 320, 96}), \
-        playertest::ScreenName)
+#define TAVORIN_DEVICE_SCREENS(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Screens, Suite, ::testing::ValuesIn(playertest::kDeviceScreens), playertest::ScreenName)
