@@ -137,6 +137,16 @@ void MainWindow::LayoutLyrics() {
     ce::ShowWindow(list, panes.playlistShown ? ce::SW_SHOW : ce::SW_HIDE);
 }
 
+void MainWindow::ToggleFullScreen() {
+    if (const ce::HWND bar = menus_->Bar()) ce::ShowWindow(bar, FullScreenOffset() == 0 ? ce::SW_HIDE : ce::SW_SHOW);
+    PlayerWindow::ToggleFullScreen();
+}
+
+void MainWindow::ShowMainMenu(ce::POINT point) {
+    ce::ClientToScreen(Handle(), &point);
+    menus_->ShowMainMenu(point);
+}
+
 void MainWindow::OnSize(int kind) {
     PlayerWindow::OnSize(kind);
     if (lyricsView_ == nullptr) return;

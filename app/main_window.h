@@ -49,6 +49,9 @@ protected:
     void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
     void DrawOverPanel(ce::HDC dc, const ce::RECT& update) override;
+    // The menu bar goes with the shell's bars.
+    void ToggleFullScreen() override;
+    void ShowMainMenu(ce::POINT point) override;
     std::uint16_t TitleNotice() override;
     // The marks button (2) shows none, A, or A and B set.
     std::optional<int> StateFace(int index) override;

@@ -69,8 +69,10 @@ void PlayerWindow::OnCommand(std::uint16_t command) {
         case kCommandOpenUrl:
         case kCommandOpenFiles:
         case kCommandSleepTimer:
-        case kCommandFullScreen:
             ShowNotice(kStringNotAvailableYet);
+            break;
+        case kCommandFullScreen:
+            ToggleFullScreen();
             break;
         default:
             break;

@@ -34,6 +34,9 @@ void PlayerWindow::OnLButtonDown(ce::POINT point) {
     } else if (ce::PtInRect(&layout_.volumeSlider, point)) {
         volumeDragging_ = true;
         SetVolumeFromX(point.x);
+    } else if (fullScreenOffset_ != 0 &&
+               (point.y < fullScreenOffset_ || point.y >= fullScreenOffset_ + layout_.panelHeight)) {
+        ShowMainMenu(point);
     }
 }
 
@@ -56,7 +59,8 @@ void PlayerWindow::OnLButtonUp(ce::POINT point) {
     RedrawButtons(change.changed);
     seekDragging_ = false;
     volumeDragging_ = false;
-    ce::ReleaseCapture();
+    // Only a capture of its own: the release of a tap that opened a menu must leave the menu's.
+    if (ce::GetCapture() == hwnd_) ce::ReleaseCapture();
     if (change.index != -1) RunButtonCommand(change.index);
 }
 

@@ -114,6 +114,11 @@ protected:
     virtual std::uint16_t TitleNotice() { return 0; }
     // Draws over the panel's elements and buttons, inside update, before the copy to the screen.
     virtual void DrawOverPanel(ce::HDC, const ce::RECT&) {}
+    // Command 40171: in full screen the shell's bars are hidden, the panel gets their height above
+    // and below it and the window covers the screen; again, and all is as before.
+    virtual void ToggleFullScreen();
+    // A tap above or below the panel in full screen, at a client point: the main menu's popup.
+    virtual void ShowMainMenu(ce::POINT) {}
     // The face of a picture button that shows a state: play (0) shows pause while the engine
     // plays or starts, the marks (2) none here. nullopt for a button its taps advance.
     virtual std::optional<int> StateFace(int index);

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/equalizer_gains.h"
 
 namespace {
@@ -19,7 +23,8 @@ constexpr std::int32_t kUnityGain = 0x10000000;
 
 std::int32_t ClampValue(std::int32_t value) { return std::clamp(value, 0, kMaxValue); }
 
-// Writes count sample frames of the synthesised output, starting at sample first, interleaved.
+// Writes count sample frames of the synthesised output, starting at sample first, interleaved,
+// at 8, 24 or 32 bits.
 template <int Bits>
 void ConvertSamples(const mad_pcm& pcm, unsigned first, unsigned count, char* output) {
     constexpr int kBits = Bits < 24 ? Bits : 24;
@@ -36,15 +41,62 @@ void ConvertSamples(const mad_pcm& pcm, unsigned first, unsigned count, char* ou
             auto sample = static_cast<std::int32_t>(value >> kShift);
             if constexpr (Bits == 8) {
                 *out++ = static_cast<unsigned char>(sample + 128);
-            } else if constexpr (Bits == 16) {
-                const auto little = static_cast<std::int16_t>(sample);
-                std::memcpy(out, &little, sizeof little);  // the host is little-endian, as the output
-                out += sizeof little;
             } else {
                 if constexpr (Bits == 32) sample = static_cast<std::int32_t>(static_cast<std::uint32_t>(sample) << 8);
                 auto bits = static_cast<std::uint32_t>(sample);
                 for (int byte = 0; byte < Bits / 8; ++byte) *out++ = static_cast<unsigned char>(bits >> (8 * byte));
             }
+        }
+    }
+}
+
+// The same rounding and clip at 16 bits, in a form that runs on four samples at once: halving
+// the sample first keeps the rounding term from overflowing 32 bits, and saturating the result
+// to 16 bits clips exactly where the clamp to full scale would.
+constexpr int kHalfRound = 1 << (MAD_F_FRACBITS - 17);
+constexpr int kShift16 = MAD_F_FRACBITS - 16;
+
+std::int16_t ToPcm16(mad_fixed_t sample) {
+    return static_cast<std::int16_t>(std::clamp(((sample >> 1) + kHalfRound) >> kShift16, -32768, 32767));
+}
+
+#if defined(__SSE2__)
+__m128i Scaled16(const mad_fixed_t* samples) {
+    const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples));
+    return _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(loaded, 1), _mm_set1_epi32(kHalfRound)), kShift16);
+}
+
+// Eight sample frames at a time; returns how many frames it wrote.
+unsigned ConvertBlocks16(const mad_pcm& pcm, unsigned first, unsigned count, char* output) {
+    const mad_fixed_t* left = pcm.samples[0] + first;
+    const mad_fixed_t* right = pcm.samples[1] + first;
+    auto* out = reinterpret_cast<__m128i*>(output);
+    unsigned index = 0;
+    for (; index + 8 <= count; index += 8) {
+        const __m128i lefts = _mm_packs_epi32(Scaled16(left + index), Scaled16(left + index + 4));
+        if (pcm.channels == 1) {
+            _mm_storeu_si128(out++, lefts);
+            continue;
+        }
+        const __m128i rights = _mm_packs_epi32(Scaled16(right + index), Scaled16(right + index + 4));
+        _mm_storeu_si128(out++, _mm_unpacklo_epi16(lefts, rights));
+        _mm_storeu_si128(out++, _mm_unpackhi_epi16(lefts, rights));
+    }
+    return index;
+}
+#else
+unsigned ConvertBlocks16(const mad_pcm&, unsigned, unsigned, char*) { return 0; }
+#endif
+
+void Convert16(const mad_pcm& pcm, unsigned first, unsigned count, char* output) {
+    const unsigned channels = pcm.channels;
+    const unsigned done = ConvertBlocks16(pcm, first, count, output);
+    output += static_cast<std::size_t>(done) * channels * sizeof(std::int16_t);
+    for (unsigned index = first + done; index < first + count; ++index) {
+        for (unsigned channel = 0; channel < channels; ++channel) {
+            const std::int16_t sample = ToPcm16(pcm.samples[channel][index]);
+            std::memcpy(output, &sample, sizeof sample);  // the host is little-endian, as the output
+            output += sizeof sample;
         }
     }
 }
@@ -61,7 +113,7 @@ void Convert(const mad_pcm& pcm, unsigned first, unsigned count, int bits, char*
             ConvertSamples<32>(pcm, first, count, output);
             break;
         default:
-            ConvertSamples<16>(pcm, first, count, output);
+            Convert16(pcm, first, count, output);
             break;
     }
 }

@@ -613,13 +613,12 @@ void AudioOutput::Impl::CloseLocked() {
     }
     if (device != nullptr) {
         ResetLocked();
-        {
-            ce::ScopedLock lock(listLock);
-            ce::WaveHeader* prepared = alwaysOpenDevice ? deviceBlocks.get() : headers.get();
-            const std::uint32_t preparedCount = alwaysOpenDevice ? kDeviceBlocks : count;
-            for (std::uint32_t i = 0; prepared != nullptr && i < preparedCount; ++i) {
-                ce::waveOutUnprepareHeader(device, &prepared[i]);
-            }
+        // Not under listLock: the device's lock comes first, as the capture device hands blocks
+        // back (BlockDone takes listLock) inside waveOutWrite. The worker has ended.
+        ce::WaveHeader* prepared = alwaysOpenDevice ? deviceBlocks.get() : headers.get();
+        const std::uint32_t preparedCount = alwaysOpenDevice ? kDeviceBlocks : count;
+        for (std::uint32_t i = 0; prepared != nullptr && i < preparedCount; ++i) {
+            ce::waveOutUnprepareHeader(device, &prepared[i]);
         }
         ce::waveOutClose(device);
         device = nullptr;

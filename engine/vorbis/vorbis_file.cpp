@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <memory>
 #include <new>
 
 #include "engine/player_engine.h"
+#include "engine/vorbis/read_ahead_file.h"
 #include "engine/vorbis/vorbis_bitrate.h"
 #include "platform/base/file.h"
 #include "platform/base/wide_string.h"
@@ -24,29 +24,26 @@ constexpr std::int64_t kMaxEngineFrames = 0xFFFFFFFF;
 // regular file; a read error reads as nothing more, as Tremor's stdio callbacks would report it.
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* file) {
     if (size == 0) return 0;
-    const std::size_t wanted = std::min<std::size_t>(size * count, std::numeric_limits<std::uint32_t>::max());
-    std::uint32_t done = 0;
-    if (!static_cast<ce::File*>(file)->Read(buffer, static_cast<std::uint32_t>(wanted), done)) return 0;
-    return done / size;
+    return static_cast<ReadAheadFile*>(file)->Read(buffer, size * count) / size;
 }
 
 int SeekCallback(void* file, ogg_int64_t offset, int whence) {
     const ce::SeekMethod method = whence == SEEK_SET   ? ce::SeekMethod::Begin
                                   : whence == SEEK_CUR ? ce::SeekMethod::Current
                                                        : ce::SeekMethod::End;
-    return static_cast<ce::File*>(file)->Seek(offset, method) < 0 ? -1 : 0;
+    return static_cast<ReadAheadFile*>(file)->Seek(offset, method) < 0 ? -1 : 0;
 }
 
-long TellCallback(void* file) {
-    return static_cast<long>(static_cast<ce::File*>(file)->Seek(0, ce::SeekMethod::Current));
-}
+long TellCallback(void* file) { return static_cast<long>(static_cast<ReadAheadFile*>(file)->Tell()); }
 
 // The file belongs to the state, so Tremor never closes it.
 int CloseCallback(void*) { return 0; }
 
 constexpr ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
 
-bool OpenFile(ce::File& file, const char16_t* path) { return path != nullptr && path[0] != 0 && file.OpenRead(path); }
+bool OpenFile(ReadAheadFile& file, const char16_t* path) {
+    return path != nullptr && path[0] != 0 && file.OpenRead(path);
+}
 
 // A link's length comes from the granule position of its last page; one that is negative or more
 // than its bytes could carry (a packet of one byte decodes to at most half of the largest block,
@@ -61,7 +58,7 @@ bool PlausibleLength(OggVorbis_File* decoder, int link) {
 }  // namespace
 
 struct VorbisFile::State {
-    ce::File file;
+    ReadAheadFile file;
     OggVorbis_File decoder = {};
     bool opened = false;
 

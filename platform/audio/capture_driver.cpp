@@ -8,7 +8,6 @@
 #include <array>
 #include <atomic>
 #include <string>
-#include <vector>
 
 #include "platform/audio/real_time_pace.h"
 #include "platform/audio/wave_driver.h"
@@ -18,7 +17,7 @@
 namespace ce {
 namespace {
 
-constexpr std::uint32_t kScratchBytes = 64 * 1024;
+constexpr std::uint32_t kPullBytes = 64 * 1024;
 constexpr std::uint32_t kHeaderBytes = 44;
 constexpr std::uint64_t kHeaderEvery = 1024 * 1024;
 
@@ -33,7 +32,7 @@ bool SameFormat(const WaveFormat& a, const WaveFormat& b) {
            a.blockAlign == b.blockAlign;
 }
 
-class CaptureDriver final : public WaveDriver {
+class CaptureDriver final : public WaveDriver, private WaveSink {
 public:
     CaptureDriver(std::string_view path, bool paced) : path_(path), paced_(paced) {}
     ~CaptureDriver() override {
@@ -57,7 +56,6 @@ public:
                 return MMSYSERR_ERROR;
             }
         }
-        scratch_.resize(kScratchBytes);
         source_ = &source;
         written_ = 0;
         pace_.Start(format);
@@ -73,12 +71,13 @@ public:
     std::uint64_t HeardBytes() const override { return paced_ ? pace_.HeardBytes() : written_.load(); }
 
     std::uint32_t ServiceIntervalMs() const override { return paced_ ? RealTimePace::kTickMs : kInfinite; }
+    bool ServicedOnWrite() const override { return !paced_; }
 
     void Service() override {
         if (paced_) {
             pace_.Service([this](std::uint32_t bytes) { return Capture(bytes); });
         } else {
-            while (Capture(kScratchBytes) != 0) {
+            while (Capture(kPullBytes) != 0) {
             }
         }
         if (dataBytes_ - headerBytes_ >= kHeaderEvery) {
@@ -91,17 +90,21 @@ private:
     std::uint32_t Capture(std::uint32_t bytes) {
         std::uint32_t taken = 0;
         while (taken < bytes) {
-            const std::uint32_t got = source_->Pull(scratch_.data(), std::min(bytes - taken, kScratchBytes));
+            const std::uint32_t got = source_->PullInPlace(*this, std::min(bytes - taken, kPullBytes));
             if (got == 0) break;
-            // A failed write (disk full) still completes the block and counts as heard: playback
-            // and its drain must not hang.
-            if (file_.Write(scratch_.data(), got)) {
-                dataBytes_ += got;
-            }
             written_ += got;
             taken += got;
         }
         return taken;
+    }
+
+    // Straight from the engine's blocks into the file.
+    void Take(const char* data, std::uint32_t bytes) override {
+        // A failed write (disk full) still completes the block and counts as heard: playback and
+        // its drain must not hang.
+        if (file_.Write(data, bytes)) {
+            dataBytes_ += bytes;
+        }
     }
 
     bool WriteHeader() {
@@ -134,7 +137,6 @@ private:
     WaveFormat format_{};
     std::uint64_t dataBytes_ = 0;
     std::uint64_t headerBytes_ = 0;  // dataBytes_ when the header was last written
-    std::vector<char> scratch_;
     WaveSource* source_ = nullptr;
     std::atomic<std::uint64_t> written_{0};  // bytes taken since Open
     RealTimePace pace_;

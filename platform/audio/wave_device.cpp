@@ -27,6 +27,7 @@ MMRESULT WaveOutDevice::Start(WaveDriver& driver) {
         return result == MMSYSERR_ALLOCATED ? MMSYSERR_ERROR : result;
     }
     driver_ = &driver;
+    servicedOnWrite_ = driver.ServicedOnWrite();
     thread_ = std::thread([this] { Run(); });
     return MMSYSERR_NOERROR;
 }
@@ -73,7 +74,13 @@ MMRESULT WaveOutDevice::Write(WaveHeader* header) {
         header->next = nullptr;
         (queueTail_ != nullptr ? queueTail_->next : queueHead_) = header;
         queueTail_ = header;
-        wakePending_ = true;
+        wakePending_ = wakePending_ || !servicedOnWrite_;
+    }
+    if (servicedOnWrite_) {
+        Service();
+        std::unique_lock lock(mutex_);
+        Deliver(lock);
+        return MMSYSERR_NOERROR;
     }
     // Notified after the unlock: woken under the lock, the device thread would at once block on
     // the mutex again, two more sleeps and wake-ups for every block.
@@ -118,6 +125,21 @@ std::uint32_t WaveOutDevice::Position() {
 }
 
 std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
+    std::uint32_t taken = 0;
+    return PullWith(bytes, [&](const char* data, std::uint32_t count) {
+        if (destination != nullptr) {
+            std::memcpy(destination + taken, data, count);
+        }
+        taken += count;
+    });
+}
+
+std::uint32_t WaveOutDevice::PullInPlace(WaveSink& sink, std::uint32_t bytes) {
+    return PullWith(bytes, [&](const char* data, std::uint32_t count) { sink.Take(data, count); });
+}
+
+template <typename Take>
+std::uint32_t WaveOutDevice::PullWith(std::uint32_t bytes, Take take) {
     std::lock_guard lock(mutex_);
     if (paused_) {
         return 0;
@@ -129,9 +151,7 @@ std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
         WaveHeader* header = queueHead_;
         const std::uint32_t count = std::min(header->bufferLength - offset_, bytes - taken);
         if (count != 0) {
-            if (destination != nullptr) {
-                std::memcpy(destination + taken, header->data + offset_, count);
-            }
+            take(header->data + offset_, count);
             offset_ += count;
             taken += count;
         }
@@ -148,7 +168,8 @@ std::uint32_t WaveOutDevice::Pull(char* destination, std::uint32_t bytes) {
     }
     bytesPlayed_ += taken;
     bytesTaken_ += taken;
-    if (finished) {
+    // A driver serviced on write is serviced only where the blocks are handed back right after.
+    if (finished && !servicedOnWrite_) {
         WakeThread();
     }
     return taken;
@@ -166,6 +187,35 @@ void WaveOutDevice::WakeThread() {
     wake_.notify_one();
 }
 
+void WaveOutDevice::Service() {
+    std::lock_guard lock(serviceMutex_);
+    driver_->Service();
+}
+
+void WaveOutDevice::Deliver(std::unique_lock<std::mutex>& lock) {
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    while (doneHead_ != nullptr) {
+        WaveHeader* header = doneHead_;
+        doneHead_ = header->next;
+        if (doneHead_ == nullptr) {
+            doneTail_ = nullptr;
+        }
+        // In the queue until handed back: a write of it before then is refused, not linked twice.
+        header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
+        lock.unlock();
+        if (callback_ != nullptr) {
+            callback_(this, WOM_DONE, instance_, header, 0);
+        }
+        lock.lock();
+        ++deliveredCount_;
+        delivered_.notify_all();
+    }
+    delivering_ = false;
+}
+
 void WaveOutDevice::Run() {
     if (callback_ != nullptr) {
         callback_(this, WOM_OPEN, instance_, nullptr, 0);
@@ -181,24 +231,9 @@ void WaveOutDevice::Run() {
         }
         wakePending_ = false;
         lock.unlock();
-        driver_->Service();
+        Service();
         lock.lock();
-        while (doneHead_ != nullptr) {
-            WaveHeader* header = doneHead_;
-            doneHead_ = header->next;
-            if (doneHead_ == nullptr) {
-                doneTail_ = nullptr;
-            }
-            // In the queue until handed back: a write of it before then is refused, not linked twice.
-            header->flags = (header->flags & ~WHDR_INQUEUE) | WHDR_DONE;
-            lock.unlock();
-            if (callback_ != nullptr) {
-                callback_(this, WOM_DONE, instance_, header, 0);
-            }
-            lock.lock();
-            ++deliveredCount_;
-            delivered_.notify_all();
-        }
+        Deliver(lock);
         if (quit_) {
             break;
         }

@@ -35,9 +35,18 @@ struct WaveOutDevice final : WaveSource {
     std::uint32_t Position();
 
     std::uint32_t Pull(char* destination, std::uint32_t bytes) override;
+    std::uint32_t PullInPlace(WaveSink& sink, std::uint32_t bytes) override;
 
 private:
     void Run();
+    // Pull's walk over the queue: take(data, count) for each piece of the bytes taken.
+    template <typename Take>
+    std::uint32_t PullWith(std::uint32_t bytes, Take take);
+    // Runs the driver's Service, one caller at a time.
+    void Service();
+    // Hands the finished blocks back through the callback, in order: one thread at a time, the
+    // others leave theirs to it. Called and returns with lock held.
+    void Deliver(std::unique_lock<std::mutex>& lock);
     // Both under mutex_.
     void Finish(WaveHeader* header);
     void WakeThread();
@@ -46,8 +55,10 @@ private:
     const WaveOutCallback callback_;
     const std::uintptr_t instance_;
     WaveDriver* driver_ = nullptr;
+    bool servicedOnWrite_ = false;
     std::thread thread_;
 
+    std::mutex serviceMutex_;  // before mutex_
     std::mutex mutex_;
     std::condition_variable wake_;  // the device thread waits here
     std::condition_variable delivered_;  // Reset waits here
@@ -65,6 +76,7 @@ private:
     std::uint64_t takenAtReset_ = 0;
     bool paused_ = false;
     bool wakePending_ = false;
+    bool delivering_ = false;
     bool quit_ = false;
 };
 

@@ -63,7 +63,9 @@ struct WaveOutDevice;
 using HWAVEOUT = WaveOutDevice*;
 
 // Called on the driver's thread with WOM_OPEN, WOM_DONE (header = the finished block, in write
-// order) and WOM_CLOSE. It may take locks and set events; it must not call back into the device.
+// order) and WOM_CLOSE; with the capture driver, WOM_DONE of a block played at once comes inside
+// waveOutWrite, on the writing thread. It may take locks and set events; it must not call back
+// into the device.
 using WaveOutCallback = void (*)(HWAVEOUT device, unsigned message, std::uintptr_t instance, WaveHeader* header,
                                  std::uintptr_t reserved);
 

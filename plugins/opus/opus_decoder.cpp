@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "plugins/common/vorbis_tags.h"
 
@@ -14,9 +15,20 @@ constexpr std::int32_t kRate = 48000;
 
 using OpenFunction = OggOpusFile* (*)(void*, const OpusFileCallbacks*, const unsigned char*, size_t, int*);
 
+// An Ogg stream starts with a page. Without this check libopusfile reads a whole file of another
+// kind looking for one, which every playlist entry would pay for.
+bool StartsWithOggPage(int file) {
+    char magic[4];
+    return pread(file, magic, sizeof magic, 0) == sizeof magic && std::memcmp(magic, "OggS", 4) == 0;
+}
+
 // Opens or tests the stream of file; the stream is closed with the OggOpusFile, or here when
 // opening fails.
 OggOpusFile* OpenStream(int file, OpenFunction open) {
+    if (!StartsWithOggPage(file)) {
+        close(file);
+        return nullptr;
+    }
     OpusFileCallbacks callbacks;
     void* stream = op_fdopen(&callbacks, file, "rb");
     if (stream == nullptr) {

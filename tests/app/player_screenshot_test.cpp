@@ -66,6 +66,61 @@ void RunTrayMenuStep(ce::HWND window, ce::UINT, ce::UINT_PTR id, std::uint32_t) 
     if (trayMenuStep) trayMenuStep();
 }
 
+// Full screen: the bars go, the window covers the screen and the panel moves down by the menu
+// bar's height; a tap above the panel opens the popup that leaves; leaving puts all back.
+TEST_P(PlayerScreenshotTest, FullScreenCoversTheScreenAndItsPopupLeavesIt) {
+    MainWindow& window = Open({TAVORIN_DEMO_SONG});
+    ASSERT_TRUE(WaitForState(MAP_PLAYING));
+    Command(kCommandNextDisplayMode);
+    Command(kCommandNextDisplayMode);
+    ce::RECT normal{};
+    ce::GetWindowRect(window.Handle(), &normal);
+    const ce::SIZE screen = ce::Screen::Get().Size();
+    const int bar = ce::ScaleY(26);
+    EXPECT_EQ(normal.top, bar);
+    EXPECT_EQ(normal.bottom, screen.cy - bar);
+
+    Command(kCommandFullScreen);
+    ce::RECT full{};
+    ce::GetWindowRect(window.Handle(), &full);
+    EXPECT_EQ(full.top, 0);
+    EXPECT_EQ(full.bottom, screen.cy);
+    EXPECT_FALSE(ce::IsWindowVisible(window.Menus().Bar()));
+    mapSeek(window.Engine(), 15000);
+    while (mapGetPosition(window.Engine()) < 15000) Pump();
+    ce::SendMessage(window.Handle(), ce::WM_TIMER, kTimerPosition, 0);
+    Pump();
+    cairo_surface_t* image = Shoot("player_full_screen");
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    ce::RECT pane;
+    ce::GetWindowRect(window.View().LyricsPane(), &pane);
+    EXPECT_GT(testsupport::DrawnShare(image, pane.left, pane.top, pane.right, pane.bottom), 0.01);
+    cairo_surface_destroy(image);
+
+    // The popup's one item leaves full screen.
+    bool menuOpen = false;
+    trayMenuStep = [&] {
+        menuOpen = ce::IsMenuLoopActive();
+        if (!menuOpen) {  // the tap is not handled yet: once more on the next tick
+            ce::SetTimer(window.Handle(), 77, ce::kMinimumTimerPeriod, RunTrayMenuStep);
+            return;
+        }
+        host_.PressKey(ce::VK_DOWN);
+        host_.PressKey(ce::VK_RETURN);
+    };
+    ce::SetTimer(window.Handle(), 77, ce::kMinimumTimerPeriod, RunTrayMenuStep);
+    Tap({screen.cx / 2, bar / 2});
+    for (int round = 0; round < 100 && !menuOpen; ++round) Pump();
+    trayMenuStep = nullptr;
+    EXPECT_TRUE(menuOpen);
+    Pump();
+    ce::RECT back{};
+    ce::GetWindowRect(window.Handle(), &back);
+    EXPECT_EQ(back.top, normal.top);
+    EXPECT_EQ(back.bottom, normal.bottom);
+    EXPECT_TRUE(ce::IsWindowVisible(window.Menus().Bar()));
+}
+
 TEST_P(PlayerScreenshotTest, TheTrayMenuOpensOverTheHiddenPlayerAndEscapeClosesIt) {
     MainWindow& window = Open({TAVORIN_DEMO_SONG});
     window.Settings().TrayIcon = 1;

@@ -232,6 +232,10 @@ TEST(MpegDecoderPcm, FormatsRoundAndClipAlike) {
         // Rounding differs by at most half a step, clipping at the top by just under one step.
         ASSERT_LT(std::abs(pcm16[index] - pcm24[index] / 256.0), 1.0) << index;
         ASSERT_LT(std::abs(pcm8[index] - pcm16[index] / 256.0), 1.0) << index;
+        // Exactly the 24-bit sample rounded on, except where that sample lies on a 16-bit edge.
+        if (((pcm24[index] + 128) & 255) != 0) {
+            ASSERT_EQ(pcm16[index], std::min((pcm24[index] + 128) >> 8, 32767)) << index;
+        }
     }
     // The boost drives the square wave into the clipping limits of each format.
     EXPECT_EQ(*std::max_element(pcm16.begin(), pcm16.end()), 32767);

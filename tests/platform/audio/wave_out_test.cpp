@@ -1,5 +1,6 @@
 // Wave-out device behaviour through the null, capture and SDL drivers: completion order and
-// thread, pause and position, reset, the busy result, and the captured bytes.
+// thread (the capture's inside the write), pause and position, reset, the busy result, and the
+// captured bytes.
 #include "platform/audio/wave_out.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,11 @@ struct Recorder {
             ++self->closes;
         }
         self->changed.notify_all();
+    }
+
+    // Opens the default device with this recorder's callback.
+    ce::MMRESULT Open(ce::HWAVEOUT* device, const ce::WaveFormat& format) {
+        return ce::waveOutOpen(device, format, &Callback, reinterpret_cast<std::uintptr_t>(this));
     }
 
     bool WaitFor(std::size_t count, std::chrono::milliseconds limit = 5s) {
@@ -108,12 +114,13 @@ bool PositionReaches(ce::HWAVEOUT device, std::uint32_t target) {
     return position == target;
 }
 
-void ExpectWriteOrder(Recorder& recorder, Blocks& blocks) {
+// Completions come on the device's thread, or on the writing one (this test's) when onWriter.
+void ExpectWriteOrder(Recorder& recorder, Blocks& blocks, bool onWriter = false) {
     std::lock_guard lock(recorder.mutex);
     ASSERT_EQ(recorder.done.size(), blocks.headers.size());
     for (std::size_t i = 0; i < blocks.headers.size(); ++i) {
         EXPECT_EQ(recorder.done[i], &blocks.headers[i]) << "completion " << i;
-        EXPECT_NE(recorder.threads[i], std::this_thread::get_id());
+        EXPECT_EQ(recorder.threads[i] == std::this_thread::get_id(), onWriter) << "completion " << i;
         EXPECT_TRUE(blocks.headers[i].flags & ce::WHDR_DONE);
     }
 }
@@ -141,9 +148,7 @@ TEST(WaveOut, NullDriverCompletesInWriteOrderOnItsOwnThreadAtRealTimePace) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(
-        ce::waveOutOpen(&device, Format(2, 8000, 16), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
-        ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(recorder.Open(&device, Format(2, 8000, 16)), ce::MMSYSERR_NOERROR);
     // 10 blocks of 20 ms: not done at once, all done within a few multiples of 200 ms.
     Blocks blocks(10, 8000 * 4 / 50);
     const auto start = std::chrono::steady_clock::now();
@@ -163,9 +168,7 @@ TEST(WaveOut, PausedWritesWaitAndThePositionFreezesUntilRestart) {
     ASSERT_TRUE(ce::waveOutSelectDriver("null"));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(
-        ce::waveOutOpen(&device, Format(1, 8000, 8), &Recorder::Callback, reinterpret_cast<std::uintptr_t>(&recorder)),
-        ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(recorder.Open(&device, Format(1, 8000, 8)), ce::MMSYSERR_NOERROR);
     ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
     Blocks blocks(4, 800);  // 100 ms each
     blocks.PrepareAndWrite(device);
@@ -198,9 +201,7 @@ TEST(WaveOut, ResetReturnsEveryQueuedBlockBeforeItReturnsAndZeroesThePosition) {
         SCOPED_TRACE(paused ? "paused" : "running");
         Recorder recorder;
         ce::HWAVEOUT device = nullptr;
-        ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 44100, 16), &Recorder::Callback,
-                                  reinterpret_cast<std::uintptr_t>(&recorder)),
-                  ce::MMSYSERR_NOERROR);
+        ASSERT_EQ(recorder.Open(&device, Format(2, 44100, 16)), ce::MMSYSERR_NOERROR);
         if (paused) {
             ce::waveOutPause(device);
         }
@@ -266,15 +267,12 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
     Recorder recorder;
     ce::HWAVEOUT device = nullptr;
-    ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 48000, 24), &Recorder::Callback,
-                              reinterpret_cast<std::uintptr_t>(&recorder)),
-              ce::MMSYSERR_NOERROR);
-    // 20 blocks of one second each complete without real-time pacing: sooner than the 20 s they
-    // last, however loaded the machine.
+    ASSERT_EQ(recorder.Open(&device, Format(2, 48000, 24)), ce::MMSYSERR_NOERROR);
+    // 20 blocks of one second each complete without real-time pacing, each inside its own write.
     Blocks blocks(20, 48000 * 6);
     blocks.PrepareAndWrite(device);
-    ASSERT_TRUE(recorder.WaitFor(20, 20s));
-    ExpectWriteOrder(recorder, blocks);
+    EXPECT_EQ(recorder.Count(), 20u);
+    ExpectWriteOrder(recorder, blocks, true);
     EXPECT_EQ(Position(device), 20u * 48000);
     blocks.Unprepare(device);
     ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
@@ -319,6 +317,30 @@ TEST(WaveOut, CaptureWritesWhatIsPlayedByteForByteWithCorrectSizes) {
     std::remove(path.c_str());
 }
 
+TEST(WaveOut, CaptureKeepsPausedWritesUntilRestartThenCompletesThemOnTheDeviceThread) {
+    const std::string path = TempPath("capture_paused");
+    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
+    Recorder recorder;
+    ce::HWAVEOUT device = nullptr;
+    ASSERT_EQ(recorder.Open(&device, Format(1, 8000, 8)), ce::MMSYSERR_NOERROR);
+    ASSERT_EQ(ce::waveOutPause(device), ce::MMSYSERR_NOERROR);
+    Blocks blocks(3, 800);
+    blocks.PrepareAndWrite(device);
+    EXPECT_EQ(recorder.Count(), 0u);
+    EXPECT_EQ(Position(device), 0u);
+    ASSERT_EQ(ce::waveOutRestart(device), ce::MMSYSERR_NOERROR);
+    ASSERT_TRUE(recorder.WaitFor(3));
+    ExpectWriteOrder(recorder, blocks);
+    EXPECT_EQ(Position(device), 2400u);
+    blocks.Unprepare(device);
+    ASSERT_EQ(ce::waveOutClose(device), ce::MMSYSERR_NOERROR);
+    const std::vector<char> file = ReadFile(path);
+    ASSERT_EQ(file.size(), 44 + blocks.data.size());
+    EXPECT_TRUE(std::equal(blocks.data.begin(), blocks.data.end(), file.begin() + 44));
+    ASSERT_TRUE(ce::waveOutSelectDriver("null"));
+    std::remove(path.c_str());
+}
+
 // The capture's file is what the listener got: the position never runs ahead of it and ends
 // level with it.
 TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
@@ -328,9 +350,7 @@ TEST(WaveOut, CapturePositionFollowsTheSoundInTheFile) {
         ASSERT_TRUE(ce::waveOutSelectDriver(driver + path));
         Recorder recorder;
         ce::HWAVEOUT device = nullptr;
-        ASSERT_EQ(ce::waveOutOpen(&device, Format(1, 8000, 16), &Recorder::Callback,
-                                  reinterpret_cast<std::uintptr_t>(&recorder)),
-                  ce::MMSYSERR_NOERROR);
+        ASSERT_EQ(recorder.Open(&device, Format(1, 8000, 16)), ce::MMSYSERR_NOERROR);
         const auto fileFrames = [&] { return (std::filesystem::file_size(path) - 44) / 2; };
         Blocks blocks(10, 1600);  // 50 ms each
         blocks.PrepareAndWrite(device);
@@ -406,9 +426,7 @@ TEST(WaveOut, SdlDriverConvertsEveryWidthAndAppliesTheVolume) {
         }
         Recorder recorder;
         ce::HWAVEOUT device = nullptr;
-        ASSERT_EQ(ce::waveOutOpen(&device, Format(2, 44100, c.bits), &Recorder::Callback,
-                                  reinterpret_cast<std::uintptr_t>(&recorder)),
-                  ce::MMSYSERR_NOERROR);
+        ASSERT_EQ(recorder.Open(&device, Format(2, 44100, c.bits)), ce::MMSYSERR_NOERROR);
         blocks.PrepareAndWrite(device);
         ASSERT_TRUE(recorder.WaitFor(5));
         ExpectWriteOrder(recorder, blocks);
