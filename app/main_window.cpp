@@ -10,6 +10,9 @@
 #include "prefs/bookmarks/bookmark_manager.h"
 #include "prefs/bookmarks/bookmark_open.h"
 #include "prefs/bookmarks/bookmark_slots.h"
+#include "prefs/options/display_wake.h"
+#include "prefs/options/options_sheet.h"
+#include "prefs/sleep_timer/sleep_timer_dialog.h"
 #include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
@@ -25,6 +28,7 @@ void MainWindow::OnCreate() {
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+    StartDisplayPower();
     lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
         Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
     lyricsSearch_->Create();
@@ -33,14 +37,25 @@ void MainWindow::OnCreate() {
 void MainWindow::OnClose() {
     if (playlistEditor_ != nullptr) playlistEditor_->CloseEditor();
     if (hotKeys_ != nullptr && ce::IsWindowEnabled(Handle())) hotKeys_->Release();
+    StopDisplayPower();
     PlayerWindow::OnClose();
 }
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+    NoteActivity(message, lParam);
+    // The cover of the dark display takes the activation without the player giving up its keys.
+    if (message == ce::WM_ACTIVATE && DisplayCover() != nullptr &&
+        reinterpret_cast<ce::HWND>(lParam) == DisplayCover()) {
+        return 0;
+    }
     if (hotKeys_ != nullptr) {
         if (const auto answer = RouteMenuAndKeyMessage(
                 *menus_, *hotKeys_, FullSettings().bookmarks, [this] { return MarkState(); }, message, wParam,
                 lParam)) {
+            if (message == ce::WM_HOTKEY && *answer == 1 && !displayOn_) {
+                LightDisplay();
+                CheckDisplay();
+            }
             return *answer;
         }
         if (const auto answer = RoutePanePointer(message, {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
@@ -159,6 +174,14 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         hotKeys_->OnNoticeTimer();
         return;
     }
+    if (id == kTimerDisplayAutoOff) {
+        CheckAutoOff();
+        return;
+    }
+    if (id == kTimerDisplayCheck) {
+        CheckDisplay();
+        return;
+    }
     if (id == kTimerLyricsLine) {
         TickLyrics();
         return;
@@ -241,10 +264,25 @@ void MainWindow::RunSelectedPlay(bool stopPlaying) {
     }
 }
 
+void MainWindow::OpenOptions() {
+    // The sheet is the main window's own: bound keys must not act behind it, and the keys page
+    // claims the keys it captures.
+    hotKeys_->Release();
+    const bool confirmed = ShowOptions(Handle(), FullSettings(), Engine());
+    hotKeys_->Claim();
+    if (!confirmed) return;
+    ApplyChangedOptions();
+    LayoutLyrics();
+    lyricsView_->RefreshLyrics();
+    playlistControl_->Refresh();
+}
+
+void MainWindow::OpenSleepTimer() {
+    if (ShowSleepTimer(Handle(), Settings())) StartOrStopSleepTimer();
+}
+
 // Their dialogs and devices come later; until then the status line says so.
-void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
 
 // A bookmark that gives no entry leaves the playlist as it was.

@@ -13,7 +13,12 @@
 #include "lyrics/playlist_control.h"
 #include "prefs/lyrics_editor/lyrics_editor.h"
 #include "prefs/lyrics_search/lyrics_search_dialog.h"
+#include "prefs/options/display_power.h"
 #include "prefs/playlist_editor/playlist_editor.h"
+
+// Timers of the display's power: the automatic switch-off and the check that redraws after it.
+inline constexpr ce::UINT_PTR kTimerDisplayAutoOff = 10;
+inline constexpr ce::UINT_PTR kTimerDisplayCheck = 11;
 
 class MainWindow : public PlayerWindow, private MainCommandTarget, private PlaylistEditorHost {
 public:
@@ -89,10 +94,18 @@ private:
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenOptions() override;
+    void OpenSleepTimer() override;
     void OpenFiles(bool add) override;  // main_window_files.cpp
     void OpenUrl() override;
     void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
+    // Display power (main_window_display.cpp).
+    void StartDisplayPower();
+    void StopDisplayPower();
+    void NoteActivity(ce::UINT message, ce::LPARAM lParam);
+    void CheckAutoOff();
+    void CheckDisplay();
     // The current entry's lyrics read again and shown at the position.
     void ReloadLyrics();
 
@@ -112,6 +125,8 @@ private:
     std::unique_ptr<PlaylistControl> playlistControl_;
     // Made by the first 40015, kept until the window goes.
     std::unique_ptr<PlaylistEditor> playlistEditor_;
+    DisplayAutoOff autoOff_{0};
+    bool displayOn_ = true;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
     std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "playlist/playlist_files.h"
+#include "prefs/sleep_timer/sleep_power_off.h"
 #include "resources/command_ids.h"
 #include "resources/string_ids.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr char16_t kWindowClass[] = u"Tavorin";
 constexpr char16_t kUserAgent[] = u"Tavorin (Linux)";
 constexpr ce::UINT kNoticeMs = 3000;
+constexpr ce::UINT kSleepCheckMs = 5000;
 
 LyricsSettings LyricsSettingsOf(const AppSettings& settings) {
     LyricsSettings lyrics;
@@ -153,6 +155,27 @@ void PlayerWindow::OnCreate() {
     ce::SetTimer(hwnd_, kTimerPosition, 333, nullptr);
     ce::SetTimer(hwnd_, kTimerIdleReset, 10000, nullptr);
     ce::SetTimer(hwnd_, kTimerVolumeWatch, 2000, nullptr);
+}
+
+void PlayerWindow::ApplyChangedOptions() {
+    mapSetPeakMeter(engine_, settings_->DrawPeek);
+    lyrics_.SetSettings(LyricsSettingsOf(*settings_));
+    playlist_.Options().addExisting = settings_->AddExisting != 0;
+    if (settings_->TrayIcon == 0) ShowTrayIcon(false);
+    // The skin file may have changed: the panel is made again from it.
+    ReleaseResources();
+    CreateResources();
+    RedrawWhole();
+}
+
+void PlayerWindow::StartOrStopSleepTimer() {
+    if (settings_->sleepElapsed == -1) {
+        ce::KillTimer(hwnd_, kTimerSleep);
+        return;
+    }
+    settings_->sleepElapsed = 0;
+    settings_->sleepLastTick = ce::GetTickCount();
+    ce::SetTimer(hwnd_, kTimerSleep, kSleepCheckMs, nullptr);
 }
 
 void PlayerWindow::Start(const std::u16string& commandLineList) {
@@ -296,7 +319,10 @@ void PlayerWindow::CheckSleepTimer() {
     settings_->sleepElapsed = -1;
     ce::KillTimer(hwnd_, kTimerSleep);
     CommandStop();
-    if (settings_->SleepPowerOff != 0) mapReleaseDevice(engine_);
+    if (settings_->SleepPowerOff == 0) return;
+    mapReleaseDevice(engine_);
+    // Where the system will not suspend for the user, playback has stopped and the user is told.
+    if (!SuspendSystem()) SayInTray(kStringSleepStoppedNoSuspend);
 }
 
 void PlayerWindow::OnCopyData(const ce::COPYDATASTRUCT* data) {

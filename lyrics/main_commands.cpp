@@ -100,6 +100,12 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandChorus:
             target.ToggleEffect(command);
             return true;
+        case kCommandOptions:
+            target.OpenOptions();
+            return true;
+        case kCommandSleepTimer:
+            target.OpenSleepTimer();
+            return true;
         case kCommandOpenFiles:
         case kCommandAddFiles:
             target.OpenFiles(command == kCommandAddFiles);

@@ -78,6 +78,19 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 
+// The options: the keys page's key column and key names, the notice that decoder and streaming
+// options wait for playback to stop, and the sleep timer's end without a suspend.
+inline constexpr std::uint16_t kStringKeyColumn = 370;
+inline constexpr std::uint16_t kStringKeyNameAction = 371;
+inline constexpr std::uint16_t kStringKeyNameLeft = 372;
+inline constexpr std::uint16_t kStringKeyNameUp = 373;
+inline constexpr std::uint16_t kStringKeyNameRight = 374;
+inline constexpr std::uint16_t kStringKeyNameDown = 375;
+inline constexpr std::uint16_t kStringKeyNameButton = 376;  // "%d": 1 to 6
+inline constexpr std::uint16_t kStringKeyNameRemote = 377;  // "%d": 1 to 7
+inline constexpr std::uint16_t kStringKeyNameOther = 378;  // "%d": the key code
+inline constexpr std::uint16_t kStringOptionsAfterStop = 379;
+inline constexpr std::uint16_t kStringSleepStoppedNoSuspend = 380;
 // The heading of the effects sheet's preset list.
 inline constexpr std::uint16_t kStringPresetNameColumn = 340;
 

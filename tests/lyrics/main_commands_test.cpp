@@ -37,6 +37,8 @@ public:
     void ToggleBacklight() override { last = "backlight"; }
     void OpenLyricsEditor() override { last = "editor"; }
     void ToggleEffect(std::uint16_t command) override { last = "effect " + std::to_string(command); }
+    void OpenOptions() override { last = "options"; }
+    void OpenSleepTimer() override { last = "sleep timer"; }
     void OpenFiles(bool add) override { last = add ? "add files" : "open files"; }
     void OpenUrl() override { last = "open url"; }
     void SavePlaylistAs() override { last = "save playlist"; }
@@ -76,6 +78,8 @@ TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
         {kCommandBacklight, "backlight"},
         {kCommandLyricsEditor, "editor"},
         {kCommandChorus, "effect 40180"},
+        {kCommandOptions, "options"},
+        {kCommandSleepTimer, "sleep timer"},
         {0x10000u | kCommandHold, "hold"},  // a notification code in the high word
         {kCommandPlayPause, ""},
         {kCommandExit, ""},

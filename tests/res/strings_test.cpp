@@ -138,11 +138,16 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     for (std::uint16_t id = 0; id < 0xFFFF; ++id) {
         if (ce::FindString(id)) ids.push_back(id);
     }
-    // Texts of our own besides: the notice of a command whose dialog is not there yet, the preset
-    // list's heading, the lyrics providers' names and the four notices of the bookmark commands.
-    const std::uint16_t ownTexts[] = {kStringNotAvailableYet, kStringPresetNameColumn, kStringBookmarkAdded,
-                                      kStringBookmarksFull,   kStringBookmarkMissing,  kStringNothingToBookmark};
-    for (std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
+    // Texts of our own besides: the notice of a command whose dialog is not there yet, the
+    // options' key names and notices, the preset list's heading, the lyrics providers' names and
+    // the four notices of the bookmark commands.
+    const std::uint16_t ownTexts[] = {kStringNotAvailableYet,  kStringKeyColumn,        kStringKeyNameAction,
+                                      kStringKeyNameLeft,      kStringKeyNameUp,        kStringKeyNameRight,
+                                      kStringKeyNameDown,      kStringKeyNameButton,    kStringKeyNameRemote,
+                                      kStringKeyNameOther,     kStringOptionsAfterStop, kStringSleepStoppedNoSuspend,
+                                      kStringPresetNameColumn, kStringBookmarkAdded,    kStringBookmarksFull,
+                                      kStringBookmarkMissing,  kStringNothingToBookmark};
+    for (const std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
     for (std::uint16_t index = 0; index < kLyricsProviderNameCount; ++index) {
         EXPECT_NE(ce::FindString(kStringLyricsProviderFirst + index), nullptr) << index;
     }
