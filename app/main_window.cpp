@@ -6,6 +6,10 @@
 #include "lyrics/lyrics_view_offsets.h"
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
+#include "prefs/about/about_box.h"
+#include "prefs/bookmarks/bookmark_manager.h"
+#include "prefs/bookmarks/bookmark_open.h"
+#include "prefs/bookmarks/bookmark_slots.h"
 #include "prefs/options/display_wake.h"
 #include "prefs/options/options_sheet.h"
 #include "prefs/sleep_timer/sleep_timer_dialog.h"
@@ -33,6 +37,7 @@ void MainWindow::OnCreate() {
 }
 
 void MainWindow::OnClose() {
+    if (playlistEditor_ != nullptr) playlistEditor_->CloseEditor();
     if (hotKeys_ != nullptr && ce::IsWindowEnabled(Handle())) hotKeys_->Release();
     StopDisplayPower();
     PlayerWindow::OnClose();
@@ -291,10 +296,41 @@ void MainWindow::OpenSleepTimer() {
 }
 
 // Their dialogs and devices come later; until then the status line says so.
-void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
+
+// A bookmark that gives no entry leaves the playlist as it was.
+void MainWindow::OpenBookmark(int slot) {
+    const auto& path = FullSettings().bookmarks[slot];
+    if (!path || !ReplaceWithBookmark(Entries(), *path)) {
+        ShowNotice(kStringBookmarkMissing);
+        return;
+    }
+    if (const std::int32_t position = FullSettings().bookmarkPositions[slot]; position > 0) Seek(position);
+}
+
+void MainWindow::BookmarkCurrentPosition() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (entry == nullptr) {
+        ShowNotice(kStringNothingToBookmark);
+        return;
+    }
+    const std::u16string& path = entry->path;
+    const std::int32_t position = Playlist::IsUrl(path) ? 0 : mapGetPosition(Engine());
+    ShowNotice(AddBookmark(FullSettings(), path, position) != -1 ? kStringBookmarkAdded : kStringBookmarksFull);
+}
+
+void MainWindow::ManageBookmarks() {
+    ::ManageBookmarks(Handle(), FullSettings(), [this](ce::HWND owner) { return ChooseBookmarkFile(owner); });
+}
+
+void MainWindow::ShowAboutBox() { ShowAbout(Handle(), Engine()); }
+
+void MainWindow::EditPlaylist() {
+    if (playlistEditor_ == nullptr)
+        playlistEditor_ = std::make_unique<PlaylistEditor>(Entries(), static_cast<PlaylistEditorHost&>(*this));
+    playlistEditor_->Run(Handle());
+}
 
 bool MainWindow::TakeDialogMessage(ce::MSG* message) {
     const ce::HWND search = lyricsSearch_ != nullptr ? lyricsSearch_->Window() : nullptr;
@@ -359,6 +395,7 @@ void MainWindow::OnRealOpen(bool url, bool opened) {
 }
 
 void MainWindow::OnCurrentEntry() {
+    if (playlistEditor_ != nullptr) playlistEditor_->SetCurrentRow(Entries().CurrentIndex());
     if (playlistControl_ == nullptr) return;
     playlistControl_->Refresh();
     playlistControl_->ShowCurrent();

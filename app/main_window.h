@@ -16,12 +16,16 @@
 #include "prefs/lyrics_editor/lyrics_editor.h"
 #include "prefs/lyrics_search/lyrics_search_dialog.h"
 #include "prefs/options/display_power.h"
+#include "prefs/playlist_editor/playlist_editor.h"
 
 // Timers of the display's power: the automatic switch-off and the check that redraws after it.
 inline constexpr ce::UINT_PTR kTimerDisplayAutoOff = 10;
 inline constexpr ce::UINT_PTR kTimerDisplayCheck = 11;
 
-class MainWindow : public PlayerWindow, private MainCommandTarget, private MprisPlayer {
+class MainWindow : public PlayerWindow,
+                   private MainCommandTarget,
+                   private MprisPlayer,
+                   private PlaylistEditorHost {
 public:
     using PlayerWindow::PlayerWindow;
     ~MainWindow() override;
@@ -89,6 +93,9 @@ private:
     void ToggleHoldDisplay() override;
     void DownloadLyricsForSelection() override;
     void ManageBookmarks() override;
+    void BookmarkCurrentPosition() override;
+    void ShowAboutBox() override;
+    void EditPlaylist() override;
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
@@ -115,10 +122,22 @@ private:
     void SetVolume(double level) override;
     void Raise() override;
 
+    // The file commands over a window of their own (main_window_files.cpp).
+    void OpenFilesOver(ce::HWND owner, bool add);
+    void SavePlaylistOver(ce::HWND owner) override;
+    // One file for a bookmark; none when cancelled.
+    std::optional<std::u16string> ChooseBookmarkFile(ce::HWND owner);
+
+    // PlaylistEditorHost.
+    void PlayEntry(int index) override { Play(index); }
+    void AddFiles(ce::HWND owner) override { OpenFilesOver(owner, true); }
+
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    // Made by the first 40015, kept until the window goes.
+    std::unique_ptr<PlaylistEditor> playlistEditor_;
     DisplayAutoOff autoOff_{0};
     bool displayOn_ = true;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs

@@ -78,6 +78,15 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandBookmarkManager:
             target.ManageBookmarks();
             return true;
+        case kCommandBookmarkAdd:
+            target.BookmarkCurrentPosition();
+            return true;
+        case kCommandAbout:
+            target.ShowAboutBox();
+            return true;
+        case kCommandPlaylistEditor:
+            target.EditPlaylist();
+            return true;
         case kCommandBacklight:
             target.ToggleBacklight();
             return true;

@@ -24,7 +24,7 @@ inline constexpr std::uint16_t kStringHoldOff = 40095;
 // The about box's buffer information.
 inline constexpr std::uint16_t kStringBufferInformation = 20;
 
-// Labels of the playlist editor's up and down tool buttons.
+// Labels of the playlist editor's up and down tool buttons (they move the selected rows).
 inline constexpr std::uint16_t kStringPlaylistEditorUp = 1004;
 inline constexpr std::uint16_t kStringPlaylistEditorDown = 1006;
 
@@ -93,6 +93,13 @@ inline constexpr std::uint16_t kStringOptionsAfterStop = 379;
 inline constexpr std::uint16_t kStringSleepStoppedNoSuspend = 380;
 // The heading of the effects sheet's preset list.
 inline constexpr std::uint16_t kStringPresetNameColumn = 340;
+
 // The lyrics providers' names, in LyricsProvider order.
 inline constexpr std::uint16_t kStringLyricsProviderFirst = 390;
 inline constexpr std::uint16_t kLyricsProviderNameCount = 2;
+
+// Said in the status line by the bookmark commands.
+inline constexpr std::uint16_t kStringBookmarkAdded = 360;
+inline constexpr std::uint16_t kStringBookmarksFull = 361;
+inline constexpr std::uint16_t kStringBookmarkMissing = 362;
+inline constexpr std::uint16_t kStringNothingToBookmark = 363;

@@ -31,6 +31,9 @@ public:
     void ToggleHoldDisplay() override { last = "hold display"; }
     void DownloadLyricsForSelection() override { last = "download"; }
     void ManageBookmarks() override { last = "manage"; }
+    void BookmarkCurrentPosition() override { last = "add bookmark"; }
+    void ShowAboutBox() override { last = "about"; }
+    void EditPlaylist() override { last = "playlist editor"; }
     void ToggleBacklight() override { last = "backlight"; }
     void OpenLyricsEditor() override { last = "editor"; }
     void ToggleEffect(std::uint16_t command) override { last = "effect " + std::to_string(command); }
@@ -69,6 +72,9 @@ TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
         {kCommandHoldDisplay, "hold display"},
         {kCommandDownloadLyrics, "download"},
         {kCommandBookmarkManager, "manage"},
+        {kCommandBookmarkAdd, "add bookmark"},
+        {kCommandAbout, "about"},
+        {kCommandPlaylistEditor, "playlist editor"},
         {kCommandBacklight, "backlight"},
         {kCommandLyricsEditor, "editor"},
         {kCommandChorus, "effect 40180"},
