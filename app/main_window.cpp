@@ -6,6 +6,13 @@
 #include "lyrics/lyrics_view_offsets.h"
 #include "lyrics/menu_key_messages.h"
 #include "platform/base/dpi.h"
+#include "prefs/about/about_box.h"
+#include "prefs/bookmarks/bookmark_manager.h"
+#include "prefs/bookmarks/bookmark_open.h"
+#include "prefs/bookmarks/bookmark_slots.h"
+#include "prefs/options/display_wake.h"
+#include "prefs/options/options_sheet.h"
+#include "prefs/sleep_timer/sleep_timer_dialog.h"
 #include "resources/string_ids.h"
 
 MainWindow::~MainWindow() = default;
@@ -21,21 +28,40 @@ void MainWindow::OnCreate() {
     menus_ = std::make_unique<MainMenus>(Handle());
     menus_->CreateMenuBar();
     hotKeys_ = std::make_unique<HotKeys>(Handle(), FullSettings(), [this] { RedrawTitle(); });
+    StartDisplayPower();
     lyricsSearch_ = std::make_unique<LyricsSearchDialog>(LyricsSearchDialog::Owner{
         Handle(), FullSettings(), [this] { return Entries().CurrentIndex(); }, [this] { ReloadLyrics(); }});
     lyricsSearch_->Create();
+    MprisPlayer& player = *this;
+    mpris_ = std::make_unique<MprisPeer>(Handle(), player);
 }
 
 void MainWindow::OnClose() {
+    if (playlistEditor_ != nullptr) playlistEditor_->CloseEditor();
     if (hotKeys_ != nullptr && ce::IsWindowEnabled(Handle())) hotKeys_->Release();
+    StopDisplayPower();
     PlayerWindow::OnClose();
 }
 
 ce::LRESULT MainWindow::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+    NoteActivity(message, lParam);
+    if (message == MprisPeer::kRequestsMessage && mpris_ != nullptr) {
+        mpris_->HandleRequests();
+        return 0;
+    }
+    // The cover of the dark display takes the activation without the player giving up its keys.
+    if (message == ce::WM_ACTIVATE && DisplayCover() != nullptr &&
+        reinterpret_cast<ce::HWND>(lParam) == DisplayCover()) {
+        return 0;
+    }
     if (hotKeys_ != nullptr) {
         if (const auto answer = RouteMenuAndKeyMessage(
                 *menus_, *hotKeys_, FullSettings().bookmarks, [this] { return MarkState(); }, message, wParam,
                 lParam)) {
+            if (message == ce::WM_HOTKEY && *answer == 1 && !displayOn_) {
+                LightDisplay();
+                CheckDisplay();
+            }
             return *answer;
         }
         if (const auto answer = RoutePanePointer(message, {ce::GET_X_LPARAM(lParam), ce::GET_Y_LPARAM(lParam)},
@@ -154,6 +180,14 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         hotKeys_->OnNoticeTimer();
         return;
     }
+    if (id == kTimerDisplayAutoOff) {
+        CheckAutoOff();
+        return;
+    }
+    if (id == kTimerDisplayCheck) {
+        CheckDisplay();
+        return;
+    }
     if (id == kTimerLyricsLine) {
         TickLyrics();
         return;
@@ -162,6 +196,13 @@ void MainWindow::OnTimer(ce::UINT_PTR id) {
         TickLyrics();
     }
     PlayerWindow::OnTimer(id);
+    // Also catches what changed without a command (the volume, lyrics, a user's seek).
+    if (id == kTimerPosition && mpris_ != nullptr) mpris_->Refresh();
+}
+
+void MainWindow::OnSeek() {
+    TickLyrics();
+    if (mpris_ != nullptr) mpris_->NoteSeek();
 }
 
 void MainWindow::TickLyrics() {
@@ -176,11 +217,12 @@ void MainWindow::OnLyricsLoaded() {
 void MainWindow::OnEngineState(int state, bool failure) {
     PlayerWindow::OnEngineState(state, failure);
     TickLyrics();
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::OnCommand(std::uint16_t command) {
-    if (lyricsView_ != nullptr && RunMainCommand(command, *this)) return;
-    PlayerWindow::OnCommand(command);
+    if (lyricsView_ == nullptr || !RunMainCommand(command, *this)) PlayerWindow::OnCommand(command);
+    if (mpris_ != nullptr) mpris_->Refresh();
 }
 
 void MainWindow::LyricsCommand(std::uint16_t command) {
@@ -236,13 +278,59 @@ void MainWindow::RunSelectedPlay(bool stopPlaying) {
     }
 }
 
+void MainWindow::OpenOptions() {
+    // The sheet is the main window's own: bound keys must not act behind it, and the keys page
+    // claims the keys it captures.
+    hotKeys_->Release();
+    const bool confirmed = ShowOptions(Handle(), FullSettings(), Engine());
+    hotKeys_->Claim();
+    if (!confirmed) return;
+    ApplyChangedOptions();
+    LayoutLyrics();
+    lyricsView_->RefreshLyrics();
+    playlistControl_->Refresh();
+}
+
+void MainWindow::OpenSleepTimer() {
+    if (ShowSleepTimer(Handle(), Settings())) StartOrStopSleepTimer();
+}
+
 // Their dialogs and devices come later; until then the status line says so.
-void MainWindow::DisplayToggle() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::OpenBookmark(int) { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleHoldDisplay() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::ManageBookmarks() { ShowNotice(kStringNotAvailableYet); }
-void MainWindow::ToggleBacklight() { ShowNotice(kStringNotAvailableYet); }
 void MainWindow::ToggleEffect(std::uint16_t) { ShowNotice(kStringNotAvailableYet); }
+
+// A bookmark that gives no entry leaves the playlist as it was.
+void MainWindow::OpenBookmark(int slot) {
+    const auto& path = FullSettings().bookmarks[slot];
+    if (!path || !ReplaceWithBookmark(Entries(), *path)) {
+        ShowNotice(kStringBookmarkMissing);
+        return;
+    }
+    if (const std::int32_t position = FullSettings().bookmarkPositions[slot]; position > 0) Seek(position);
+}
+
+void MainWindow::BookmarkCurrentPosition() {
+    const PlaylistEntry* entry = Entries().CurrentEntry();
+    if (entry == nullptr) {
+        ShowNotice(kStringNothingToBookmark);
+        return;
+    }
+    const std::u16string& path = entry->path;
+    const std::int32_t position = Playlist::IsUrl(path) ? 0 : mapGetPosition(Engine());
+    ShowNotice(AddBookmark(FullSettings(), path, position) != -1 ? kStringBookmarkAdded : kStringBookmarksFull);
+}
+
+void MainWindow::ManageBookmarks() {
+    ::ManageBookmarks(Handle(), FullSettings(), [this](ce::HWND owner) { return ChooseBookmarkFile(owner); });
+}
+
+void MainWindow::ShowAboutBox() { ShowAbout(Handle(), Engine()); }
+
+void MainWindow::EditPlaylist() {
+    if (playlistEditor_ == nullptr)
+        playlistEditor_ = std::make_unique<PlaylistEditor>(Entries(), static_cast<PlaylistEditorHost&>(*this));
+    playlistEditor_->Run(Handle());
+}
 
 bool MainWindow::TakeDialogMessage(ce::MSG* message) {
     const ce::HWND search = lyricsSearch_ != nullptr ? lyricsSearch_->Window() : nullptr;
@@ -307,6 +395,7 @@ void MainWindow::OnRealOpen(bool url, bool opened) {
 }
 
 void MainWindow::OnCurrentEntry() {
+    if (playlistEditor_ != nullptr) playlistEditor_->SetCurrentRow(Entries().CurrentIndex());
     if (playlistControl_ == nullptr) return;
     playlistControl_->Refresh();
     playlistControl_->ShowCurrent();

@@ -1,11 +1,13 @@
 // The window the program makes: the player window with the lyrics view beside its panel, the
 // soft-key menu bar and its popups, the main window's own commands (run before the player
-// window's), the hot keys, claimed while the player is active, and the playlist control.
+// window's), the hot keys, claimed while the player is active, the playlist control, and the
+// player's peer on the session bus.
 #pragma once
 
 #include <memory>
 
 #include "app/player_window.h"
+#include "desktop/mpris/mpris_peer.h"
 #include "lyrics/hot_key_claims.h"
 #include "lyrics/lyrics_view.h"
 #include "lyrics/main_commands.h"
@@ -13,8 +15,17 @@
 #include "lyrics/playlist_control.h"
 #include "prefs/lyrics_editor/lyrics_editor.h"
 #include "prefs/lyrics_search/lyrics_search_dialog.h"
+#include "prefs/options/display_power.h"
+#include "prefs/playlist_editor/playlist_editor.h"
 
-class MainWindow : public PlayerWindow, private MainCommandTarget {
+// Timers of the display's power: the automatic switch-off and the check that redraws after it.
+inline constexpr ce::UINT_PTR kTimerDisplayAutoOff = 10;
+inline constexpr ce::UINT_PTR kTimerDisplayCheck = 11;
+
+class MainWindow : public PlayerWindow,
+                   private MainCommandTarget,
+                   private MprisPlayer,
+                   private PlaylistEditorHost {
 public:
     using PlayerWindow::PlayerWindow;
     ~MainWindow() override;
@@ -43,7 +54,7 @@ protected:
     void OnRealOpen(bool url, bool opened) override;
     void OnCurrentEntry() override;
     void OnPlayStarting() override;
-    void OnSeek() override { TickLyrics(); }
+    void OnSeek() override;
     void OnLyricsLoaded() override;
     void OnEngineState(int state, bool failure) override;
     void OnStreamTitle() override;
@@ -82,20 +93,54 @@ private:
     void ToggleHoldDisplay() override;
     void DownloadLyricsForSelection() override;
     void ManageBookmarks() override;
+    void BookmarkCurrentPosition() override;
+    void ShowAboutBox() override;
+    void EditPlaylist() override;
     void ToggleBacklight() override;
     void OpenLyricsEditor() override;
     void ToggleEffect(std::uint16_t command) override;
+    void OpenOptions() override;
+    void OpenSleepTimer() override;
     void OpenFiles(bool add) override;  // main_window_files.cpp
     void OpenUrl() override;
     void SavePlaylistAs() override;
     void RunSelectedPlay(bool stopPlaying);
+    // Display power (main_window_display.cpp).
+    void StartDisplayPower();
+    void StopDisplayPower();
+    void NoteActivity(ce::UINT message, ce::LPARAM lParam);
+    void CheckAutoOff();
+    void CheckDisplay();
     // The current entry's lyrics read again and shown at the position.
     void ReloadLyrics();
+
+    // MprisPlayer (main_window_mpris.cpp).
+    MprisState CurrentState() override;
+    void RunCommand(std::uint16_t command) override;
+    void SeekToPosition(std::int32_t ms) override;
+    void OpenLocation(const std::u16string& location) override;
+    void SetVolume(double level) override;
+    void Raise() override;
+
+    // The file commands over a window of their own (main_window_files.cpp).
+    void OpenFilesOver(ce::HWND owner, bool add);
+    void SavePlaylistOver(ce::HWND owner) override;
+    // One file for a bookmark; none when cancelled.
+    std::optional<std::u16string> ChooseBookmarkFile(ce::HWND owner);
+
+    // PlaylistEditorHost.
+    void PlayEntry(int index) override { Play(index); }
+    void AddFiles(ce::HWND owner) override { OpenFilesOver(owner, true); }
 
     std::unique_ptr<LyricsView> lyricsView_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<PlaylistControl> playlistControl_;
+    // Made by the first 40015, kept until the window goes.
+    std::unique_ptr<PlaylistEditor> playlistEditor_;
+    DisplayAutoOff autoOff_{0};
+    bool displayOn_ = true;
     bool fileDialogOpen_ = false;  // no second open or save dialog while one runs
     std::unique_ptr<LyricsSearchDialog> lyricsSearch_;
+    std::unique_ptr<MprisPeer> mpris_;
 };

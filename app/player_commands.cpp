@@ -65,10 +65,8 @@ void PlayerWindow::OnCommand(std::uint16_t command) {
         // The dialogs of these commands come later; until then the status line says so.
         case kCommandSavePlaylist:
         case kCommandAddFiles:
-        case kCommandAbout:
         case kCommandOptions:
         case kCommandOpenUrl:
-        case kCommandPlaylistEditor:
         case kCommandOpenFiles:
         case kCommandSleepTimer:
             ShowNotice(kStringNotAvailableYet);

@@ -10,6 +10,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/image_list.h"
 #include "platform/res/resources.h"
+#include "prefs/options/display_power.h"
 #include "resources/string_ids.h"
 
 namespace {
@@ -176,6 +177,8 @@ void PlayerWindow::ReportState() {
     snapshot.count = playlist_.Count();
     playlist_.DisplayName(snapshot.entry, snapshot.title);
     snapshot.shownSeconds = shownSeconds_ < 0 ? CurrentShownSeconds() : shownSeconds_;
+    snapshot.skin = ce::WideView(settings_->SkinFile);
+    snapshot.display = DisplayIsOn() ? 1 : 0;
     if (reportedState_ == snapshot) return;
     if (!reportedState_) ReportLayout();
     reportedState_ = snapshot;

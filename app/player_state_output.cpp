@@ -14,7 +14,9 @@ std::string PlayerStateLine(const PlayerStateSnapshot& snapshot) {
         .Add("entry", snapshot.entry)
         .Add("count", snapshot.count)
         .Add("title", ce::ToUtf8(snapshot.title))
-        .Add("time", time);
+        .Add("time", time)
+        .Add("skin", ce::ToUtf8(snapshot.skin))
+        .Add("display", snapshot.display);
     return line.Text();
 }
 

@@ -1,7 +1,8 @@
 // The player's state lines (tavorin --state): one JSON object per line on the standard output,
 // flushed, each time what the panel shows changes, so a test driving the window from outside can
 // follow it. Fields: "state" (the engine's), "entry" (current index, -1 none), "count",
-// "title" and "time" (as the time display shows it, "mm:ss"); before the first, one line per
+// "title", "time" (as the time display shows it, "mm:ss"), "skin" (the skin file, empty for the
+// built-in pictures) and "display" (1 lit, 0 switched off); before the first, one line per
 // element a test taps, {"layout":NAME,"rect":[left,top,right,bottom]} in screen pixels, NAME being
 // "button0" to "button7", "time" and "seek". Keep them stable.
 #pragma once
@@ -14,6 +15,8 @@ struct PlayerStateSnapshot {
     int count = 0;
     std::u16string title;
     int shownSeconds = 0;
+    std::u16string skin;
+    int display = 1;
 
     bool operator==(const PlayerStateSnapshot&) const = default;
 };

@@ -38,6 +38,18 @@ void PlayerWindow::ShowTrayIcon(bool show) {
     trayIconShown_ = ce::Shell_NotifyIcon(ce::NIM_ADD, &data);
 }
 
+void PlayerWindow::SayInTray(std::uint16_t stringId) {
+    ShowNotice(stringId);
+    if (!trayIconShown_) return;
+    ce::NOTIFYICONDATA data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = hwnd_;
+    data.uID = kTrayIconId;
+    data.uFlags = ce::NIF_TIP;
+    ce::LoadResText(stringId, data.szTip);
+    ce::Shell_NotifyIcon(ce::NIM_MODIFY, &data);
+}
+
 void PlayerWindow::OnTrayNotify(ce::UINT mouseMessage) {
     if (!ce::IsWindowEnabled(hwnd_)) return;  // a modal dialog is open
     if (mouseMessage == ce::WM_LBUTTONDBLCLK) {

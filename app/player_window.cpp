@@ -15,6 +15,7 @@
 #include "platform/ui/activation.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "playlist/playlist_files.h"
+#include "prefs/sleep_timer/sleep_power_off.h"
 #include "resources/command_ids.h"
 #include "resources/string_ids.h"
 
@@ -23,6 +24,10 @@ namespace {
 constexpr char16_t kWindowClass[] = u"Tavorin";
 constexpr char16_t kUserAgent[] = u"Tavorin (Linux)";
 constexpr ce::UINT kNoticeMs = 3000;
+constexpr ce::UINT kSleepCheckMs = 5000;
+// Tags of waiting entries: a few milliseconds of reading per tick, so the window stays live.
+constexpr ce::UINT kPendingTagsMs = 10;
+constexpr int kPendingTagsPerTick = 200;
 
 LyricsSettings LyricsSettingsOf(const AppSettings& settings) {
     LyricsSettings lyrics;
@@ -155,6 +160,27 @@ void PlayerWindow::OnCreate() {
     ce::SetTimer(hwnd_, kTimerVolumeWatch, 2000, nullptr);
 }
 
+void PlayerWindow::ApplyChangedOptions() {
+    mapSetPeakMeter(engine_, settings_->DrawPeek);
+    lyrics_.SetSettings(LyricsSettingsOf(*settings_));
+    playlist_.Options().addExisting = settings_->AddExisting != 0;
+    if (settings_->TrayIcon == 0) ShowTrayIcon(false);
+    // The skin file may have changed: the panel is made again from it.
+    ReleaseResources();
+    CreateResources();
+    RedrawWhole();
+}
+
+void PlayerWindow::StartOrStopSleepTimer() {
+    if (settings_->sleepElapsed == -1) {
+        ce::KillTimer(hwnd_, kTimerSleep);
+        return;
+    }
+    settings_->sleepElapsed = 0;
+    settings_->sleepLastTick = ce::GetTickCount();
+    ce::SetTimer(hwnd_, kTimerSleep, kSleepCheckMs, nullptr);
+}
+
 void PlayerWindow::Start(const std::u16string& commandLineList) {
     BeginWait();
     ce::ShowWindow(hwnd_, ce::SW_SHOW);
@@ -166,8 +192,12 @@ void PlayerWindow::Start(const std::u16string& commandLineList) {
                         reinterpret_cast<ce::LPARAM>(&data));
     } else if (settings_->SaveDefPlayList != 0) {
         playlist_.SetAutoOpen(false);
+        // The list shows first; its entries' tags follow on a timer.
+        playlist_.SetDeferredTags(true);
         LoadPlaylist(playlist_, DefaultPlaylistPath());
+        playlist_.SetDeferredTags(false);
         playlist_.SetAutoOpen(true);
+        if (playlist_.ReadPendingTags(0) > 0) ce::SetTimer(hwnd_, kTimerPendingTags, kPendingTagsMs, nullptr);
         const int track = settings_->ResumeTrack;
         if (settings_->Resume != 0 && track >= 0 && track < playlist_.Count()) {
             Open(track);
@@ -277,6 +307,9 @@ void PlayerWindow::OnTimer(ce::UINT_PTR id) {
         case kTimerSleep:
             CheckSleepTimer();
             break;
+        case kTimerPendingTags:
+            if (playlist_.ReadPendingTags(kPendingTagsPerTick) == 0) ce::KillTimer(hwnd_, kTimerPendingTags);
+            break;
         case kTimerNotice:
             ce::KillTimer(hwnd_, kTimerNotice);
             notice_.clear();
@@ -296,7 +329,10 @@ void PlayerWindow::CheckSleepTimer() {
     settings_->sleepElapsed = -1;
     ce::KillTimer(hwnd_, kTimerSleep);
     CommandStop();
-    if (settings_->SleepPowerOff != 0) mapReleaseDevice(engine_);
+    if (settings_->SleepPowerOff == 0) return;
+    mapReleaseDevice(engine_);
+    // Where the system will not suspend for the user, playback has stopped and the user is told.
+    if (!SuspendSystem()) SayInTray(kStringSleepStoppedNoSuspend);
 }
 
 void PlayerWindow::OnCopyData(const ce::COPYDATASTRUCT* data) {

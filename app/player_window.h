@@ -31,6 +31,7 @@ enum PlayerTimer : ce::UINT_PTR {
     kTimerStreaming = 7,
     kTimerSleep = 8,
     kTimerNotice = 13,
+    kTimerPendingTags = 14,
 };
 
 // The notification-area icon's callback message (lParam: the pointer message).
@@ -128,6 +129,11 @@ protected:
     MainSettings& FullSettings() { return *settings_; }
     MainSkin& PanelSkin() { return *skin_; }
     int FullScreenOffset() const { return fullScreenOffset_; }
+    // After the options sheet's OK: the peak meter, the lyrics and playlist options, the tray
+    // icon and the skin follow the settings, and the window is drawn again.
+    void ApplyChangedOptions();
+    // After the sleep-timer dialog's OK: timer 8 runs from now when sleepElapsed is 0, else stops.
+    void StartOrStopSleepTimer();
     // Seeks to ms and shows the new time.
     void Seek(std::int32_t ms);
     // The status line shows string stringId for three seconds.
@@ -161,6 +167,8 @@ private:
     // The notification-area icon (player_tray.cpp).
     void ShowTrayIcon(bool show);
     void OnTrayNotify(ce::UINT mouseMessage);
+    // The status line shows string stringId, and the notification icon's tip too while it shows.
+    void SayInTray(std::uint16_t stringId);
     void RestoreFromTray();
     bool EndModalDialog();
     // The sound device refused to open for this run: play on silently, once per process.

@@ -78,6 +78,15 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandBookmarkManager:
             target.ManageBookmarks();
             return true;
+        case kCommandBookmarkAdd:
+            target.BookmarkCurrentPosition();
+            return true;
+        case kCommandAbout:
+            target.ShowAboutBox();
+            return true;
+        case kCommandPlaylistEditor:
+            target.EditPlaylist();
+            return true;
         case kCommandBacklight:
             target.ToggleBacklight();
             return true;
@@ -90,6 +99,12 @@ bool RunMainCommand(std::uint32_t id, MainCommandTarget& target) {
         case kCommandSurround:
         case kCommandChorus:
             target.ToggleEffect(command);
+            return true;
+        case kCommandOptions:
+            target.OpenOptions();
+            return true;
+        case kCommandSleepTimer:
+            target.OpenSleepTimer();
             return true;
         case kCommandOpenFiles:
         case kCommandAddFiles:

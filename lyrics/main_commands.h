@@ -31,9 +31,14 @@ public:
     virtual void ToggleHoldDisplay() = 0;  // 40096
     virtual void DownloadLyricsForSelection() = 0;  // 40109
     virtual void ManageBookmarks() = 0;  // 40141
+    virtual void BookmarkCurrentPosition() = 0;  // 40147
+    virtual void ShowAboutBox() = 0;  // 40003
+    virtual void EditPlaylist() = 0;  // 40015
     virtual void ToggleBacklight() = 0;  // 40152
     virtual void OpenLyricsEditor() = 0;  // 40157
     virtual void ToggleEffect(std::uint16_t command) = 0;  // 40175, 40177 to 40180
+    virtual void OpenOptions() = 0;  // 40010
+    virtual void OpenSleepTimer() = 0;  // 40073
     // The chooser's files replace the playlist and play (40018) or join it (40002 with add).
     virtual void OpenFiles(bool add) = 0;
     virtual void OpenUrl() = 0;  // 40011

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 
-#include "lyrics/lyrics_document.h"
 #include "platform/base/dpi.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/ui/menus/popup_menu.h"
 #include "platform/ui/system_metrics.h"
-#include "playlist/playlist.h"
+#include "prefs/bookmarks/bookmark_slots.h"
 #include "resources/command_ids.h"
 #include "resources/menu_ids.h"
 #include "resources/picture_ids.h"
@@ -66,7 +65,8 @@ void MainMenus::RebuildBookmarks(std::span<const std::optional<std::u16string>> 
     int position = 0;
     for (int examined = 0; examined < kBookmarkItemsExamined && position < ce::GetMenuItemCount(bookmarkMenu_);
          ++examined) {
-        if (ce::GetMenuItemID(bookmarkMenu_, position) == kCommandBookmarkManager) {
+        const ce::UINT id = ce::GetMenuItemID(bookmarkMenu_, position);
+        if (id == kCommandBookmarkManager || id == kCommandBookmarkAdd) {
             ++position;
         } else {
             ce::DeleteMenu(bookmarkMenu_, position, ce::MF_BYPOSITION);
@@ -78,9 +78,7 @@ void MainMenus::RebuildBookmarks(std::span<const std::optional<std::u16string>> 
         if (!bookmarks[slot]) {
             continue;
         }
-        // A web address, and a path no title can be cut from, is shown whole.
-        const std::u16string& path = *bookmarks[slot];
-        const std::u16string title = Playlist::IsUrl(path) ? path : PathTitle(path).value_or(path);
+        const std::u16string title = BookmarkTitle(*bookmarks[slot]);
         ce::InsertMenu(bookmarkMenu_, inserted++, ce::MF_BYPOSITION | ce::MF_STRING, kCommandBookmarkFirst + slot,
                        title.c_str());
     }

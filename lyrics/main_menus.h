@@ -28,7 +28,7 @@ public:
     void OnInitMenuPopup(ce::HMENU popup, std::uint16_t button, const MenuMarkState& state,
                          std::span<const std::optional<std::u16string>> bookmarks);
     // Slot n's item is command kCommandBookmarkFirst + n, titled by its path, in slot order above
-    // a separator and the manager item; without bookmarks the manager item stands alone.
+    // a separator, the manager item and the add item; without bookmarks those two stand alone.
     void RebuildBookmarks(std::span<const std::optional<std::u16string>> bookmarks);
 
     // Tool-bar button 40079: the display and sentence modes, bottom-aligned above the bar.

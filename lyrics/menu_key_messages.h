@@ -31,9 +31,8 @@ std::optional<ce::LRESULT> RouteMenuAndKeyMessage(MainMenus& menus, HotKeys& key
             keys.OnExitMenuLoop();
             return 0;
         case ce::WM_HOTKEY:
-            // Its answer (switch the display on) waits for the display control.
-            keys.OnHotKey(wParam, lParam, menus.PopupShown());
-            return 0;
+            // 1: the key asks for the display to come on.
+            return keys.OnHotKey(wParam, lParam, menus.PopupShown()) ? 1 : 0;
         default:
             return std::nullopt;
     }

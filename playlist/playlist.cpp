@@ -38,6 +38,9 @@ bool Playlist::AddFile(std::u16string_view path, std::u16string_view title) {
     entry->path = path;
     if (!title.empty()) {
         entry->playlistTitle = RecordText(title);
+    } else if (deferTags_) {
+        entry->tagsPending = true;
+        ++pendingTags_;
     } else if (MapTagInfo tags{}; mapGetFileTagInfo(engine_, entry->path.c_str(), &tags) != 0) {
         entry->tags = PlaylistTags(tags);
     }
@@ -51,6 +54,23 @@ bool Playlist::AddFile(std::u16string_view path, std::u16string_view title) {
 void Playlist::ForgetPath(const PlaylistEntry& entry) {
     const auto found = lowerPaths_.find(ce::WideToLower(entry.path));
     if (found != lowerPaths_.end() && --found->second == 0) lowerPaths_.erase(found);
+    if (entry.tagsPending) --pendingTags_;
+}
+
+int Playlist::ReadPendingTags(int count) {
+    PlaylistChangeBatch batch(*this);
+    for (int index = 0; index < Count() && pendingTags_ > 0 && count > 0; ++index) {
+        PlaylistEntry* entry = entries_.Get(index);
+        if (!entry->tagsPending) continue;
+        if (MapTagInfo tags{}; mapGetFileTagInfo(engine_, entry->path.c_str(), &tags) != 0) {
+            entry->tags = PlaylistTags(tags);
+        }
+        entry->tagsPending = false;
+        --pendingTags_;
+        --count;
+        Changed({PlaylistChangeKind::Replaced, index, 1});
+    }
+    return pendingTags_;
 }
 
 void Playlist::Redraw(PlaylistRedraw part) {
@@ -126,7 +146,11 @@ bool Playlist::TakeEngineInfo(int index) {
     PlaylistEntry* entry = entries_.Get(index);
     if (entry == nullptr || engine_ == nullptr) return false;
     mapGetStreamInfo(engine_, &entry->streamInfo);
-    if (MapTagInfo tags = {}; mapGetTagInfo(engine_, &tags) != 0) entry->tags = PlaylistTags(tags);
+    if (MapTagInfo tags = {}; mapGetTagInfo(engine_, &tags) != 0) {
+        entry->tags = PlaylistTags(tags);
+        if (entry->tagsPending) --pendingTags_;
+        entry->tagsPending = false;
+    }
     Changed({PlaylistChangeKind::Replaced, index, 1});
     return true;
 }
@@ -182,6 +206,7 @@ void Playlist::DeleteAll() {
     for (int index = 0; index < count; ++index) delete entries_.Get(index);
     entries_.Clear();
     lowerPaths_.clear();
+    pendingTags_ = 0;
     Redraw(PlaylistRedraw::Window);
     Changed({PlaylistChangeKind::Removed, 0, count});
 }

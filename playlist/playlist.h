@@ -61,6 +61,12 @@ public:
     void SetCurrentIndex(int index);
     // While off, adding to an empty list opens nothing (the window reads its default playlist so).
     void SetAutoOpen(bool enabled) { autoOpen_ = enabled; }
+    // While on, files added without a title get their tags later, from ReadPendingTags: reading
+    // every entry's tags would hold a long playlist from showing.
+    void SetDeferredTags(bool deferred) { deferTags_ = deferred; }
+    // Reads the tags of up to count entries that wait for theirs, in list order, each told as
+    // replaced; how many still wait.
+    int ReadPendingTags(int count);
     // Opens entry 0 when no entry is current.
     void EnsureCurrent();
     // Copies the engine's stream information, and its tags when it has any, into the entry: the
@@ -103,6 +109,8 @@ private:
     PointerArray<PlaylistEntry> entries_;
     int currentIndex_ = -1;
     bool autoOpen_ = true;
+    bool deferTags_ = false;
+    int pendingTags_ = 0;
     bool shuffle_ = false;
     std::minstd_rand random_;
     // Lower-cased path -> entries with it, in step with every add and removal.

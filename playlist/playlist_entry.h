@@ -28,7 +28,8 @@ struct PlaylistEntry {
     std::u16string path;  // set once when the entry is added, never changed
     std::u16string playlistTitle;  // from a playlist file, a station name, or the file name
     MapStreamInfo streamInfo{};  // filled when the entry is opened and when it starts
-    PlaylistTags tags;  // from the file when added, from the engine when opened
+    PlaylistTags tags;  // from the file when added (or later: tagsPending), from the engine when opened
+    bool tagsPending = false;  // added while tags were deferred, not read yet
     int played = 0;  // shuffle: played since the marks were last cleared
     int sortMark = 0;  // scratch of Sort; bit kSortMarkCurrent is the playlist's
 };

@@ -26,6 +26,8 @@ int IsMarkedCurrent(const PlaylistEntry* entry, void*) { return (entry->sortMark
 }  // namespace
 
 void Playlist::Sort(PlaylistSortKey key) {
+    // Every entry's artist is needed now.
+    if (key == PlaylistSortKey::Artist) ReadPendingTags(Count());
     for (int index = 0; index < Count(); ++index) {
         PlaylistEntry* entry = entries_.Get(index);
         entry->sortMark = (entry->sortMark & ~kSortMarkCurrent) | (index == currentIndex_ ? kSortMarkCurrent : 0);

@@ -60,6 +60,8 @@ inline constexpr std::uint16_t kCommandRepeatLine = 40138;
 inline constexpr std::uint16_t kCommandSortByArtist = 40139;
 inline constexpr std::uint16_t kCommandReverseOrder = 40140;
 inline constexpr std::uint16_t kCommandBookmarkManager = 40141;
+// Of our own numbering: bookmarks the current entry at the current position.
+inline constexpr std::uint16_t kCommandBookmarkAdd = 40147;
 inline constexpr std::uint16_t kCommandBacklight = 40152;
 inline constexpr std::uint16_t kCommandLyricsEditor = 40157;
 inline constexpr std::uint16_t kCommandFullScreen = 40171;
@@ -110,8 +112,9 @@ inline constexpr std::uint16_t kCommandLyricsEditorSave = 40169;
 // Keys page popup (menu 111).
 inline constexpr std::uint16_t kCommandClearKey = 40025;
 
-// Bookmark manager (menu 185 and its tool bar). 40152 is the backlight toggle in the main window.
-inline constexpr std::uint16_t kCommandBookmarkChooseFile = 40152;
+// Bookmark manager (menu 185 and its tool bar). The file button has an id of its own: the design
+// gave it 40152, the main window's backlight toggle.
+inline constexpr std::uint16_t kCommandBookmarkChooseFile = 40148;
 inline constexpr std::uint16_t kCommandBookmarkUp = 40144;
 inline constexpr std::uint16_t kCommandBookmarkDown = 40145;
 inline constexpr std::uint16_t kCommandBookmarkClear = 40146;

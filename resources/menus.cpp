@@ -14,9 +14,10 @@ using ce::MenuItem;
 
 constexpr MenuItem kSeparator = {0, {}, kMenuSeparator};
 
-// Bookmark items 20000 + slot and their separator are inserted above this item at run time.
+// Bookmark items 20000 + slot and their separator are inserted above these items at run time.
 constexpr MenuItem kBookmarkItems[] = {
     {kCommandBookmarkManager, u"Управление ..."},
+    {kCommandBookmarkAdd, u"Добавить закладку"},
 };
 
 constexpr MenuItem kFileItems[] = {

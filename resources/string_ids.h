@@ -24,7 +24,7 @@ inline constexpr std::uint16_t kStringHoldOff = 40095;
 // The about box's buffer information.
 inline constexpr std::uint16_t kStringBufferInformation = 20;
 
-// Labels of the playlist editor's up and down tool buttons.
+// Labels of the playlist editor's up and down tool buttons (they move the selected rows).
 inline constexpr std::uint16_t kStringPlaylistEditorUp = 1004;
 inline constexpr std::uint16_t kStringPlaylistEditorDown = 1006;
 
@@ -78,8 +78,28 @@ inline constexpr std::uint16_t kAlignmentNameCount = 3;
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 
+// The options: the keys page's key column and key names, the notice that decoder and streaming
+// options wait for playback to stop, and the sleep timer's end without a suspend.
+inline constexpr std::uint16_t kStringKeyColumn = 370;
+inline constexpr std::uint16_t kStringKeyNameAction = 371;
+inline constexpr std::uint16_t kStringKeyNameLeft = 372;
+inline constexpr std::uint16_t kStringKeyNameUp = 373;
+inline constexpr std::uint16_t kStringKeyNameRight = 374;
+inline constexpr std::uint16_t kStringKeyNameDown = 375;
+inline constexpr std::uint16_t kStringKeyNameButton = 376;  // "%d": 1 to 6
+inline constexpr std::uint16_t kStringKeyNameRemote = 377;  // "%d": 1 to 7
+inline constexpr std::uint16_t kStringKeyNameOther = 378;  // "%d": the key code
+inline constexpr std::uint16_t kStringOptionsAfterStop = 379;
+inline constexpr std::uint16_t kStringSleepStoppedNoSuspend = 380;
 // The heading of the effects sheet's preset list.
 inline constexpr std::uint16_t kStringPresetNameColumn = 340;
+
 // The lyrics providers' names, in LyricsProvider order.
 inline constexpr std::uint16_t kStringLyricsProviderFirst = 390;
 inline constexpr std::uint16_t kLyricsProviderNameCount = 2;
+
+// Said in the status line by the bookmark commands.
+inline constexpr std::uint16_t kStringBookmarkAdded = 360;
+inline constexpr std::uint16_t kStringBookmarksFull = 361;
+inline constexpr std::uint16_t kStringBookmarkMissing = 362;
+inline constexpr std::uint16_t kStringNothingToBookmark = 363;

@@ -36,6 +36,8 @@ public:
     virtual void Load(PlayerEngine* engine);
 
     std::array<std::optional<std::u16string>, kBookmarkCount> bookmarks;
+    // Where in its track each bookmark was set, in milliseconds; 0 for the start.
+    std::array<std::int32_t, kBookmarkCount> bookmarkPositions = {};
     FontRecord lyricsFont;
     std::int32_t WindowTopMost = 0;
     std::int32_t WindowLeft;

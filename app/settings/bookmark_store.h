@@ -1,5 +1,6 @@
 // The eight bookmark slots under the "Bookmark" subkey: values "BookMark0" to "BookMark7", one
-// per filled slot. The subkey is deleted and rewritten whole on every save.
+// per filled slot, and "BookMarkTime0" to "BookMarkTime7" (milliseconds) for a slot set past its
+// track's start. The subkey is deleted and rewritten whole on every save.
 #pragma once
 
 #include <string>
@@ -13,3 +14,5 @@ void SaveBookmarks(const AppSettings& settings);
 
 // "BookMark" followed by the slot number.
 std::u16string BookmarkValueName(int slot);
+// "BookMarkTime" followed by the slot number.
+std::u16string BookmarkPositionValueName(int slot);

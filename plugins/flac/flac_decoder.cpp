@@ -55,8 +55,8 @@ std::unique_ptr<FlacDecoder> FlacDecoder::Open(int file) {
 
 // Takes the stream: libFLAC closes it when the decoder is finished, this closes it otherwise.
 bool FlacDecoder::ReadMetadata(std::FILE* file) {
-    decoder_ = FLAC__stream_decoder_new();
-    if (decoder_ == nullptr || !StartsAsFlac(file)) {
+    // The check first: a playlist probes every entry, and a decoder costs more than the check.
+    if (!StartsAsFlac(file) || (decoder_ = FLAC__stream_decoder_new()) == nullptr) {
         std::fclose(file);
         return false;
     }

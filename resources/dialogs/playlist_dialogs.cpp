@@ -1,4 +1,5 @@
-// The playlist editor dialog (117); its tool bar is built on menu bar 128 at run time.
+// The playlist editor dialog (117); its tool bar is built on menu bar 128 at run time. The list
+// comes first in tab order, so it has the focus when the dialog opens.
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
@@ -13,7 +14,6 @@ using namespace ce;
 
 constexpr DialogItem kEditorItems[] = {
     {kStaticClass, u"Список", kControlTitle, 4, 3, 90, 10, kLabel},
-    {kButtonClass, u"Отменить", kCommandCancel, 96, 1, 40, 13, kButton},
     {kListViewClass,
      {},
      kControlPlaylistEditorList,
@@ -22,6 +22,7 @@ constexpr DialogItem kEditorItems[] = {
      kFullWidth,
      kFullHeight - 16,
      kReportList | LVS_NOCOLUMNHEADER},
+    {kButtonClass, u"Отменить", kCommandCancel, 96, 1, 40, 13, kButton},
 };
 
 constexpr DialogTemplate kDialogs[] = {

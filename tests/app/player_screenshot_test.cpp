@@ -3,53 +3,16 @@
 // tray menu opens over the player hidden in the notification area. With TAVORIN_SCREENSHOT_FOLDER
 // set, the screens are also written there as player_<W>x<H>.png, player_lyrics_<W>x<H>.png and
 // tray_menu_<W>x<H>.png to be looked at.
-#include <cairo.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <functional>
-#include <string>
 
-#include "platform/gfx/picture.h"
-#include "platform/shell/shell.h"
 #include "platform/ui/menus/popup_menu.h"
 #include "platform/ui/timers.h"
 #include "resources/command_ids.h"
-#include "tests/app/player_fixture.h"
-#include "tests/support/drawn_share.h"
+#include "tests/app/screenshot_fixture.h"
 
 namespace {
 
-struct DeviceScreen {
-    int width;
-    int height;
-    int dpi;
-};
-
-class PlayerScreenshotTest : public playertest::PlayerTest, public ::testing::WithParamInterface<DeviceScreen> {
-protected:
-    // The screen as a PNG named name_<W>x<H>.png, in the screenshot folder when one is set.
-    cairo_surface_t* Shoot(const std::string& name) {
-        const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
-        const std::string path = std::string(shots != nullptr ? shots : folder_.Native().c_str()) + "/" + name + "_" +
-                                 std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
-        EXPECT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(path)));
-        return cairo_image_surface_create_from_png(path.c_str());
-    }
-
-    ce::ScreenOptions Screen() const override { return {GetParam().width, GetParam().height, GetParam().dpi, 1}; }
-    // The task bar above the player, as the program shows it.
-    void SetUp() override {
-        PlayerTest::SetUp();
-        ASSERT_TRUE(ce::StartShell(&host_));
-    }
-    void TearDown() override {
-        ce::StopShell();
-        PlayerTest::TearDown();
-    }
-
-    ce::testing::TemporaryFolder folder_;
-};
+class PlayerScreenshotTest : public playertest::ScreenshotTest {};
 
 TEST_P(PlayerScreenshotTest, EveryElementOfThePlayingPanelIsDrawn) {
     MainWindow& window = Open({TAVORIN_DEMO_SONG});
@@ -91,9 +54,7 @@ TEST_P(PlayerScreenshotTest, DisplayModeTwoShowsTheLyricsBelowThePanel) {
 
     cairo_surface_t* image = Shoot("player_lyrics");
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    ce::RECT pane;
-    ce::GetWindowRect(window.View().LyricsPane(), &pane);
-    EXPECT_GT(testsupport::DrawnShare(image, pane.left, pane.top, pane.right, pane.bottom), 0.01);
+    EXPECT_GT(DrawnShareOf(image, window.View().LyricsPane()), 0.01);
     cairo_surface_destroy(image);
 }
 
@@ -193,10 +154,6 @@ TEST_P(PlayerScreenshotTest, TheTrayMenuOpensOverTheHiddenPlayerAndEscapeClosesI
     cairo_surface_destroy(image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayerScreenshotTest,
-                         ::testing::Values(DeviceScreen{480, 640, 192}, DeviceScreen{240, 320, 96}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+TAVORIN_DEVICE_SCREENS(PlayerScreenshotTest);
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST_F(PlayerWindowTest, NotificationsReachThePanel) {
     EXPECT_EQ(window.Settings().TimeReverse, 1);
     Command(kCommandVolumeUp);
     EXPECT_TRUE(window.VolumeShown());
-    // A dialog that is not there yet says so instead of doing nothing.
-    Command(kCommandAbout);
+    // A command that is not there yet says so instead of doing nothing.
+    Command(kCommandHoldDisplay);
     EXPECT_FALSE(window.StatusLineText().empty());
 }
 

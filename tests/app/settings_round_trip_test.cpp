@@ -53,6 +53,7 @@ TEST_F(SettingsTest, EveryValueRoundTripsThroughTheStore) {
     saved.bookmarks[0] = u"/music/a.mp3";
     saved.bookmarks[3] = u"";
     saved.bookmarks[7] = u"/music/" + std::u16string(200, u'x') + u".ogg";
+    saved.bookmarkPositions[7] = 83500;
     saved.ClearKeyMap();
     saved.AddKeyBinding({kKeyVirtual | kKeyWindows, ce::VK_APP1, kCommandStop});
     saved.AddKeyBinding({kKeyVirtual, ce::VK_REMOTE_KEY1, kCommandShowHide});
@@ -71,6 +72,7 @@ TEST_F(SettingsTest, EveryValueRoundTripsThroughTheStore) {
     SettingsImage loadedImage{loaded, ReadEngineAudio(engine_)};
     ExpectSameValues(savedImage, loadedImage);
     EXPECT_EQ(loaded.bookmarks, saved.bookmarks);
+    EXPECT_EQ(loaded.bookmarkPositions, saved.bookmarkPositions);
     EXPECT_EQ(loaded.keyMap, saved.keyMap);
     EXPECT_EQ(loaded.showHideBinding, 1);
     EXPECT_EQ(loaded.ReleaseKeyMap, 0);

@@ -31,9 +31,14 @@ public:
     void ToggleHoldDisplay() override { last = "hold display"; }
     void DownloadLyricsForSelection() override { last = "download"; }
     void ManageBookmarks() override { last = "manage"; }
+    void BookmarkCurrentPosition() override { last = "add bookmark"; }
+    void ShowAboutBox() override { last = "about"; }
+    void EditPlaylist() override { last = "playlist editor"; }
     void ToggleBacklight() override { last = "backlight"; }
     void OpenLyricsEditor() override { last = "editor"; }
     void ToggleEffect(std::uint16_t command) override { last = "effect " + std::to_string(command); }
+    void OpenOptions() override { last = "options"; }
+    void OpenSleepTimer() override { last = "sleep timer"; }
     void OpenFiles(bool add) override { last = add ? "add files" : "open files"; }
     void OpenUrl() override { last = "open url"; }
     void SavePlaylistAs() override { last = "save playlist"; }
@@ -67,9 +72,14 @@ TEST(MainCommands, EachIdReachesItsOperationAndTheRestGoToThePlayerWindow) {
         {kCommandHoldDisplay, "hold display"},
         {kCommandDownloadLyrics, "download"},
         {kCommandBookmarkManager, "manage"},
+        {kCommandBookmarkAdd, "add bookmark"},
+        {kCommandAbout, "about"},
+        {kCommandPlaylistEditor, "playlist editor"},
         {kCommandBacklight, "backlight"},
         {kCommandLyricsEditor, "editor"},
         {kCommandChorus, "effect 40180"},
+        {kCommandOptions, "options"},
+        {kCommandSleepTimer, "sleep timer"},
         {0x10000u | kCommandHold, "hold"},  // a notification code in the high word
         {kCommandPlayPause, ""},
         {kCommandExit, ""},

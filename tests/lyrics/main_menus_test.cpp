@@ -88,10 +88,10 @@ TEST_F(MainMenusTest, BookmarkSubmenuListsTheFilledSlotsAboveTheManager) {
     menus_->RebuildBookmarks(settings_->bookmarks);
     menus_->RebuildBookmarks(settings_->bookmarks);  // again: nothing doubles
     const ce::HMENU bookmarks = BookmarkMenu();
-    ASSERT_EQ(ce::GetMenuItemCount(bookmarks), 5);
+    ASSERT_EQ(ce::GetMenuItemCount(bookmarks), 6);
     const ce::UINT ids[] = {kCommandBookmarkFirst + 1, kCommandBookmarkFirst + 4, kCommandBookmarkFirst + 6, 0,
-                            kCommandBookmarkManager};
-    for (int index = 0; index < 5; ++index) {
+                            kCommandBookmarkManager,   kCommandBookmarkAdd};
+    for (int index = 0; index < 6; ++index) {
         EXPECT_EQ(ce::GetMenuItemID(bookmarks, index), ids[index]) << index;
     }
     char16_t text[64];
@@ -99,11 +99,14 @@ TEST_F(MainMenusTest, BookmarkSubmenuListsTheFilledSlotsAboveTheManager) {
     EXPECT_EQ(std::u16string(text), u"Road songs");
     ce::GetMenuString(bookmarks, 1, text, 64, ce::MF_BYPOSITION);
     EXPECT_EQ(std::u16string(text), u"http://radio.example/live") << "a web address stays whole";
+    ce::GetMenuString(bookmarks, 2, text, 64, ce::MF_BYPOSITION);
+    EXPECT_EQ(std::u16string(text), u"/music/") << "no title to cut: the whole path";
 
     settings_->bookmarks = {};
     menus_->RebuildBookmarks(settings_->bookmarks);
-    ASSERT_EQ(ce::GetMenuItemCount(bookmarks), 1) << "the manager alone, without a separator";
+    ASSERT_EQ(ce::GetMenuItemCount(bookmarks), 2) << "the manager and the add item alone, without a separator";
     EXPECT_EQ(ce::GetMenuItemID(bookmarks, 0), kCommandBookmarkManager);
+    EXPECT_EQ(ce::GetMenuItemID(bookmarks, 1), kCommandBookmarkAdd);
 }
 
 TEST_F(MainMenusTest, DisplayModeMenuStandsAboveTheBarAtTheRightWithTheModesChecked) {

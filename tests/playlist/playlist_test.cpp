@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "playlist/playlist.h"
@@ -156,6 +157,44 @@ TEST_F(PlaylistTest, DeletingTheLastEntryClosesEverything) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "redraw window"}));
     EXPECT_EQ(playlist.Count(), 0);
     EXPECT_EQ(playlist.CurrentEntry(), nullptr);
+}
+
+// A long default playlist shows before its tags are read: they follow in list order, each told as
+// a replaced entry; a deleted entry no longer waits; sorting by artist reads what still waits.
+TEST_F(PlaylistTest, DeferredTagsAreReadLaterInListOrder) {
+    const auto tagged = [&](const char16_t* name, const char* title) {
+        std::string trailer(128, '\0');
+        trailer.replace(0, 3, "TAG");
+        trailer.replace(3, std::strlen(title), title);
+        trailer.replace(33, std::strlen(title), title);  // the artist
+        return folder.Write(name, std::string("ID3\x03\0\0\0\0\0\0", 10) + trailer);
+    };
+    const auto titles = [&] {
+        std::vector<std::u16string> shown;
+        for (int index = 0; index < playlist.Count(); ++index) shown.push_back(playlist.Entry(index)->tags.title);
+        return shown;
+    };
+    using Titles = std::vector<std::u16string>;
+    playlist.SetDeferredTags(true);
+    for (const auto& [name, title] : {std::pair{u"a.mp3", "Zeta"}, {u"b.mp3", "Beta"}, {u"c.mp3", "Gamma"}})
+        ASSERT_TRUE(playlist.AddFile(tagged(name, title)));
+    playlist.SetDeferredTags(false);
+    EXPECT_EQ(titles(), (Titles{u"", u"", u""}));
+    EXPECT_EQ(playlist.ReadPendingTags(0), 3);
+
+    ASSERT_TRUE(playlist.Delete(1));
+    host.changes.clear();
+    EXPECT_EQ(playlist.ReadPendingTags(1), 1);
+    EXPECT_EQ(titles(), (Titles{u"Zeta", u""}));
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_EQ(host.changes[0].kind, PlaylistChangeKind::Replaced);
+    EXPECT_EQ(host.changes[0].first, 0);
+
+    playlist.Sort(PlaylistSortKey::Artist);
+    EXPECT_EQ(playlist.ReadPendingTags(0), 0);
+    EXPECT_EQ(titles(), (Titles{u"Gamma", u"Zeta"}));
+    ASSERT_TRUE(playlist.AddFile(tagged(u"d.mp3", "Delta")));  // not deferred: read at once
+    EXPECT_EQ(playlist.Entry(2)->tags.title, u"Delta");
 }
 
 TEST_F(PlaylistTest, DisplayNames) {

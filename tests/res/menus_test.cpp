@@ -67,7 +67,7 @@ TEST_F(MenuTest, FilePopupKeepsTheBookmarkSubmenuAtPositionTwo) {
     ExpectItems(file.first(2), around);
     EXPECT_TRUE(file[2].flags & ce::kMenuPopup);
     EXPECT_TRUE(file[2].text == u"Закладка");
-    const ExpectedItem bookmarks[] = {{40141, u"Управление ..."}};
+    const ExpectedItem bookmarks[] = {{40141, u"Управление ..."}, {40147, u"Добавить закладку"}};
     ExpectItems(file[2].children, bookmarks);
     const ExpectedItem after[] = {{40003, u"О ..."}, {40004, u"Выход"}};
     ExpectItems(file.subspan(3), after);
@@ -148,7 +148,7 @@ TEST_F(MenuTest, SmallMenus) {
     const ExpectedItem placeholder[] = {{40042, u"Dummy"}};
     ExpectItems(Items(128), placeholder);
     const ExpectedItem bookmarks[] = {
-        {40152, u"Настройки ..."}, {40146, u"Очистить"}, {0, {}}, {40144, u"Вверх"}, {40145, u"Вниз"}};
+        {40148, u"Настройки ..."}, {40146, u"Очистить"}, {0, {}}, {40144, u"Вверх"}, {40145, u"Вниз"}};
     ExpectItems(Popup(185, 0), bookmarks);
 }
 

@@ -32,8 +32,8 @@ constexpr ExpectedString kQuotedStrings[] = {
     {104, u"Показать Меню"},
     {122, u"Увеличение звука"},
     {124, u"Уменьшение звука"},
-    {1004, u"Пред трек"},
-    {1006, u"След трек"},
+    {1004, u"Вверх"},
+    {1006, u"Вниз"},
     {1030, u"Action=Выбор"},
     {40001, u"Сохранить список"},
     {40002, u"Добавить файл"},
@@ -138,15 +138,21 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
     for (std::uint16_t id = 0; id < 0xFFFF; ++id) {
         if (ce::FindString(id)) ids.push_back(id);
     }
-    // Texts of our own besides: the notice of a command whose dialog is not there yet, the preset
-    // list's heading and the lyrics providers' names.
-    EXPECT_NE(ce::FindString(kStringNotAvailableYet), nullptr);
-    EXPECT_NE(ce::FindString(kStringPresetNameColumn), nullptr);
+    // Texts of our own besides: the notice of a command whose dialog is not there yet, the
+    // options' key names and notices, the preset list's heading, the lyrics providers' names and
+    // the four notices of the bookmark commands.
+    const std::uint16_t ownTexts[] = {kStringNotAvailableYet,  kStringKeyColumn,        kStringKeyNameAction,
+                                      kStringKeyNameLeft,      kStringKeyNameUp,        kStringKeyNameRight,
+                                      kStringKeyNameDown,      kStringKeyNameButton,    kStringKeyNameRemote,
+                                      kStringKeyNameOther,     kStringOptionsAfterStop, kStringSleepStoppedNoSuspend,
+                                      kStringPresetNameColumn, kStringBookmarkAdded,    kStringBookmarksFull,
+                                      kStringBookmarkMissing,  kStringNothingToBookmark};
+    for (const std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
     for (std::uint16_t index = 0; index < kLyricsProviderNameCount; ++index) {
         EXPECT_NE(ce::FindString(kStringLyricsProviderFirst + index), nullptr) << index;
     }
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
-                              kAlignmentNameCount + 2 + kLyricsProviderNameCount);
+                              kAlignmentNameCount + std::size(ownTexts) + kLyricsProviderNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }

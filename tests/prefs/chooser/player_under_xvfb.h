@@ -32,11 +32,14 @@ protected:
 
     // Starts the player on no paths with more environment entries, waits for its first state and
     // focuses its window.
-    bool StartPlayer(const std::vector<std::string>& environment = {}) {
+    bool StartPlayer(const std::vector<std::string>& environment = {}) { return StartPlayer(player_, {}, environment); }
+    // The same for another run of the player (a restart), on paths.
+    bool StartPlayer(playertest::PlayerProcess& player, const std::vector<std::string>& paths,
+                     const std::vector<std::string>& environment = {}) {
         std::vector<std::string> variables{display_.Variable(), "SDL_VIDEODRIVER=x11"};
         variables.insert(variables.end(), environment.begin(), environment.end());
-        if (!player_.Start(home_.Native(), {}, variables)) return false;
-        if (!player_.WaitFor([](const std::string& line) { return line.starts_with("{\"state\""); })) return false;
+        if (!player.Start(home_.Native(), paths, variables)) return false;
+        if (!player.WaitFor([](const std::string& line) { return line.starts_with("{\"state\""); })) return false;
         const std::optional<std::string> window = display_.FindWindow("Tavorin");
         if (!window) return false;
         window_ = *window;
