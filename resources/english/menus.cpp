@@ -15,6 +15,7 @@ constexpr MenuItemText kCommandTexts[] = {
     {kCommandOpenFiles, u"Open file..."},
     {kCommandOpenUrl, u"Open URL..."},
     {kCommandBookmarkManager, u"Manage..."},
+    {kCommandBookmarkAdd, u"Add bookmark"},
     {kCommandAbout, u"About..."},
     {kCommandExit, u"Exit"},
     {kCommandMoveUp, u"Move up"},
