@@ -32,7 +32,7 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst + 2, u"Right"},
     {kStringNotAvailableYet, u"This feature is not available yet"},
     {kStringKeyColumn, u"Key"},
-    {kStringKeyNameAction, u"&OK"},
+    {kStringKeyNameAction, u"OK"},
     {kStringKeyNameLeft, u"Left"},
     {kStringKeyNameUp, u"Up"},
     {kStringKeyNameRight, u"Right"},

@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 cmake --build "$build" -j "${TAVORIN_JOBS:-3}" --target app_player_tests lyrics_view_tests prefs_effects_tests \
     prefs_chooser_tests prefs_location_tests lyrics_search_dialog_tests lyrics_editor_tests res_fit_tests \
-    prefs_about_tests prefs_bookmarks_tests prefs_playlist_editor_tests || exit 1
+    prefs_about_tests prefs_bookmarks_tests prefs_playlist_editor_tests prefs_options_tests || exit 1
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 # Each test in a process of its own, as ctest runs them.
@@ -24,7 +24,7 @@ run prefs/location/prefs_location_tests '*Layout*'
 run prefs/lyrics_search/lyrics_search_dialog_tests '*Screenshot*'
 run prefs/lyrics_editor/lyrics_editor_tests '*Screenshot*'
 run res/res_fit_tests '*'
-for suite in about bookmarks playlist_editor; do run prefs/$suite/prefs_${suite}_tests '*Screenshot*'; done
+for suite in about bookmarks playlist_editor options; do run prefs/$suite/prefs_${suite}_tests '*Screenshot*'; done
 for shot in "$shots"/*.png; do
     name=$(basename "$shot" .png)
     cp "$shot" "$top/docs/screenshots/${name%_*}_en_${name##*_}.png"
