@@ -62,7 +62,7 @@ void AboutBox::Close(ce::INT_PTR result) const {
     ce::EndDialog(dialog_, result);
 }
 
-ce::INT_PTR AboutBox::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+ce::INT_PTR AboutBox::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM) {
     switch (message) {
         case ce::WM_TIMER:
             if (wParam == kRefreshTimer) ShowFigures();

@@ -173,7 +173,7 @@ void BookmarkManager::RunCommand(int command) {
     }
 }
 
-ce::INT_PTR BookmarkManager::Handle(ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+ce::INT_PTR BookmarkManager::Handle(ce::UINT message, ce::WPARAM, ce::LPARAM lParam) {
     switch (message) {
         case ce::WM_NOTIFY: {
             const auto* header = reinterpret_cast<const ce::NMHDR*>(lParam);
