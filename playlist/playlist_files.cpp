@@ -84,6 +84,9 @@ bool WriteM3u(Playlist& playlist, std::u16string_view path) {
 }
 
 bool SavePlaylist(Playlist& playlist, std::u16string_view path) {
+    // The titles written come from the tags: a title saved before its tags were read would stand
+    // for them at every later start.
+    playlist.ReadPendingTags(playlist.Count());
     if (playlist.Count() > 0) return WriteM3u(playlist, path);
     return ce::DeleteFile(path) || !ce::PathExists(path);
 }

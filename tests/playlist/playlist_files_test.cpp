@@ -290,3 +290,21 @@ TEST(PlaylistFilesTest, DefaultPlaylistPathFollowsTheEnvironment) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry whose tags wait (the default playlist at start) is saved with its tag title, not with
+// the file name that stands in for it until then.
+TEST(PlaylistFilesTest, SavingReadsTheTagsThatStillWait) {
+    ScratchFolder folder;
+    Playlist playlist(TestEngine());
+    playlist.SetDeferredTags(true);
+    ASSERT_TRUE(playlist.AddFile(folder.WriteTagged(u"01.mp3", "Real title")));
+    playlist.SetDeferredTags(false);
+    ASSERT_TRUE(SavePlaylist(playlist, folder.Path(u"list.m3u")));
+    EXPECT_NE(folder.Read(u"list.m3u").find(",Real title - Real title\n"), std::string::npos)
+        << folder.Read(u"list.m3u");
+    EXPECT_EQ(playlist.ReadPendingTags(0), 0);
+}
+
+}  // namespace

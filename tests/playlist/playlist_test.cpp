@@ -162,13 +162,7 @@ TEST_F(PlaylistTest, DeletingTheLastEntryClosesEverything) {
 // A long default playlist shows before its tags are read: they follow in list order, each told as
 // a replaced entry; a deleted entry no longer waits; sorting by artist reads what still waits.
 TEST_F(PlaylistTest, DeferredTagsAreReadLaterInListOrder) {
-    const auto tagged = [&](const char16_t* name, const char* title) {
-        std::string trailer(128, '\0');
-        trailer.replace(0, 3, "TAG");
-        trailer.replace(3, std::strlen(title), title);
-        trailer.replace(33, std::strlen(title), title);  // the artist
-        return folder.Write(name, std::string("ID3\x03\0\0\0\0\0\0", 10) + trailer);
-    };
+    const auto tagged = [&](const char16_t* name, const char* title) { return folder.WriteTagged(name, title); };
     const auto titles = [&] {
         std::vector<std::u16string> shown;
         for (int index = 0; index < playlist.Count(); ++index) shown.push_back(playlist.Entry(index)->tags.title);

@@ -43,6 +43,14 @@ public:
         std::ofstream(path, std::ios::binary) << content;
         return Path(relative);
     }
+    // An MPEG file of no sound with an ID3v1 tag giving title and artist.
+    std::u16string WriteTagged(std::u16string_view relative, const std::string& title) const {
+        std::string trailer(128, '\0');
+        trailer.replace(0, 3, "TAG");
+        trailer.replace(3, title.size(), title);
+        trailer.replace(33, title.size(), title);
+        return Write(relative, std::string("ID3\x03\0\0\0\0\0\0", 10) + trailer);
+    }
     std::string Read(std::u16string_view relative) const {
         std::ifstream input(ce::NativePath(Path(relative)), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(input), {});
