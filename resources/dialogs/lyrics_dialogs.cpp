@@ -49,12 +49,13 @@ constexpr DialogItem kFontItems[] = {
     {kComboBoxClass, {}, kControlFontSize, 40, 20, 40, 80, kDropDownEdit},
     {kButtonClass, u"Жирный", kControlFontBold, 4, 38, 60, 10, kCheckBox},
     {kButtonClass, u"Курсив", kControlFontItalic, 66, 38, 60, 10, kCheckBox},
-    {kButtonClass, u"Подчеркивание", kControlFontUnderline, 4, 50, 62, 10, kCheckBox},
-    {kButtonClass, u"Сглаживание", kControlFontSmoothing, 66, 50, 60, 10, kCheckBox},
-    {kStaticClass, u"Предпросмотр", kControlFontPreviewLabel, 4, 64, 122, 10, kLabel},
-    {kStaticClass, u"AaBbCcXxYyZz", kControlFontPreview, 4, 76, 122, 24, kControl | SS_CENTER | WS_BORDER},
-    {kButtonClass, u"ОК(&O)", kControlFontOk, 14, 106, 48, 14, kDefaultButton},
-    {kButtonClass, u"Отменить(&C)", kControlFontCancel, 68, 106, 48, 14, kButton},
+    // One row each: "Подчеркивание" and "Сглаживание" do not fit side by side.
+    {kButtonClass, u"Подчеркивание", kControlFontUnderline, 4, 50, 122, 10, kCheckBox},
+    {kButtonClass, u"Сглаживание", kControlFontSmoothing, 4, 62, 122, 10, kCheckBox},
+    {kStaticClass, u"Предпросмотр", kControlFontPreviewLabel, 4, 76, 122, 10, kLabel},
+    {kStaticClass, u"AaBbCcXxYyZz", kControlFontPreview, 4, 88, 122, 20, kControl | SS_CENTER | WS_BORDER},
+    {kButtonClass, u"ОК(&O)", kControlFontOk, 14, 112, 48, 14, kDefaultButton},
+    {kButtonClass, u"Отменить(&C)", kControlFontCancel, 68, 112, 48, 14, kButton},
 };
 
 // The bubble is about the size of its background picture (200 x 40 pixels at 96 dpi).
@@ -64,7 +65,7 @@ constexpr std::int16_t kBubbleHeight = 23;
 constexpr DialogTemplate kDialogs[] = {
     {kDialogLyricsSearch, u"Поиск текстов", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont,
      kSearchItems},
-    {kDialogFontSettings, u"Настройки шрифта", kSmallDialog, 0, 0, 0, 130, 124, kDialogFont, kFontItems},
+    {kDialogFontSettings, u"Настройки шрифта", kSmallDialog, 0, 0, 0, 130, 132, kDialogFont, kFontItems},
     {kDialogLyricsEditor, u"Редактор текста", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont,
      kEditorItems},
     {kDialogLyricsService, u"Сервис текстов", kFullScreenDialog, 0, 0, 0, kFullWidth, kFullHeight, kDialogFont,

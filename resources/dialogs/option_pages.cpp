@@ -14,11 +14,14 @@ constexpr DialogItem kGeneralItems[] = {
     {kButtonClass, u"Отображать уровни звука", kControlGeneralDrawPeek, 4, 4, 130, 10, kCheckBox},
     {kButtonClass, u"Загрузить предыдущий список", kControlGeneralSaveDefPlayList, 4, 16, 130, 10, kCheckBox},
     {kButtonClass, u"Добавить в текущий список", kControlGeneralAddExisting, 4, 28, 130, 10, kCheckBox},
-    {kButtonClass, u"Продолжить (сохранить положение и трек)", kControlGeneralResume, 4, 40, 130, 10, kCheckBox},
-    {kButtonClass, u"Воспроизведение при запуске", kControlGeneralPlayOnStart, 4, 52, 130, 10, kCheckBox},
-    {kButtonClass, u"Прокручивать название", kControlGeneralScrollTitle, 4, 64, 130, 10, kCheckBox},
-    {kButtonClass, u"Показать иконку в трее", kControlGeneralTrayIcon, 4, 76, 130, 10, kCheckBox},
-    {kButtonClass, u"Плавающее окно в свернутом режиме", kControlGeneralShowBubble, 4, 88, 130, 10, kCheckBox},
+    // Two lines for the texts one line of the page cannot hold.
+    {kButtonClass, u"Продолжить (сохранить положение и трек)", kControlGeneralResume, 4, 40, 130, 18,
+     kCheckBox | BS_MULTILINE},
+    {kButtonClass, u"Воспроизведение при запуске", kControlGeneralPlayOnStart, 4, 60, 130, 10, kCheckBox},
+    {kButtonClass, u"Прокручивать название", kControlGeneralScrollTitle, 4, 72, 130, 10, kCheckBox},
+    {kButtonClass, u"Показать иконку в трее", kControlGeneralTrayIcon, 4, 84, 130, 10, kCheckBox},
+    {kButtonClass, u"Плавающее окно в свернутом режиме", kControlGeneralShowBubble, 4, 96, 130, 18,
+     kCheckBox | BS_MULTILINE},
 };
 
 constexpr DialogItem kDecoderItems[] = {
@@ -67,10 +70,11 @@ constexpr DialogItem kPluginItems[] = {
 };
 
 constexpr DialogItem kKeyItems[] = {
-    {kListViewClass, {}, kControlKeyList, 4, 4, 130, 84, kReportList | LVS_SINGLESEL},
-    {kStaticClass, u"Action=выбор", kControlKeyHint, 4, 92, 130, 10, kLabel},
-    {kButtonClass, u"Перехватывать в фоновом режиме", kControlKeyCaptureInBackground, 4, 104, 130, 10, kCheckBox},
-    {kButtonClass, u"Сброс(&R)", kControlKeyReset, 84, 118, 50, 14, kButton},
+    {kListViewClass, {}, kControlKeyList, 4, 4, 130, 80, kReportList | LVS_SINGLESEL},
+    {kStaticClass, u"Action=выбор", kControlKeyHint, 4, 86, 130, 10, kLabel},
+    {kButtonClass, u"Перехватывать в фоновом режиме", kControlKeyCaptureInBackground, 4, 98, 130, 18,
+     kCheckBox | BS_MULTILINE},
+    {kButtonClass, u"Сброс(&R)", kControlKeyReset, 84, 120, 50, 14, kButton},
 };
 
 constexpr DialogItem kDisplayItems[] = {
@@ -83,8 +87,9 @@ constexpr DialogItem kDisplayItems[] = {
      62,
      kControl | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
     {kButtonClass, u"Авто вкл", kControlDisplayAutoOn, 4, 70, 130, 10, kCheckBox},
-    {kButtonClass, u"Вкл при использовании от батареи", kControlDisplayEnableBattery, 4, 82, 130, 10, kCheckBox},
-    {kButtonClass, u"Авто вкл подсветки", kControlDisplayAutoBacklight, 4, 94, 130, 10, kCheckBox},
+    {kButtonClass, u"Вкл при использовании от батареи", kControlDisplayEnableBattery, 4, 82, 130, 18,
+     kCheckBox | BS_MULTILINE},
+    {kButtonClass, u"Авто вкл подсветки", kControlDisplayAutoBacklight, 4, 102, 130, 10, kCheckBox},
 };
 
 // The labels are crossed on purpose: "Кодировка:" stands beside the alignment list (upper) and

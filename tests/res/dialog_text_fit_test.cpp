@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/wide_string.h"
+#include "platform/controls/control_look.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/text.h"
 #include "platform/res/resources.h"
@@ -48,16 +49,6 @@ constexpr Shown kTemplates[] = {
     {kDialogPlaylistEditor, "playlist_editor"},
 };
 
-// Russian texts the design's layout clips (check boxes too narrow for them), left for the owners of
-// those pages to mend; every other text must fit.
-constexpr std::string_view kClippedInRussian[] = {
-    "Продолжить (сохранить положение и трек)",
-    "Перехватывать в фоновом режиме",
-    "Вкл при использовании от батареи",
-    "Плавающее окно в свернутом режиме",
-    "Подчеркивание",
-};
-
 ce::INT_PTR QuietProcedure(ce::HWND, ce::UINT message, ce::WPARAM, ce::LPARAM) {
     return message == ce::WM_INITDIALOG ? 1 : 0;
 }
@@ -81,15 +72,14 @@ std::vector<std::string> ClippedTexts(ce::HWND dialog, const ce::DialogTemplate&
         const bool wraps = label || (item.style & ce::BS_MULTILINE) != 0;
         // A button keeps a margin inside its frame; a check box's square and gap stand left of its text.
         int room = client.right - client.left - (label ? 0 : ce::ScaleX(4));
-        if (check) room -= client.bottom - client.top;
+        if (check) room -= std::min<int>(ce::CheckSquareSize(dc), client.bottom - client.top);
         ce::RECT need{0, 0, room, 0};
         const std::u16string text(item.text);
         ce::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &need,
                      ce::DT_CALCRECT | (wraps ? ce::DT_WORDBREAK : ce::DT_SINGLELINE));
         ce::SelectObject(dc, old);
         ce::ReleaseDC(current, dc);
-        const bool known = std::ranges::find(kClippedInRussian, ce::ToUtf8(item.text)) != std::end(kClippedInRussian);
-        if (!known && (need.right - need.left > room || need.bottom - need.top > client.bottom - client.top)) {
+        if (need.right - need.left > room || need.bottom - need.top > client.bottom - client.top) {
             clipped.push_back(ce::ToUtf8(item.text));
         }
     }
