@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char16_t* kMenuBarClass = u"MenuBar";
 constexpr int kBarHeight = 26;
-// Design pixels a label keeps before picture-only buttons give way: four letters and an ellipsis.
-constexpr int kReadableLabel = 48;
 constexpr UINT kLabelFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
 
 struct Button {
@@ -89,13 +87,12 @@ int LabelWidthCap(const std::vector<int>& widths, const std::vector<bool>& label
     return std::numeric_limits<int>::max();
 }
 
-// Labels keep a readable width (their own, or kReadableLabel when wider); picture-only buttons
-// that would squeeze them below it are left out, the last first.
+// Labels keep their whole text: picture-only buttons that would cut one are left out, the last
+// first, their commands being in the menus too.
 std::vector<bool> ButtonsThatFit(const std::vector<int>& widths, const std::vector<bool>& labelled, int room) {
     std::vector<bool> shown(widths.size(), true);
     int needed = 0;
-    for (std::size_t index = 0; index < widths.size(); ++index)
-        needed += labelled[index] ? std::min(widths[index], ScaleX(kReadableLabel)) : widths[index];
+    for (const int width : widths) needed += width;
     for (std::size_t index = widths.size(); index-- > 0 && needed > room;) {
         if (labelled[index]) continue;
         shown[index] = false;
@@ -104,31 +101,59 @@ std::vector<bool> ButtonsThatFit(const std::vector<int>& widths, const std::vect
     return shown;
 }
 
+// When the shown buttons still overflow, the labels' padding gives way, evenly, down to a margin
+// the pressed face still clears.
+void TrimPadding(std::vector<int>& widths, const std::vector<int>& paddings, int room) {
+    int needed = 0;
+    int spare = 0;
+    for (std::size_t index = 0; index < widths.size(); ++index) {
+        needed += widths[index];
+        spare += std::max(0, paddings[index] - ScaleX(4));
+    }
+    if (needed <= room || spare == 0) return;
+    const int cut = std::min(needed - room, spare);
+    int taken = 0;
+    int spareBefore = 0;
+    for (std::size_t index = 0; index < widths.size(); ++index) {
+        const int own = std::max(0, paddings[index] - ScaleX(4));
+        spareBefore += own;
+        // Rounded on the running sum, so the cuts add up to cut exactly.
+        const int upTo = static_cast<int>(static_cast<long long>(cut) * spareBefore / spare);
+        widths[index] -= upTo - taken;
+        taken = upTo;
+    }
+}
+
 void Layout(HWND window, MenuBar& bar) {
     const HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, BarFont());
     RECT client{0, 0, 0, 0};
     GetClientRect(window, &client);
     std::vector<int> widths;
+    std::vector<int> paddings;
     std::vector<bool> labelled;
     for (const Button& button : bar.buttons) {
         int width = button.image >= 0 ? ScaleX(24) : 0;
+        int padding = 0;
         const bool hasLabel = !button.text.empty() && (button.image < 0 || (button.style & TBSTYLE_AUTOSIZE) != 0);
         if (hasLabel) {
             RECT extent{0, 0, 0, 0};
             DrawText(dc, button.text.c_str(), static_cast<int>(button.text.size()), &extent,
                      kLabelFormat | DT_CALCRECT);
-            width += extent.right + ScaleX(button.image >= 0 ? 6 : 12);
+            padding = ScaleX(button.image >= 0 ? 6 : 12);
+            width += extent.right + padding;
         }
         widths.push_back(std::max(width, ScaleX(24)));
+        paddings.push_back(padding);
         labelled.push_back(hasLabel);
     }
     DeleteDC(dc);
     const int room = client.right - client.left;
     std::vector<bool> shown = ButtonsThatFit(widths, labelled, room);
     for (std::size_t index = 0; index < widths.size(); ++index) {
-        if (!shown[index]) widths[index] = 0;
+        if (!shown[index]) widths[index] = paddings[index] = 0;
     }
+    TrimPadding(widths, paddings, room);
     const int cap = LabelWidthCap(widths, labelled, room);
     int left = client.left;
     for (std::size_t index = 0; index < bar.buttons.size(); ++index) {

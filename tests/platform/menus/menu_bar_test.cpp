@@ -187,7 +187,7 @@ TEST_F(MenuBarTest, LabelsTooWideForTheBarGiveWayWidestFirst) {
     EXPECT_FALSE(ce::SendMessage(bar, ce::TB_GETITEMRECT, 4, reinterpret_cast<ce::LPARAM>(&rects[0])));
 }
 
-TEST_F(MenuBarTest, PictureButtonsGiveWayLastFirstSoThatLabelsStayReadable) {
+TEST_F(MenuBarTest, PicturesThenPaddingGiveWaySoThatLabelsStayWhole) {
     const ce::HWND bar = MakeBar(kMenuMainBar, kBitmapMainMenuBar, 5);
     ce::TBBUTTON tools[5];
     for (int image = 0; image < 5; ++image) {
@@ -204,28 +204,38 @@ TEST_F(MenuBarTest, PictureButtonsGiveWayLastFirstSoThatLabelsStayReadable) {
     const std::vector<ce::RECT> roomy = rects();
     for (const ce::RECT& rect : roomy) EXPECT_FALSE(ce::IsRectEmpty(&rect)) << "all fit at 480 pixels";
     const int pictureWidth = roomy[4].right - roomy[4].left;
+    const auto width = [](const ce::RECT& rect) { return static_cast<int>(rect.right - rect.left); };
+    int labels = 0;
+    for (std::size_t index = 0; index < 4; ++index) labels += width(roomy[index]);
+    const auto shownAt = [&](int barWidth) {
+        ce::Screen::Get().Resize(barWidth, 640);
+        ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
+        const std::vector<ce::RECT> shown = rects();
+        ce::Screen::Get().Resize(480, 640);
+        return shown;
+    };
 
-    ce::Screen::Get().Resize(ce::ScaleX(240), 640);
-    ce::SendMessage(bar, ce::WM_SETTINGCHANGE, 0, 0);
-    const std::vector<ce::RECT> narrow = rects();
-    ce::Screen::Get().Resize(480, 640);
-    int right = 0;
+    // Room for the labels and two and a half pictures: the first two pictures stay.
+    const std::vector<ce::RECT> two = shownAt(labels + 2 * pictureWidth + pictureWidth / 2);
+    for (std::size_t index = 0; index < 4; ++index) EXPECT_EQ(width(two[index]), width(roomy[index])) << index;
+    for (std::size_t index = 4; index < 9; ++index) {
+        EXPECT_EQ(ce::IsRectEmpty(&two[index]), index >= 6) << index;
+        if (index < 6) {
+            EXPECT_EQ(two[index].left, two[index - 1].right);
+        }
+    }
+
+    // The design width holds the Russian labels only without their pictures and with less padding:
+    // every text stays whole (a label gives at most 8 pixels of its 12).
+    const std::vector<ce::RECT> narrow = shownAt(ce::ScaleX(240));
     for (std::size_t index = 0; index < 4; ++index) {
-        const int width = narrow[index].right - narrow[index].left;
-        EXPECT_GE(width, std::min(ce::ScaleX(48), static_cast<int>(roomy[index].right - roomy[index].left)))
-            << "label " << index;
-        right = narrow[index].right;
+        EXPECT_GE(width(narrow[index]), width(roomy[index]) - ce::ScaleX(8)) << "label " << index;
+        if (index > 0) {
+            EXPECT_EQ(narrow[index].left, narrow[index - 1].right);
+        }
     }
-    std::size_t kept = 4;
-    while (kept < 9 && !ce::IsRectEmpty(&narrow[kept])) {
-        EXPECT_EQ(narrow[kept].left, right);
-        EXPECT_EQ(narrow[kept].right - narrow[kept].left, pictureWidth);
-        right = narrow[kept++].right;
-    }
-    EXPECT_GT(kept, 4u) << "some pictures stay";
-    EXPECT_LT(kept, 9u) << "some give way";
-    for (std::size_t index = kept; index < 9; ++index) EXPECT_TRUE(ce::IsRectEmpty(&narrow[index])) << index;
-    EXPECT_LE(right, ce::ScaleX(240));
+    EXPECT_LE(narrow[3].right, ce::ScaleX(240));
+    for (std::size_t index = 4; index < 9; ++index) EXPECT_TRUE(ce::IsRectEmpty(&narrow[index])) << index;
     ce::DestroyWindow(bar);
 }
 
