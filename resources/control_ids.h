@@ -20,6 +20,7 @@ inline constexpr std::uint16_t kControlGeneralPlayOnStart = 1037;
 inline constexpr std::uint16_t kControlGeneralScrollTitle = 1005;
 inline constexpr std::uint16_t kControlGeneralTrayIcon = 1038;
 inline constexpr std::uint16_t kControlGeneralShowBubble = 1075;
+inline constexpr std::uint16_t kControlGeneralLanguage = 1106;
 
 // Playlist editor.
 inline constexpr std::uint16_t kControlPlaylistEditorList = 1002;

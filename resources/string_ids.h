@@ -75,6 +75,12 @@ inline constexpr std::uint16_t kCodePageNameCount = 7;
 inline constexpr std::uint16_t kStringAlignmentNameFirst = 310;
 inline constexpr std::uint16_t kAlignmentNameCount = 3;
 
+// The interface languages offered by the general page: the locale's, Russian, English.
+inline constexpr std::uint16_t kStringLanguageNameFirst = 330;
+inline constexpr std::uint16_t kLanguageNameCount = 3;
+// Said when the language changed: it takes effect at the next start.
+inline constexpr std::uint16_t kStringLanguageAtNextStart = 381;
+
 // Said in the status line by a command whose dialog the program does not have yet.
 inline constexpr std::uint16_t kStringNotAvailableYet = 320;
 

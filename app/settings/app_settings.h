@@ -15,6 +15,9 @@
 #include "platform/base/wide_string.h"
 #include "resources/command_ids.h"  // kBookmarkCount
 
+// Characters of the stored language tag, its terminator included.
+inline constexpr std::size_t kLanguageCapacity = 16;
+
 // Size of the window whose default position the settings centre on the screen.
 inline constexpr int kDefaultWindowWidth = 238;
 inline constexpr int kDefaultWindowHeight = 80;
@@ -73,6 +76,8 @@ public:
     std::vector<std::u16string> pluginExtensions;
     std::int32_t LyricsEncode = kLyricsCodePageAutomatic;
     std::int32_t LyricsAlign = 1;
+    // The interface's language: "ru", "en", or empty for the locale's. Read once at start.
+    char16_t Language[kLanguageCapacity] = {};
 
 private:
     void CollectPluginExtensions(PlayerEngine* engine);

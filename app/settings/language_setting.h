@@ -4,4 +4,6 @@
 
 #include <string>
 
+inline constexpr const char16_t* kLanguageValue = u"Language";
+
 std::string StoredLanguage();

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "app/settings/language_setting.h"
+
 namespace {
 
 SettingField FontField(FontRecord& font) { return {SettingType::Font, &font, sizeof font}; }
@@ -77,6 +79,7 @@ const SettingEntry kAppSettingValues[] = {
      kLyricsCodePageAutomatic},
     {u"LyricsAlign", [](SettingsImage& i) { return DwordField(Of(i).LyricsAlign); }, kDefault, 1},
     {u"LyricsFont", [](SettingsImage& i) { return FontField(Of(i).lyricsFont); }, kDefault, 0},
+    {kLanguageValue, [](SettingsImage& i) { return StringField(Of(i).Language); }, kDefault, 0},
 };
 
 void ApplyDefault(const SettingEntry& entry, const SettingField& field) {

@@ -1,13 +1,13 @@
-// The general page: check boxes, each one setting of its own.
+// The general page: check boxes, each one setting of its own, and the interface's language.
+#include <array>
+#include <string_view>
+
+#include "platform/base/wide_string.h"
 #include "prefs/options/option_pages.h"
 #include "resources/control_ids.h"
+#include "resources/string_ids.h"
 
 namespace {
-
-struct GeneralBox {
-    int control;
-    std::int32_t AppSettings::*field;
-};
 
 constexpr CheckBoxField<AppSettings> kBoxes[] = {
     {kControlGeneralDrawPeek, &AppSettings::DrawPeek},
@@ -20,13 +20,44 @@ constexpr CheckBoxField<AppSettings> kBoxes[] = {
     {kControlGeneralShowBubble, &AppSettings::ShowBubble},
 };
 
+// The stored tags in list order; the first, empty, follows the locale.
+constexpr std::array<std::u16string_view, kLanguageNameCount> kLanguageTags = {u"", u"ru", u"en"};
+
+constexpr std::array<ListChoice, kLanguageNameCount> kLanguages = {{
+    {0, kStringLanguageNameFirst},
+    {1, kStringLanguageNameFirst + 1},
+    {2, kStringLanguageNameFirst + 2},
+}};
+
+// A tag the list does not offer (typed into the store by hand) shows as the locale's choice.
+std::int32_t LanguageIndex(std::u16string_view tag) {
+    for (std::size_t index = 0; index < kLanguageTags.size(); ++index) {
+        if (kLanguageTags[index] == tag) return static_cast<std::int32_t>(index);
+    }
+    return 0;
+}
+
 class GeneralPage : public OptionPage {
 public:
     using OptionPage::OptionPage;
 
-    void Init() override { ShowBoxes(kBoxes, Settings()); }
+    void Init() override {
+        ShowBoxes(kBoxes, Settings());
+        shownLanguage_ = LanguageIndex(ce::WideView(Settings().Language));
+        FillChoices(kControlGeneralLanguage, kLanguages, shownLanguage_);
+    }
 
-    void Apply() override { StoreBoxes(kBoxes, Settings()); }
+    void Apply() override {
+        StoreBoxes(kBoxes, Settings());
+        // An untouched list keeps whatever the store held.
+        const std::int32_t chosen = SelectedChoice(kControlGeneralLanguage, kLanguages, shownLanguage_);
+        if (chosen != shownLanguage_) {
+            ce::CopyWide(Settings().Language, kLanguageTags[static_cast<std::size_t>(chosen)]);
+        }
+    }
+
+private:
+    std::int32_t shownLanguage_ = 0;
 };
 
 }  // namespace

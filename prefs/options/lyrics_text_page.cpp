@@ -5,10 +5,8 @@
 
 #include "platform/base/wide_string.h"
 #include "platform/controls/button_control.h"
-#include "platform/controls/combo_box.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/objects.h"
-#include "platform/res/resources.h"
 #include "prefs/chooser/chooser.h"
 #include "prefs/font/font_dialog.h"
 #include "prefs/font/font_sample.h"
@@ -18,12 +16,7 @@
 
 namespace {
 
-struct Choice {
-    std::int32_t value;
-    std::uint16_t text;
-};
-
-constexpr std::array<Choice, kCodePageNameCount> kCodePages = {{
+constexpr std::array<ListChoice, kCodePageNameCount> kCodePages = {{
     {0, kStringCodePageNameFirst},
     {936, kStringCodePageNameFirst + 1},
     {950, kStringCodePageNameFirst + 2},
@@ -33,7 +26,7 @@ constexpr std::array<Choice, kCodePageNameCount> kCodePages = {{
     {874, kStringCodePageNameFirst + 6},
 }};
 
-constexpr std::array<Choice, kAlignmentNameCount> kAlignments = {{
+constexpr std::array<ListChoice, kAlignmentNameCount> kAlignments = {{
     {0, kStringAlignmentNameFirst},
     {1, kStringAlignmentNameFirst + 1},
     {2, kStringAlignmentNameFirst + 2},
@@ -53,8 +46,8 @@ public:
         ce::SetDlgItemText(page_, kControlLyricsFolder, Settings().LyricsFolder);
         SetChecked(kControlLyricsFolderOn, Settings().UseFolder != 0);
         EnableFolder(Settings().UseFolder != 0);
-        Fill(kControlLyricsCodePage, kCodePages, Settings().LyricsEncode);
-        Fill(kControlLyricsAlignment, kAlignments, Settings().LyricsAlign);
+        FillChoices(kControlLyricsCodePage, kCodePages, Settings().LyricsEncode);
+        FillChoices(kControlLyricsAlignment, kAlignments, Settings().LyricsAlign);
         font_ = ce::CreateFontIndirect(&fontRecord_);
         ShowAsFontSample(
             Item(kControlLyricsFont), [this] { return font_; }, [this] { ChooseFont(); });
@@ -67,8 +60,8 @@ public:
         // would not fit with it is kept as typed.
         if (!typed.empty() && typed.back() != kSeparator && typed.size() + 1 < ce::kMaxPath) typed += kSeparator;
         ce::CopyWide(Settings().LyricsFolder, typed);
-        Settings().LyricsEncode = Selected(kControlLyricsCodePage, kCodePages, 0);
-        Settings().LyricsAlign = Selected(kControlLyricsAlignment, kAlignments, 1);
+        Settings().LyricsEncode = SelectedChoice(kControlLyricsCodePage, kCodePages, 0);
+        Settings().LyricsAlign = SelectedChoice(kControlLyricsAlignment, kAlignments, 1);
         Settings().lyricsFont = fontRecord_;
     }
 
@@ -110,22 +103,6 @@ private:
     void EnableFolder(bool enabled) {
         ce::EnableWindow(Item(kControlLyricsFolder), enabled);
         ce::EnableWindow(Item(kControlLyricsFolderBrowse), enabled);
-    }
-
-    template <std::size_t N>
-    void Fill(int id, const std::array<Choice, N>& choices, std::int32_t value) {
-        for (std::size_t index = 0; index < N; ++index) {
-            const std::u16string text(ce::ResourceText(choices[index].text));
-            ce::SendDlgItemMessage(page_, id, ce::CB_ADDSTRING, 0, reinterpret_cast<ce::LPARAM>(text.c_str()));
-            if (choices[index].value == value) ce::SendDlgItemMessage(page_, id, ce::CB_SETCURSEL, index, 0);
-        }
-    }
-
-    template <std::size_t N>
-    std::int32_t Selected(int id, const std::array<Choice, N>& choices, std::int32_t none) const {
-        const ce::LRESULT index = ce::SendDlgItemMessage(page_, id, ce::CB_GETCURSEL, 0, 0);
-        return index >= 0 && static_cast<std::size_t>(index) < N ? choices[static_cast<std::size_t>(index)].value
-                                                                 : none;
     }
 
     // The font waits for OK like every other setting.

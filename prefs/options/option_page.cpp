@@ -1,8 +1,12 @@
 // The dispatch of a page's dialog messages and the helpers its controls share.
 #include "prefs/options/option_page.h"
 
+#include <string>
+
+#include "platform/controls/combo_box.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/up_down.h"
+#include "platform/res/resources.h"
 
 int OptionPage::Number(int id) const {
     bool translated = false;
@@ -12,6 +16,21 @@ int OptionPage::Number(int id) const {
 
 void OptionPage::LimitText(int id, int characters) {
     ce::SendDlgItemMessage(page_, id, ce::EM_LIMITTEXT, static_cast<ce::WPARAM>(characters), 0);
+}
+
+void OptionPage::FillChoices(int id, std::span<const ListChoice> choices, std::int32_t value) {
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        const std::u16string text(ce::ResourceText(choices[index].text));
+        ce::SendDlgItemMessage(page_, id, ce::CB_ADDSTRING, 0, reinterpret_cast<ce::LPARAM>(text.c_str()));
+        if (choices[index].value == value) ce::SendDlgItemMessage(page_, id, ce::CB_SETCURSEL, index, 0);
+    }
+}
+
+std::int32_t OptionPage::SelectedChoice(int id, std::span<const ListChoice> choices, std::int32_t none) const {
+    const ce::LRESULT index = ce::SendDlgItemMessage(page_, id, ce::CB_GETCURSEL, 0, 0);
+    return index >= 0 && static_cast<std::size_t>(index) < choices.size()
+               ? choices[static_cast<std::size_t>(index)].value
+               : none;
 }
 
 bool AsksLarger(const ce::NMHDR& header) { return reinterpret_cast<const ce::NMUPDOWN&>(header).iDelta < 0; }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 #include "app/settings/main_settings.h"
@@ -24,6 +25,12 @@ template <typename Record>
 struct CheckBoxField {
     int control;
     std::int32_t Record::*field;
+};
+
+// One entry of a drop-down list: the value it stands for and the string naming it.
+struct ListChoice {
+    std::int32_t value;
+    std::uint16_t text;
 };
 
 class OptionPage {
@@ -66,6 +73,11 @@ protected:
     void StoreBoxes(const CheckBoxField<Record> (&boxes)[N], std::type_identity_t<Record>& record) const {
         for (const CheckBoxField<Record>& box : boxes) record.*box.field = Checked(box.control);
     }
+
+    // Fills drop-down list id with the choices' names and selects the one of value.
+    void FillChoices(int id, std::span<const ListChoice> choices, std::int32_t value);
+    // The value of the selected choice; none when nothing is selected.
+    std::int32_t SelectedChoice(int id, std::span<const ListChoice> choices, std::int32_t none) const;
 
     ce::HWND page_;
     OptionsContext& context_;

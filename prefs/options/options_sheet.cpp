@@ -64,6 +64,11 @@ bool EngineRefused(PlayerEngine* engine, const AppSettings& settings) {
     return refused;
 }
 
+void Tell(ce::HWND owner, std::uint16_t textId) {
+    const std::u16string text(ce::ResourceText(textId));
+    ce::MessageBox(owner, text.c_str(), nullptr, ce::MB_OK | ce::MB_ICONINFORMATION);
+}
+
 }  // namespace
 
 std::span<const OptionPageEntry> OptionPageEntries() { return kPages; }
@@ -88,10 +93,10 @@ bool ShowOptions(ce::HWND owner, MainSettings& settings, PlayerEngine* engine) {
     header.nPages = static_cast<ce::UINT>(pages.size());
     header.ppsp = pages.data();
     header.pfnCallback = SheetCallback;
+    const std::u16string language(ce::WideView(settings.Language));
     if (ce::PropertySheet(&header) != 1) return false;
-    if (engine != nullptr && EngineRefused(engine, settings)) {
-        const std::u16string text(ce::ResourceText(kStringOptionsAfterStop));
-        ce::MessageBox(owner, text.c_str(), nullptr, ce::MB_OK | ce::MB_ICONINFORMATION);
-    }
+    if (engine != nullptr && EngineRefused(engine, settings)) Tell(owner, kStringOptionsAfterStop);
+    // Menus and dialogs take their texts when made, so the language is chosen only at start.
+    if (language != ce::WideView(settings.Language)) Tell(owner, kStringLanguageAtNextStart);
     return true;
 }

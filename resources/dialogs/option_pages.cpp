@@ -22,6 +22,8 @@ constexpr DialogItem kGeneralItems[] = {
     {kButtonClass, u"Показать иконку в трее", kControlGeneralTrayIcon, 4, 84, 130, 10, kCheckBox},
     {kButtonClass, u"Плавающее окно в свернутом режиме", kControlGeneralShowBubble, 4, 96, 130, 18,
      kCheckBox | BS_MULTILINE},
+    {kStaticClass, u"Язык:", kNoControlId, 4, 120, 40, 10, kLabel},
+    {kComboBoxClass, {}, kControlGeneralLanguage, 46, 118, 88, 50, kDropDownList},
 };
 
 constexpr DialogItem kDecoderItems[] = {

@@ -21,6 +21,7 @@ constexpr DialogItemText kGeneralItems[] = {
     {kControlGeneralScrollTitle, u"Scroll the title"},
     {kControlGeneralTrayIcon, u"Show an icon in the tray"},
     {kControlGeneralShowBubble, u"Floating window when minimised"},
+    {kNoControlId, u"Language:", u"Язык:"},
 };
 
 constexpr DialogItemText kDecoderItems[] = {

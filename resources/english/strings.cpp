@@ -30,6 +30,10 @@ constexpr ce::StringResource kStrings[] = {
     {kStringAlignmentNameFirst, u"Left"},
     {kStringAlignmentNameFirst + 1, u"Centre"},
     {kStringAlignmentNameFirst + 2, u"Right"},
+    // Each language keeps its own name.
+    {kStringLanguageNameFirst, u"As the system"},
+    {kStringLanguageNameFirst + 1, u"Русский"},
+    {kStringLanguageAtNextStart, u"The language changes at the next start."},
     {kStringNotAvailableYet, u"This feature is not available yet"},
     {kStringKeyColumn, u"Key"},
     {kStringKeyNameAction, u"OK"},

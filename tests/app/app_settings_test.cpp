@@ -96,7 +96,8 @@ TEST_F(SettingsTest, EmptyStoreLoadThenSaveWritesEveryValueWithItsDefault) {
     }
     const char16_t* const emptyTexts[] = {u"LastDir",           u"SkinFile",          u"StreamingProxy",
                                           u"LyricsFolder",      u"SearchURL",         u"LyricsBootstrapURL",
-                                          u"LyricsServiceHost", u"LyricsServiceUser", u"LyricsServicePassword"};
+                                          u"LyricsServiceHost", u"LyricsServiceUser", u"LyricsServicePassword",
+                                          u"Language"};
     for (const char16_t* name : emptyTexts) {
         EXPECT_EQ(Raw(kSettingsKey, name).size(), 2u) << ce::ToUtf8(name);  // the terminator alone
     }

@@ -56,7 +56,10 @@ const std::vector<ExpectedDialog> kExpectedDialogs = {
       {1037, kButtonClass, u"Воспроизведение при запуске"},
       {1005, kButtonClass, u"Прокручивать название"},
       {1038, kButtonClass, u"Показать иконку в трее"},
-      {1075, kButtonClass, u"Плавающее окно в свернутом режиме"}}},
+      {1075, kButtonClass, u"Плавающее окно в свернутом режиме"},
+      // Ours: the interface's language.
+      {kNoControlId, kStaticClass, u"Язык:"},
+      {1106, kComboBoxClass, {}}}},
     {117,
      u"Список",
      Kind::kFullScreen,

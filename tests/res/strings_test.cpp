@@ -139,20 +139,21 @@ TEST_F(StringTableTest, IdsAreUniqueAndUnknownIdsAreAbsent) {
         if (ce::FindString(id)) ids.push_back(id);
     }
     // Texts of our own besides: the notice of a command whose dialog is not there yet, the
-    // options' key names and notices, the preset list's heading, the lyrics providers' names and
-    // the four notices of the bookmark commands.
-    const std::uint16_t ownTexts[] = {kStringNotAvailableYet,  kStringKeyColumn,        kStringKeyNameAction,
-                                      kStringKeyNameLeft,      kStringKeyNameUp,        kStringKeyNameRight,
-                                      kStringKeyNameDown,      kStringKeyNameButton,    kStringKeyNameRemote,
-                                      kStringKeyNameOther,     kStringOptionsAfterStop, kStringSleepStoppedNoSuspend,
-                                      kStringPresetNameColumn, kStringBookmarkAdded,    kStringBookmarksFull,
-                                      kStringBookmarkMissing,  kStringNothingToBookmark};
+    // options' key names and notices, the preset list's heading, the lyrics providers' names, the
+    // four notices of the bookmark commands, the languages' names and the notice of a new language.
+    const std::uint16_t ownTexts[] = {kStringNotAvailableYet,  kStringKeyColumn,         kStringKeyNameAction,
+                                      kStringKeyNameLeft,      kStringKeyNameUp,         kStringKeyNameRight,
+                                      kStringKeyNameDown,      kStringKeyNameButton,     kStringKeyNameRemote,
+                                      kStringKeyNameOther,     kStringOptionsAfterStop,  kStringSleepStoppedNoSuspend,
+                                      kStringPresetNameColumn, kStringBookmarkAdded,     kStringBookmarksFull,
+                                      kStringBookmarkMissing,  kStringNothingToBookmark, kStringLanguageAtNextStart};
     for (const std::uint16_t id : ownTexts) EXPECT_NE(ce::FindString(id), nullptr) << id;
     for (std::uint16_t index = 0; index < kLyricsProviderNameCount; ++index) {
         EXPECT_NE(ce::FindString(kStringLyricsProviderFirst + index), nullptr) << index;
     }
     EXPECT_EQ(ids.size(), std::size(kQuotedStrings) + std::size(kHostStringIds) + kCodePageNameCount +
-                              kAlignmentNameCount + std::size(ownTexts) + kLyricsProviderNameCount);
+                              kAlignmentNameCount + std::size(ownTexts) + kLyricsProviderNameCount +
+                              kLanguageNameCount);
     // Ids that are only commands (menu texts live elsewhere) and the never-given string 1.
     for (std::uint16_t id : {1, 40003, 40017, 40020, 40141, 40171}) EXPECT_EQ(ce::FindString(id), nullptr) << id;
 }

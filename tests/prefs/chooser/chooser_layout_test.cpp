@@ -1,13 +1,17 @@
 // The chooser on the device screen at 240 x 320 / 96 dpi and 480 x 640 / 192 dpi in both modes:
 // every control inside the dialog and none over another, the tree and list sharing the height in
-// file mode, the tree taking it in folder mode. With TAVORIN_SCREENSHOT_FOLDER set, each screen
-// is written there as a PNG.
+// file mode, the tree taking it in folder mode; the playlist's save form with the player's own
+// texts. With TAVORIN_SCREENSHOT_FOLDER set, each screen is written there as a PNG.
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/base/dpi.h"
 #include "platform/gfx/picture.h"
 #include "platform/host/headless_host.h"
+#include "platform/res/resources.h"
 #include "platform/shell/shell.h"
+#include "prefs/chooser/playlist_save_form.h"
+#include "resources/string_ids.h"
 #include "tests/prefs/chooser/chooser_fixture.h"
 
 namespace {
@@ -32,6 +36,13 @@ protected:
             rects.push_back(rect);
         }
         return rects;
+    }
+
+    static void ShootIfAsked(const std::string& name, int width, int height) {
+        if (const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER")) {
+            const std::string file = "/" + name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+            EXPECT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(shots + file)));
+        }
     }
 
     void CheckAndShoot(int width, int height, int dpi, bool folderMode) {
@@ -63,11 +74,7 @@ protected:
             }
             const ce::RECT tree = rects[1];
             EXPECT_GE(tree.bottom - tree.top, folderMode ? client.bottom / 2 : ce::ScaleY(60));
-            if (const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER")) {
-                const std::string name = std::string("/chooser_") + (folderMode ? "folder_" : "") +
-                                         std::to_string(width) + "x" + std::to_string(height) + ".png";
-                EXPECT_TRUE(ce::SavePng(ce::Screen::Get().Bitmap(), ce::FromUtf8(shots + name)));
-            }
+            ShootIfAsked(folderMode ? "chooser_folder" : "chooser", width, height);
             Press(ce::IDCANCEL);
         });
         EXPECT_FALSE(Run(script, folderMode));
@@ -82,6 +89,31 @@ TEST_F(ChooserLayout, ReadsWellAtBothScreenSizesInBothModes) {
     for (const bool folderMode : {false, true}) {
         CheckAndShoot(240, 320, 96, folderMode);
         CheckAndShoot(480, 640, 192, folderMode);
+    }
+}
+
+TEST_F(ChooserLayout, ThePlaylistSaveFormShowsThePlayersTitleAndTypes) {
+    const std::u16string title(ce::ResourceText(kStringSavePlaylistTitle));
+    for (const auto& [width, height, dpi] : {std::tuple{240, 320, 96}, std::tuple{480, 640, 192}}) {
+        ce::HeadlessHost host;
+        ASSERT_TRUE(host.Start({width, height, dpi, 1}));
+        ASSERT_TRUE(ce::StartShell(&host));
+        bartest::Script script(owner_);
+        std::u16string caption;
+        script.Then([&, width = width, height = height] {
+            uitest::Pump();
+            char16_t text[ce::kResTextCapacity] = {};
+            ce::GetWindowText(ce::GetActiveWindow(), text, ce::kResTextCapacity);
+            caption = text;
+            ShootIfAsked("playlist_save", width, height);
+            bartest::Key(ce::VK_ESCAPE);
+        });
+        script.Start();
+        EXPECT_EQ(AskPlaylistSaveName(owner_, Music()), std::nullopt);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(caption, title);
+        ce::StopShell();
+        host.Stop();
     }
 }
 

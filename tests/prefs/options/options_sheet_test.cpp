@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/up_down.h"
@@ -197,6 +198,42 @@ TEST_F(OptionsTest, OutputOptionsChangedWhilePlayingWaitForTheNextTrackAndSaySo)
     window.Play(0);
     mapGetOutputOptions(window.Engine(), &engine);
     EXPECT_EQ(engine.bufferLenMs, 800);
+}
+
+TEST_F(OptionsTest, TheLanguageListStoresItsTagAndSaysTheChangeWaitsForTheNextStart) {
+    MainWindow& window = Open();
+    MainSettings& settings = FullSettings(window);
+    const auto shown = [] {
+        return ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_GETCURSEL, 0, 0);
+    };
+    // A tag typed into the store by hand shows as the locale's choice and outlives an untouched OK.
+    ce::CopyWide(settings.Language, u"de");
+    RunModal({[&] {
+        EXPECT_EQ(shown(), 0);
+        EXPECT_EQ(
+            ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_GETCOUNT, 0, 0), 3);
+        Close(true);
+    }});
+    EXPECT_EQ(ce::WideView(settings.Language), u"de");
+
+    bool told = false;
+    RunModal({[&] {
+                  ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_SETCURSEL, 2,
+                                         0);
+                  Close(true);
+              },
+              [&] {
+                  told = Active() != window.Handle();
+                  Close(true);
+              }});
+    EXPECT_TRUE(told) << "the change is said to wait for the next start";
+    EXPECT_EQ(ce::WideView(settings.Language), u"en");
+    RunModal({[&] {
+        EXPECT_EQ(shown(), 2);
+        ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_SETCURSEL, 0, 0);
+        Close(false);
+    }});
+    EXPECT_EQ(ce::WideView(settings.Language), u"en") << "Cancel stores nothing";
 }
 
 }  // namespace
