@@ -135,8 +135,9 @@ HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char
                     int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
     const WindowClass* windowClass = FindWindowClass(className);
     const bool child = (style & WS_CHILD) != 0;
-    if (windowClass == nullptr || (child && parent == nullptr) || (parent != nullptr && !IsTreeWindow(parent)) ||
-        !ClaimUserInterfaceThread()) {
+    // A window going away takes no new children or owned windows: they would outlive it.
+    if (windowClass == nullptr || (child && parent == nullptr) ||
+        (parent != nullptr && (!IsTreeWindow(parent) || parent->destroying)) || !ClaimUserInterfaceThread()) {
         return nullptr;
     }
     static constexpr TreeHooks kTreeHooks{FindWindowToPaint, DestroyTreeWindow};
@@ -229,6 +230,8 @@ bool DestroyTreeWindow(HWND window) {
     Unlink(window);
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         CallProcedure(*member, WM_NCDESTROY, 0, 0);
+        // Out of its parent's list before it is freed: the parent's own WM_NCDESTROY may walk it.
+        Unlink(*member);
         ForgetInput(*member);
         ForgetActivation(*member);
         ForgetHotKeys(*member);
@@ -289,7 +292,7 @@ HWND GetDlgItem(HWND parent, int identifier) {
         return nullptr;
     }
     for (HWND child : parent->children) {
-        if (child->identifier == identifier) {
+        if (child->identifier == identifier && !child->destroying) {
             return child;
         }
     }

@@ -142,6 +142,27 @@ TEST_F(Dialog, DestroyingTheOwnerEndsItsModalDialog) {
     EXPECT_FALSE(ce::IsWindow(owner));
 }
 
+TEST_F(Dialog, ItsItemsAreGoneByTheDialogsLastMessage) {
+    bool itemFound = true, textWritten = true;
+    std::array<char16_t, 8> text{u'z'};
+    hook = [&](ce::HWND dialog, ce::UINT message, ce::WPARAM, ce::LPARAM) -> ce::INT_PTR {
+        if (message == ce::WM_NCDESTROY) {
+            itemFound = ce::GetDlgItem(dialog, 1) != nullptr || ce::GetDlgItem(dialog, 2) != nullptr;
+            textWritten = ce::SetDlgItemText(dialog, 1, u"late");
+            ce::GetDlgItemText(dialog, 2, text.data(), static_cast<int>(text.size()));
+        }
+        return message == ce::WM_INITDIALOG;
+    };
+    const ce::HWND dialog =
+        ce::CreateDialogIndirectParam(nullptr, &kModal, nullptr, dialogtest::RecordingDialogProcedure, 0);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(ce::GetDlgItem(dialog, 1), nullptr);
+    ASSERT_TRUE(ce::DestroyWindow(dialog));
+    EXPECT_FALSE(itemFound);
+    EXPECT_FALSE(textWritten);
+    EXPECT_EQ(text[0], 0);
+}
+
 TEST_F(Dialog, MissingTemplateOrControlClassFails) {
     static constexpr ce::DialogItem kUnknown[] = {{u"NoSuchControlClass", u"", 5, 0, 0, 10, 10, kShown}};
     static constexpr ce::DialogTemplate kBroken{1, u"", ce::WS_POPUP, 0, 0, 0, 50, 50, {}, kUnknown};

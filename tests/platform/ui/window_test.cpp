@@ -67,6 +67,42 @@ TEST_F(Window, DestructionTellsParentsBeforeChildrenAndOwnedWindowsGoFirst) {
     EXPECT_FALSE(ce::PostMessage(child, ce::WM_USER, 0, 0));
 }
 
+TEST_F(Window, ChildrenOnTheirWayOutAreNotFoundAndNoWindowJoinsAParentThatGoes) {
+    ce::HWND dialog = Create("dialog", 0, {0, 0, 100, 100});
+    ce::HWND group = Create("group", ce::WS_CHILD, {0, 0, 50, 50}, dialog, 7);
+    Create("button", ce::WS_CHILD, {0, 0, 10, 10}, group, 9);
+    ce::HWND label = Create("label", ce::WS_CHILD, {0, 60, 50, 70}, dialog, 8);
+    // What a handler there finds of the tree: the items by identifier, then the first children.
+    const auto found = [&] {
+        std::string names;
+        for (ce::HWND window : {ce::GetDlgItem(dialog, 7), ce::GetDlgItem(dialog, 8), ce::GetDlgItem(group, 9),
+                                ce::GetWindow(dialog, ce::GW_CHILD), ce::GetWindow(group, ce::GW_CHILD)}) {
+            names += window != nullptr ? " " + uitest::names[window] : " -";
+        }
+        return names;
+    };
+    Strings seen;
+    uitest::handler = [&](ce::HWND window, ce::UINT message, ce::WPARAM, ce::LPARAM) -> std::optional<ce::LRESULT> {
+        if (message != ce::WM_DESTROY && message != ce::WM_NCDESTROY) return std::nullopt;
+        seen.push_back(uitest::names[window] + " " + uitest::MessageName(message) + found());
+        // Neither a child nor an owned window may outlive a window that is going.
+        if (Create("late child", ce::WS_CHILD, {0, 0, 5, 5}, window, 5) != nullptr ||
+            Create("late popup", ce::WS_POPUP, {0, 0, 5, 5}, window) != nullptr) {
+            seen.push_back("created under " + uitest::names[window]);
+        }
+        return std::nullopt;
+    };
+
+    ASSERT_TRUE(ce::DestroyWindow(label));
+    EXPECT_EQ(seen,
+              (Strings{"label DESTROY group - button group button", "label NCDESTROY group - button group button"}));
+    seen.clear();
+    ASSERT_TRUE(ce::DestroyWindow(dialog));
+    EXPECT_EQ(seen, (Strings{"dialog DESTROY - - - group button", "group DESTROY - - - group button",
+                             "button DESTROY - - - group button", "button NCDESTROY - - - group button",
+                             "group NCDESTROY - - - group -", "dialog NCDESTROY - - - - -"}));
+}
+
 TEST_F(Window, CreationFailsWhenCreateRefuses) {
     uitest::handler = [](ce::HWND, ce::UINT message, ce::WPARAM, ce::LPARAM) -> std::optional<ce::LRESULT> {
         if (message == ce::WM_CREATE) {
