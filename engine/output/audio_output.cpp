@@ -161,6 +161,10 @@ struct AudioOutput::Impl {
     void FillDeviceBlock(int index);
     // Engine frames heard of those the worker copied (always-open mode, under deviceLock).
     std::uint32_t HeardEngineFrames();
+    // Fades and counts a block into the queue; false when no blocks are allocated.
+    bool Enqueue(ce::WaveHeader& block);
+    // Counts a block into the queue, or back out of it when the device refused it.
+    void CountQueued(const ce::WaveHeader& block, bool in);
     void ResetLocked();
     void CloseLocked();
     void ArmFade();
@@ -474,27 +478,51 @@ void AudioOutput::Queue(ce::WaveHeader* block) {
         impl.freeBlock.Set();
         return;
     }
-    {
-        ce::ScopedLock lock(impl.listLock);
-        impl.ApplyFade(block->data, block->bufferLength);
-    }
-    if (!impl.alwaysOpenDevice) {
-        ce::ScopedLock lock(impl.deviceLock);
-        // A block the device did not take stays free rather than counting as queued for ever.
-        if (impl.device == nullptr || ce::waveOutWrite(impl.device, block) != ce::MMSYSERR_NOERROR) {
-            return;
-        }
-    }
-    ce::ScopedLock lock(impl.listLock);
-    if (impl.blocks == nullptr) {
+    if (impl.alwaysOpenDevice) {
+        impl.Enqueue(*block);
         return;
     }
-    impl.blocksInUse += 1;
-    if (impl.blocksInUse >= static_cast<std::int32_t>(blockCount_)) {
-        impl.freeBlock.Reset();
+    // deviceLock throughout: a reset finds the block either counted and in the device or neither.
+    ce::ScopedLock deviceGuard(impl.deviceLock);
+    if (!impl.Enqueue(*block)) {
+        return;
     }
-    impl.writeIndex = (impl.writeIndex + 1) % blockCount_;
-    impl.framesWritten += block->bufferLength / impl.format.blockAlign;
+    // A block the device did not take stays free rather than counting as queued for ever.
+    if (impl.device == nullptr || ce::waveOutWrite(impl.device, block) != ce::MMSYSERR_NOERROR) {
+        ce::ScopedLock lock(impl.listLock);
+        impl.CountQueued(*block, false);
+    }
+}
+
+// Counted before the device sees the block: the capture driver hands it back inside waveOutWrite.
+bool AudioOutput::Impl::Enqueue(ce::WaveHeader& block) {
+    ce::ScopedLock lock(listLock);
+    if (blocks == nullptr) {
+        return false;
+    }
+    ApplyFade(block.data, block.bufferLength);
+    CountQueued(block, true);
+    return true;
+}
+
+// Under listLock. Only the decode thread queues, so a block taken back is the last one counted.
+void AudioOutput::Impl::CountQueued(const ce::WaveHeader& block, bool in) {
+    const std::uint32_t count = owner.blockCount_;
+    const std::uint32_t frames = block.bufferLength / format.blockAlign;
+    if (in) {
+        blocksInUse += 1;
+        writeIndex = (writeIndex + 1) % count;
+        framesWritten += frames;
+    } else {
+        blocksInUse -= 1;
+        writeIndex = (writeIndex + count - 1) % count;
+        framesWritten -= frames;
+    }
+    if (blocksInUse >= static_cast<std::int32_t>(count)) {
+        freeBlock.Reset();
+    } else {
+        freeBlock.Set();
+    }
 }
 
 void AudioOutput::Reset() {

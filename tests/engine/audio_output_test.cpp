@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -230,6 +231,42 @@ TEST_F(AudioOutputTest, ResetAndCloseWakeADecodeThreadWaitingForABlock) {
             EXPECT_EQ(waiting.get(), nullptr);
         }
     }
+}
+
+TEST_F(AudioOutputTest, BlocksInUseStayWithinThePoolWhileTheCaptureHandsThemBackInsideTheWrite) {
+    // The unpaced capture plays each block inside waveOutWrite, on the writing thread: the count a
+    // reader sees must never go below 0 nor above the pool, also across resets.
+    const std::string path = CapturePath("count_bounds");
+    ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + path));
+    ASSERT_TRUE(output.Open(1, 8000, 16));
+    output.Pause(false);
+    std::atomic<bool> writing{true};
+    std::int32_t lowest = 0, highest = 0, total = 0;
+    std::thread reader([&] {
+        while (writing) {
+            std::int32_t filled = 0;
+            output.BufferInfo(&total, &filled);
+            lowest = std::min(lowest, filled);
+            highest = std::max(highest, filled);
+        }
+    });
+    for (int block = 0; block < 20000; ++block) {
+        QueueBytes(output, Samples16({1, 2}));
+        if (block % 1000 == 999) {
+            output.Reset();
+            output.Pause(false);
+        }
+    }
+    writing = false;
+    reader.join();
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(highest, total);
+    std::int32_t filled = -1;
+    output.BufferInfo(&total, &filled);
+    EXPECT_EQ(filled, 0) << "every block came back";
+    EXPECT_TRUE(output.Drained());
+    output.Close();
+    CapturedData(path);
 }
 
 TEST_F(AudioOutputTest, FadeInRisesFromSilenceOverThreeQuartersOfASecond) {
