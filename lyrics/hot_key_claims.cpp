@@ -25,7 +25,7 @@ constexpr DeviceKey kDeviceKeys[] = {
     {ce::VK_APP5, ce::MOD_WIN}, {ce::VK_APP6, ce::MOD_WIN},
 };
 
-// The keys a menu reads: given back while a menu-bar popup is open.
+// The keys a menu reads: given back while a menu is open.
 constexpr int kMenuKeys[] = {ce::VK_RETURN, ce::VK_LEFT, ce::VK_UP, ce::VK_RIGHT, ce::VK_DOWN};
 
 // Commands a hot key still runs while a menu or popup is open or the window is disabled.
@@ -36,6 +36,10 @@ constexpr std::uint16_t kAlwaysPassing[] = {
     kCommandHoldDisplay,   kCommandPlayStopSelected, kCommandEqualizer,  kCommandReverb,
     kCommandEcho,          kCommandSurround,         kCommandChorus,
 };
+
+// The lone show/hide claim has an identifier of its own (key codes end at 0xFF), so giving it
+// back never takes the same key's claim in the full set.
+constexpr int kShowHideAloneIdentifier = 0x100;
 
 // Commands hold never blocks.
 constexpr std::uint16_t kHoldPassing[] = {kCommandDisplayToggle, kCommandHold, kCommandHoldDisplay};
@@ -77,9 +81,7 @@ HotKeys::HotKeys(ce::HWND window, const MainSettings& settings, std::function<vo
 
 HotKeys::~HotKeys() {
     Release();
-    if (showHideAlone_ >= 0) {
-        ce::UnregisterHotKey(window_, showHideAlone_);
-    }
+    ReleaseShowHideAlone();
     if (holdNotice_) {
         ce::KillTimer(window_, kTimerHoldNotice);
     }
@@ -129,48 +131,74 @@ void HotKeys::Release() {
     claimed_ = false;
 }
 
-void HotKeys::OnActivate(bool active) {
-    active_ = active;
-    if (settings_.ReleaseKeyMap == 0 || hold_) {
+void HotKeys::FollowState() {
+    if (!hold_ && !active_ && settings_.ReleaseKeyMap != 0) {
+        Release();
+        ClaimShowHideAlone();
         return;
     }
-    if (active) {
-        // Only the lone claim goes: the same key's claim in the full set may already stand.
-        if (showHideAlone_ >= 0) {
-            ce::UnregisterHotKey(window_, showHideAlone_);
-            showHideAlone_ = -1;
-        }
-        Claim();
-        inMenu_ = false;
+    ReleaseShowHideAlone();
+    Claim();
+    if (!inMenu_) {
         return;
     }
-    Release();
-    if (settings_.showHideBinding >= 0 && ce::IsWindowEnabled(window_)) {
-        const int key = settings_.keyMap[settings_.showHideBinding].key;
-        if (ce::RegisterHotKey(window_, key, 0, key)) {
-            showHideAlone_ = key;
-        }
-    }
-}
-
-void HotKeys::OnMenuOpening() {
-    inMenu_ = true;
-    if (!claimed_) {
-        return;
-    }
-    // The other keys stay claimed: a hot key closes the menu and still acts.
     for (const int key : kMenuKeys) {
         if (Contains(claimedKeys_, key)) {
             ce::UnregisterHotKey(window_, key);
             std::erase(claimedKeys_, key);
+            claimed_ = false;
         }
     }
-    claimed_ = false;
+}
+
+void HotKeys::ClaimShowHideAlone() {
+    if (showHideAlone_ || settings_.showHideBinding < 0 || !ce::IsWindowEnabled(window_)) {
+        return;
+    }
+    const int key = settings_.keyMap[settings_.showHideBinding].key;
+    showHideAlone_ = ce::RegisterHotKey(window_, kShowHideAloneIdentifier, 0, key);
+}
+
+void HotKeys::ReleaseShowHideAlone() {
+    if (showHideAlone_) {
+        ce::UnregisterHotKey(window_, kShowHideAloneIdentifier);
+        showHideAlone_ = false;
+    }
+}
+
+void HotKeys::OnActivate(bool active) {
+    active_ = active;
+    if (active) {
+        inMenu_ = false;
+    }
+    FollowState();
+}
+
+void HotKeys::OnMenuOpening() {
+    inMenu_ = true;
+    FollowState();
 }
 
 void HotKeys::OnExitMenuLoop() {
     inMenu_ = false;
-    Claim();
+    FollowState();
+}
+
+bool HotKeys::TakeListKey(int key) {
+    if (!inMenu_) {
+        return false;
+    }
+    inMenu_ = false;
+    FollowState();
+    const std::vector<KeyBinding> bindings = Bindings();
+    const auto binding =
+        std::find_if(bindings.begin(), bindings.end(), [key](const KeyBinding& bound) { return bound.key == key; });
+    if (binding == bindings.end()) {
+        return false;
+    }
+    ce::PostMessage(window_, ce::WM_HOTKEY, static_cast<ce::WPARAM>(key),
+                    ce::MAKELPARAM(static_cast<int>(HotKeyModifiers(binding->flags)), key));
+    return true;
 }
 
 void HotKeys::ToggleHold(bool modalDialogOpen) {
@@ -179,7 +207,7 @@ void HotKeys::ToggleHold(bool modalDialogOpen) {
     if (hold_ || !modalDialogOpen) {
         ce::EnableWindow(window_, !hold_);
     }
-    Claim();
+    FollowState();
     if (!active_) {
         ce::SetForegroundWindow(window_);
     }
@@ -204,7 +232,7 @@ bool HotKeys::OnHotKey(ce::WPARAM wParam, ce::LPARAM lParam, bool popupShown) {
     if (inMenu_) {
         // The menu is gone by now: the key acts once the keys are claimed again.
         inMenu_ = false;
-        Claim();
+        FollowState();
         ce::PostMessage(window_, ce::WM_HOTKEY, wParam, lParam);
         return false;
     }

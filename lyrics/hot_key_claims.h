@@ -34,17 +34,22 @@ public:
     void Release();
     bool Claimed() const { return claimed_; }
 
-    // WM_ACTIVATE. With ReleaseKeyMap set and hold off, an inactive player keeps only the
-    // show/hide key (unless the window is disabled), so that it still brings the window back.
+    // WM_ACTIVATE; activation also ends the menu state. With ReleaseKeyMap set and hold off, an
+    // inactive player keeps only the show/hide key (unless the window is disabled), so that it
+    // still brings the window back; otherwise every key stays claimed.
     void OnActivate(bool active);
     bool Active() const { return active_; }
 
-    // A menu-bar popup is being prepared: the keys go back so the menu reads the pad.
+    // A menu of the window opens (its loop starts, or a popup is being prepared): the menu keys go
+    // back so the menu reads the pad; the others stay claimed, so a hot key closes it and acts.
     void OnMenuOpening();
-    void OnEnterMenuLoop() { inMenu_ = true; }
-    // The menu loop ended (also after a tracked popup): the keys are claimed again.
+    // The menu loop ended, however it ended: the claims are those of the window's state again.
     void OnExitMenuLoop();
     bool InMenu() const { return inMenu_; }
+    // A key press that reached the playlist control while a menu is open ends the menu state as a
+    // hot key does: the keys are claimed again, and a bound key is posted as its hot key, so it
+    // closes the menu and acts. True when it was posted (the list leaves the key).
+    bool TakeListKey(int key);
 
     // Hold on disables the window, off enables it, except under a modal dialog, which enables it
     // itself when it closes; ApplyHold puts the hold back once it has. The window comes to the
@@ -66,12 +71,17 @@ public:
 private:
     std::vector<KeyBinding> Bindings() const;
     void ClaimKey(int key, ce::UINT modifiers);
+    // Claims what the state asks for: every key while active, in hold or with ReleaseKeyMap off,
+    // less the menu keys while a menu is open; else the lone show/hide key.
+    void FollowState();
+    void ClaimShowHideAlone();
+    void ReleaseShowHideAlone();
 
     ce::HWND window_;
     const MainSettings& settings_;
     std::function<void()> noticeChanged_;
     std::vector<int> claimedKeys_;  // identifiers (key codes) of the claims made by Claim
-    int showHideAlone_ = -1;  // key of the lone show/hide claim of an inactive player
+    bool showHideAlone_ = false;  // the lone show/hide claim of an inactive player stands
     bool claimed_ = false;
     bool active_ = false;
     bool inMenu_ = false;

@@ -8,6 +8,8 @@
 
 #include "lyrics/hot_key_claims.h"
 #include "lyrics/main_menus.h"
+#include "platform/controls/list_view.h"
+#include "resources/control_ids.h"
 
 // The answer, or nothing for a message that goes on (WM_ACTIVATE is watched and passed on).
 // marks() is asked only when a popup opens.
@@ -25,11 +27,19 @@ std::optional<ce::LRESULT> RouteMenuAndKeyMessage(MainMenus& menus, HotKeys& key
             menus.OnInitMenuPopup(reinterpret_cast<ce::HMENU>(wParam), ce::HIWORD(lParam), marks(), bookmarks);
             return 0;
         case ce::WM_ENTERMENULOOP:
-            keys.OnEnterMenuLoop();
+            keys.OnMenuOpening();
             return 0;
         case ce::WM_EXITMENULOOP:
             keys.OnExitMenuLoop();
             return 0;
+        case ce::WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const ce::NMHDR*>(lParam);
+            if (header->idFrom == kControlMainPlaylist && header->code == ce::LVN_KEYDOWN &&
+                keys.TakeListKey(reinterpret_cast<const ce::NMLVKEYDOWN*>(header)->wVKey)) {
+                return 1;
+            }
+            return std::nullopt;
+        }
         case ce::WM_HOTKEY:
             // 1: the key asks for the display to come on.
             return keys.OnHotKey(wParam, lParam, menus.PopupShown()) ? 1 : 0;

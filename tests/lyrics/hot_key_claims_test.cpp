@@ -2,8 +2,10 @@
 // given back on deactivation and exit, hold mode, and the media keys.
 #include "lyrics/hot_key_claims.h"
 
+#include "platform/controls/list_view.h"
 #include "platform/ui/virtual_keys.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 #include "tests/lyrics/main_window_parts.h"
 
 namespace {
@@ -16,6 +18,23 @@ protected:
         settings_->AddKeyBinding(
             {static_cast<std::uint8_t>(kKeyVirtual | modifiers), static_cast<std::uint16_t>(key), command});
     }
+    // True when some window holds the claim of the key with exactly these modifiers.
+    bool Taken(int key, ce::UINT modifiers) {
+        if (probe_ == nullptr) probe_ = Create("probe", 0, {0, 0, 1, 1});
+        if (!ce::RegisterHotKey(probe_, 1, modifiers, static_cast<ce::UINT>(key))) return true;
+        ce::UnregisterHotKey(probe_, 1);
+        return false;
+    }
+    // Runs the display-mode popup until steps close it.
+    void RunMenu(std::initializer_list<std::function<void()>> steps) {
+        Script(steps);
+        menus_->ShowDisplayModeMenu(marks_);
+        uitest::Pump();
+    }
+    static void PressIfMenuOpen(int key) {
+        if (ce::IsMenuLoopActive()) menutest::Press(key);
+    }
+    ce::HWND probe_ = nullptr;
 };
 
 TEST_F(HotKeyTest, KeysWorkWhileThePlayerIsActiveAndOnlyShowHideStaysWhileItIsHidden) {
@@ -55,7 +74,8 @@ TEST_F(HotKeyTest, WithoutReleaseKeyMapAnInactivePlayerKeepsItsKeys) {
     settings_->ReleaseKeyMap = 0;
     Bind(ce::VK_RETURN, kCommandPlayPause);
     Attach(owner_);
-    hotKeys_->Claim();
+    hotKeys_->OnActivate(true);
+    EXPECT_TRUE(hotKeys_->Claimed()) << "claimed on activation, as at the window's start";
     hotKeys_->OnActivate(false);
     EXPECT_TRUE(hotKeys_->Claimed());
     EXPECT_EQ(PressAndRun(ce::VK_RETURN), Commands{kCommandPlayPause});
@@ -134,6 +154,70 @@ TEST_F(HotKeyTest, ADisabledWindowPassesOnlyThePlaybackAndDisplayCommands) {
     ce::EnableWindow(owner_, false);
     EXPECT_EQ(PressAndRun(ce::VK_APP1), Commands{});
     EXPECT_EQ(PressAndRun(ce::VK_APP2), Commands{kCommandNext});
+}
+
+TEST_F(HotKeyTest, AKeyThePlaylistGetsWhileAMenuIsOpenClosesItAndActsWithTheKeysClaimedAgain) {
+    Bind(ce::VK_RETURN, kCommandPlayPause);
+    Attach(owner_);
+    hotKeys_->OnActivate(true);
+    const ce::HWND list = Create("list", ce::WS_CHILD | ce::WS_VISIBLE, {0, 0, 100, 100}, owner_, kControlMainPlaylist);
+    // The list hands its keys to the main window as the list view does.
+    const auto listKey = [list](int key) {
+        ce::NMLVKEYDOWN notice{};
+        notice.wVKey = static_cast<std::uint16_t>(key);
+        return ce::SendNotify(list, ce::LVN_KEYDOWN, &notice.hdr);
+    };
+    ce::LRESULT inMenu = -1;
+    RunMenu({[&] { inMenu = listKey(ce::VK_RETURN); }, [] { PressIfMenuOpen(ce::VK_ESCAPE); }});
+    EXPECT_EQ(inMenu, 1) << "the list leaves the key to its hot key";
+    EXPECT_FALSE(ce::IsMenuLoopActive());
+    EXPECT_FALSE(hotKeys_->InMenu());
+    EXPECT_EQ(Posted(), Commands{kCommandPlayPause});
+    EXPECT_TRUE(Taken(ce::VK_RETURN, 0));
+    EXPECT_EQ(listKey(ce::VK_RETURN), 0) << "without a menu the list has its key";
+    EXPECT_EQ(PressAndRun(ce::VK_RETURN), Commands{kCommandPlayPause});
+}
+
+TEST_F(HotKeyTest, EveryWayAMenuClosesLeavesTheClaimsOfTheWindowsState) {
+    Bind(ce::VK_RETURN, kCommandPlayPause);
+    Bind(ce::VK_APP1, kCommandShowHide, kKeyWindows);
+    Attach(owner_);
+    hotKeys_->OnActivate(true);
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"Escape", [] { menutest::Press(ce::VK_ESCAPE); }},
+        {"an item chosen", [this] { TapItem(0); }},
+        {"a tap outside",
+         [] {
+             menutest::Tap({470, 10});
+         }},
+        {"a hot key", [] { menutest::Press(ce::VK_APP1); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        for (bool active : {true, false}) {
+            SCOPED_TRACE(active ? "active" : "in the background");
+            hotKeys_->OnActivate(active);
+            bool enterInMenu = true;
+            RunMenu({[&] {
+                         enterInMenu = Taken(ce::VK_RETURN, 0);
+                         way.close();
+                     },
+                     [] { PressIfMenuOpen(ce::VK_ESCAPE); }});
+            EXPECT_FALSE(ce::IsMenuLoopActive());
+            EXPECT_FALSE(enterInMenu) << "the menu reads Enter itself";
+            EXPECT_EQ(Taken(ce::VK_RETURN, 0), active);
+            EXPECT_EQ(Taken(ce::VK_APP1, ce::MOD_WIN), active);
+            EXPECT_EQ(Taken(ce::VK_APP1, 0), !active) << "the lone show/hide claim";
+            Posted();
+        }
+        hotKeys_->OnActivate(true);
+        EXPECT_TRUE(Taken(ce::VK_RETURN, 0));
+        EXPECT_TRUE(Taken(ce::VK_APP1, ce::MOD_WIN)) << "activation keeps the show/hide key";
+        EXPECT_FALSE(Taken(ce::VK_APP1, 0));
+    }
 }
 
 }  // namespace
