@@ -29,8 +29,8 @@ void PlaylistEditor::FollowChange(const PlaylistChange& change) {
         case PlaylistChangeKind::Replaced:
             break;
     }
-    SyncRows(change.kind == PlaylistChangeKind::Replaced ? change.first : 0,
-             change.kind == PlaylistChangeKind::Replaced ? change.count : 0);
+    const bool replaced = change.kind == PlaylistChangeKind::Replaced;
+    SyncRows(replaced ? change.first : 0, replaced ? change.count : 0);
 }
 
 void PlaylistEditor::InsertRows(int first, int count) {
