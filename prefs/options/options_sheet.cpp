@@ -18,19 +18,17 @@
 
 namespace {
 
-constexpr std::array<OptionPageEntry, 8> kPages = {{
+constexpr std::array<OptionPageEntry, 9> kPages = {{
     {kPageGeneral, GeneralPageProcedure},
     {kPageDecoder, DecoderPageProcedure},
     {kPageStreaming, StreamingPageProcedure},
     {kPageSkins, SkinsPageProcedure},
+    {kPageAssociations, AssociationsPageProcedure},
     {kPagePlugins, PluginsPageProcedure},
     {kPageKeys, KeysPageProcedure},
     {kPageDisplay, DisplayPageProcedure},
     {kPageLyricsText, LyricsTextPageProcedure},
 }};
-
-// The associations page, which keeps its own state, stands after the skins page.
-constexpr std::size_t kAssociationsPosition = 4;
 
 bool SameStreaming(const MapStreamingOptions& a, const MapStreamingOptions& b) {
     return a.bufferBlocks == b.bufferBlocks && a.prebufferBlocks == b.prebufferBlocks && a.useProxy == b.useProxy &&
@@ -80,7 +78,6 @@ bool ShowOptions(ce::HWND owner, MainSettings& settings, PlayerEngine* engine) {
         page.lParam = reinterpret_cast<ce::LPARAM>(&context);
         pages.push_back(page);
     }
-    pages.insert(pages.begin() + kAssociationsPosition, AssociationsPage(settings.pluginExtensions));
     const std::u16string caption(ce::ResourceText(kStringOptionsCaption));
     ce::PROPSHEETHEADER header{};
     header.dwFlags = ce::PSH_PROPSHEETPAGE | ce::PSH_USECALLBACK | ce::PSH_MAXIMIZE | ce::PSH_NOAPPLYNOW;
