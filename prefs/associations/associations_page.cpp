@@ -12,6 +12,7 @@
 #include "prefs/associations/desktop_associations.h"
 #include "prefs/associations/desktop_entry.h"
 #include "prefs/associations/file_type_rows.h"
+#include "prefs/dialog_common/dialog_look.h"
 #include "prefs/options/option_page.h"
 #include "resources/control_ids.h"
 
@@ -79,8 +80,7 @@ void Layout(ce::HWND page, int width, int height) {
         ce::MoveWindow(window, rect.left, height - ce::ScaleX(2) - ce::ScaleY(20), rect.right - rect.left,
                        ce::ScaleY(20), true);
     }
-    SetColumnWidth(
-        list, ListWidth(list) - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER));
+    SetColumnWidth(list, prefs::ListRowWidth(ListWidth(list)));
 }
 
 void TickAll(ce::HWND page, bool ticked) {

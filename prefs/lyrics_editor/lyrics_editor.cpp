@@ -130,16 +130,7 @@ void LyricsEditor::CreateToolBar() {
 void LyricsEditor::Layout() {
     const ce::HWND list = List();
     if (list == nullptr) return;
-    ce::RECT client;
-    ce::RECT place;
-    ce::GetClientRect(dialog_, &client);
-    ce::GetWindowRect(list, &place);
-    ce::ScreenToClient(dialog_, reinterpret_cast<ce::POINT*>(&place.left));
-    const int width = std::max(1, static_cast<int>(client.right - 2 * place.left));
-    const int height = std::max(1, static_cast<int>(client.bottom - place.top - place.left));
-    ce::MoveWindow(list, place.left, place.top, width, height, true);
-    const int columns =
-        std::max(3, width - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER));
+    const int columns = std::max(3, prefs::ListRowWidth(prefs::StretchControl(dialog_, list, true)));
     ce::SendMessage(list, ce::LVM_SETCOLUMNWIDTH, 0, columns / 3);
     ce::SendMessage(list, ce::LVM_SETCOLUMNWIDTH, 1, columns - columns / 3);
 }
