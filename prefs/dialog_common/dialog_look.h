@@ -12,7 +12,7 @@
 
 namespace prefs {
 
-// What a dialog draws of its own into its paint, under the line.
+// What a dialog draws of its own when it paints; the line goes over it.
 using DialogPainter = void (*)(ce::HWND dialog, ce::HDC dc);
 
 // The dialog procedure's answer to a message the look handles (the static controls' colours, the
