@@ -1,17 +1,9 @@
 // Percent escapes of bytes, both ways.
 #include "platform/base/percent_encoding.h"
 
+#include "platform/base/hex_digit.h"
+
 namespace ce {
-namespace {
-
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 bool IsUnreservedUriByte(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
@@ -44,8 +36,8 @@ std::optional<std::string> PercentDecode(std::string_view text) {
             continue;
         }
         if (index + 2 >= text.size()) return std::nullopt;
-        const int high = HexValue(text[index + 1]);
-        const int low = HexValue(text[index + 2]);
+        const int high = HexDigitValue(text[index + 1]);
+        const int low = HexDigitValue(text[index + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes += static_cast<char>(high * 16 + low);
         index += 2;
