@@ -250,6 +250,7 @@ void MainWindow::SortByCommand(int key) { playlistControl_->Sort(static_cast<Pla
 void MainWindow::EntriesChanged(const PlaylistChange& change) {
     PlayerWindow::EntriesChanged(change);
     if (playlistControl_ != nullptr) playlistControl_->Refresh();
+    if (playlistEditor_ != nullptr) playlistEditor_->FollowChange(change);
 }
 
 void MainWindow::ShowDisplayModeMenu() { menus_->ShowDisplayModeMenu(MarkState()); }

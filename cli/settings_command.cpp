@@ -1,6 +1,7 @@
 // tavorin-cli settings: each stored value as one JSON line {"name", "type", "value", "default"}.
 // Values under the main key go by their registry names, those of subkeys as "Key\KeyCmd0",
-// "Bookmark\BookMark3" and "Location\Location0". Numbers print signed, the font record as hex.
+// "Bookmark\BookMark3", "Bookmark\BookMarkTime3" (milliseconds, for a filled slot) and
+// "Location\Location0". Numbers print signed, the font record as hex.
 #include "cli/settings_command.h"
 
 #include <cerrno>
@@ -97,6 +98,8 @@ private:
     std::optional<Slot> FindTable(std::u16string_view name, std::span<const SettingEntry> entries);
     std::optional<Slot> FindSubkey(std::u16string_view name);
     Slot KeySlot(std::u16string name, int index, int part);
+    Slot BookmarkSlot(int number);
+    Slot BookmarkTimeSlot(int number);
 
     PlayerEngine* engine_;
     MainSettings settings_;
@@ -182,6 +185,36 @@ Slot Session::KeySlot(std::u16string name, int index, int part) {
     return slot;
 }
 
+Slot Session::BookmarkSlot(int number) {
+    auto& bookmark = settings_.bookmarks[number];
+    Slot slot{u"Bookmark\\" + BookmarkValueName(number), SettingType::String, std::nullopt, std::nullopt,
+              [&bookmark](const std::optional<Content>& value) {
+                  if (value && value->text.size() >= ce::kMaxPath) return false;
+                  bookmark = value ? std::optional(value->text) : std::nullopt;
+                  return true;
+              }};
+    if (bookmark) slot.current = TextContent(*bookmark);
+    return slot;
+}
+
+// Only a filled slot keeps a position (the store drops an empty slot's); its start, 0, is the
+// default and is stored as no value.
+Slot Session::BookmarkTimeSlot(int number) {
+    const bool filled = settings_.bookmarks[number].has_value();
+    std::int32_t& position = settings_.bookmarkPositions[number];
+    Slot slot{u"Bookmark\\" + BookmarkPositionValueName(number), SettingType::Dword, std::nullopt, std::nullopt,
+              [filled, &position](const std::optional<Content>& value) {
+                  if (value && (!filled || value->number < 0)) return false;
+                  position = value ? value->number : 0;
+                  return true;
+              }};
+    if (filled) {
+        slot.current = NumberContent(position);
+        slot.fallback = NumberContent(0);
+    }
+    return slot;
+}
+
 // A subkey name with a number in [0, count).
 std::optional<int> NumberedName(std::u16string_view name, std::u16string_view prefix, int count) {
     if (name.size() <= prefix.size() || ce::WideCompareNoCase(name.substr(0, prefix.size()), prefix) != 0) {
@@ -209,16 +242,9 @@ std::optional<Slot> Session::FindSubkey(std::u16string_view name) {
             return KeySlot(kKeyParts[part] + ce::WideFormat(u"%d", *index), *index, part);
         }
     }
-    if (const auto slotNumber = NumberedName(name, u"Bookmark\\BookMark", kBookmarkCount)) {
-        auto& bookmark = settings_.bookmarks[*slotNumber];
-        Slot slot{u"Bookmark\\" + BookmarkValueName(*slotNumber), SettingType::String, std::nullopt, std::nullopt,
-                  [&bookmark](const std::optional<Content>& value) {
-                      if (value && value->text.size() >= ce::kMaxPath) return false;
-                      bookmark = value ? std::optional(value->text) : std::nullopt;
-                      return true;
-                  }};
-        if (bookmark) slot.current = TextContent(*bookmark);
-        return slot;
+    if (const auto number = NumberedName(name, u"Bookmark\\BookMark", kBookmarkCount)) return BookmarkSlot(*number);
+    if (const auto number = NumberedName(name, u"Bookmark\\BookMarkTime", kBookmarkCount)) {
+        return BookmarkTimeSlot(*number);
     }
     if (const auto index = NumberedName(name, u"Location\\Location", kStoredLocations)) {
         Slot slot{u"Location\\" + LocationValueName(*index),
@@ -254,7 +280,9 @@ std::vector<std::u16string> Session::Names() {
         }
     }
     for (int slot = 0; slot < kBookmarkCount; ++slot) {
-        if (settings_.bookmarks[slot]) names.push_back(u"Bookmark\\" + BookmarkValueName(slot));
+        if (!settings_.bookmarks[slot]) continue;
+        names.push_back(u"Bookmark\\" + BookmarkValueName(slot));
+        names.push_back(u"Bookmark\\" + BookmarkPositionValueName(slot));
     }
     for (int index = 0; index < kStoredLocations; ++index) {
         if (ReadLocation(index)) names.push_back(u"Location\\" + LocationValueName(index));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/path.h"
+#include "platform/base/percent_encoding.h"
 #include "platform/base/wide_string.h"
 
 namespace {
@@ -12,36 +13,8 @@ constexpr std::string_view kTrackPrefix = "/org/tavorin/track/";
 constexpr std::string_view kNoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
 constexpr std::array<const char*, 3> kLoopNames = {"None", "Playlist", "Track"};
 
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return -1;
-}
-
-bool IsUnreserved(unsigned char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-           byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
-}
-
-// Percent escapes decoded to bytes; nothing for a broken escape or an escaped zero byte, which
-// no path can hold.
-std::optional<std::string> DecodePercent(std::string_view text) {
-    std::string bytes;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] != '%') {
-            bytes += text[index];
-            continue;
-        }
-        if (index + 2 >= text.size()) return std::nullopt;
-        const int high = HexValue(text[index + 1]);
-        const int low = HexValue(text[index + 2]);
-        if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-        index += 2;
-    }
-    return bytes;
-}
+// A file URL keeps the path's separators.
+bool IsUrlPathByte(unsigned char byte) { return ce::IsUnreservedUriByte(byte) || byte == '/'; }
 
 }  // namespace
 
@@ -88,19 +61,7 @@ std::optional<std::int64_t> TrackSerialOf(std::string_view path) {
 
 std::string LocationUrl(std::u16string_view location) {
     if (location.find(u"://") != std::u16string_view::npos) return ce::ToUtf8(location);
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const char byte : ce::NativePath(location)) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (IsUnreserved(value)) {
-            url += byte;
-        } else {
-            url += '%';
-            url += kHex[value >> 4];
-            url += kHex[value & 15];
-        }
-    }
-    return url;
+    return "file://" + ce::PercentEncode(ce::NativePath(location), &IsUrlPathByte);
 }
 
 std::optional<std::u16string> LocationOfUri(std::string_view uri) {
@@ -115,7 +76,8 @@ std::optional<std::u16string> LocationOfUri(std::string_view uri) {
     rest = rest.substr(slash);
     // A query or fragment names no file.
     if (rest.find_first_of("?#") != std::string_view::npos) return std::nullopt;
-    const std::optional<std::string> bytes = DecodePercent(rest);
-    if (!bytes) return std::nullopt;
+    // No path can hold a zero byte.
+    const std::optional<std::string> bytes = ce::PercentDecode(rest);
+    if (!bytes || bytes->find('\0') != std::string::npos) return std::nullopt;
     return ce::WidePath(*bytes);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/base/hex_digit.h"
 #include "platform/base/wide_string.h"
 
 namespace ce {
@@ -141,7 +142,7 @@ public:
         number = 0;
         int digits = 0;
         while (digits < maxDigits && position_ < line_.size()) {
-            int digit = HexValue(line_[position_]);
+            int digit = HexDigitValue(line_[position_]);
             if (digit < 0) break;
             number = number << 4 | digit;
             ++position_;
@@ -241,13 +242,6 @@ public:
     }
 
 private:
-    static int HexValue(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    }
-
     static void AppendWide(std::u16string& text, char32_t code) {
         if (code < 0x10000) {
             text += static_cast<char16_t>(code);

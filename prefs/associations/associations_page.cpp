@@ -1,4 +1,9 @@
+// The associations page: its list of file-type rows, ticked from the desktop's defaults, and what
+// OK writes.
 #include "prefs/associations/associations_page.h"
+
+#include <optional>
+#include <vector>
 
 #include "platform/base/dpi.h"
 #include "platform/controls/list_view.h"
@@ -7,17 +12,14 @@
 #include "prefs/associations/desktop_associations.h"
 #include "prefs/associations/desktop_entry.h"
 #include "prefs/associations/file_type_rows.h"
+#include "prefs/dialog_common/dialog_look.h"
+#include "prefs/options/option_page.h"
 #include "resources/control_ids.h"
-#include "resources/dialog_ids.h"
 
 namespace {
 
 constexpr ce::UINT kUnticked = ce::INDEXTOSTATEIMAGEMASK(1);
 constexpr ce::UINT kTicked = ce::INDEXTOSTATEIMAGEMASK(2);
-
-struct PageState {
-    std::vector<FileTypeRow> rows;
-};
 
 ce::HWND List(ce::HWND page) { return ce::GetDlgItem(page, kControlAssociationList); }
 
@@ -44,21 +46,21 @@ int ListWidth(ce::HWND list) {
     return client.right;
 }
 
-void Fill(ce::HWND page, PageState& state) {
+void Fill(ce::HWND page, const std::vector<FileTypeRow>& rows) {
     const ce::HWND list = List(page);
     ce::SendMessage(list, ce::LVM_SETEXTENDEDLISTVIEWSTYLE, 0, ce::LVS_EX_CHECKBOXES | ce::LVS_EX_FULLROWSELECT);
     ce::LVCOLUMN column{};
     column.mask = ce::LVCF_WIDTH;
     column.cx = ListWidth(list) - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 1;
     ce::SendMessage(list, ce::LVM_INSERTCOLUMN, 0, reinterpret_cast<ce::LPARAM>(&column));
-    for (int index = 0; index < static_cast<int>(state.rows.size()); ++index) {
-        std::u16string label = RowLabel(state.rows[index]);
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        std::u16string label = RowLabel(rows[index]);
         ce::LVITEM item{};
         item.mask = ce::LVIF_TEXT;
         item.iItem = index;
         item.pszText = label.data();
         ce::SendMessage(list, ce::LVM_INSERTITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
-        SetTicked(list, index, IsAssociated(state.rows[index]));
+        SetTicked(list, index, IsAssociated(rows[index]));
     }
 }
 
@@ -78,8 +80,7 @@ void Layout(ce::HWND page, int width, int height) {
         ce::MoveWindow(window, rect.left, height - ce::ScaleX(2) - ce::ScaleY(20), rect.right - rect.left,
                        ce::ScaleY(20), true);
     }
-    SetColumnWidth(
-        list, ListWidth(list) - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER));
+    SetColumnWidth(list, prefs::ListRowWidth(ListWidth(list)));
 }
 
 void TickAll(ce::HWND page, bool ticked) {
@@ -88,11 +89,11 @@ void TickAll(ce::HWND page, bool ticked) {
     for (int index = 0; index < count; ++index) SetTicked(list, index, ticked);
 }
 
-void Apply(ce::HWND page, const PageState& state) {
+void WriteTicks(ce::HWND page, const std::vector<FileTypeRow>& rows) {
     const ce::HWND list = List(page);
     bool entryInstalled = false;
-    for (int index = 0; index < static_cast<int>(state.rows.size()); ++index) {
-        const FileTypeRow& row = state.rows[index];
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        const FileTypeRow& row = rows[index];
         const bool ticked = IsTicked(list, index);
         if (ticked == IsAssociated(row)) continue;
         if (!ticked) {
@@ -100,54 +101,36 @@ void Apply(ce::HWND page, const PageState& state) {
             continue;
         }
         // Our desktop file must exist before a default names it; without it nothing is ticked.
-        if (!entryInstalled && !(entryInstalled = InstallDesktopEntry(state.rows))) return;
+        if (!entryInstalled && !(entryInstalled = InstallDesktopEntry(rows))) return;
         Associate(row);
     }
 }
 
-ce::INT_PTR PageProcedure(ce::HWND page, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
-    auto* state = reinterpret_cast<PageState*>(ce::GetWindowLongPtr(page, ce::DWLP_USER));
-    switch (message) {
-        case ce::WM_INITDIALOG: {
-            const auto* sheetPage = reinterpret_cast<const ce::PROPSHEETPAGE*>(lParam);
-            const auto* extensions = reinterpret_cast<const std::vector<std::u16string>*>(sheetPage->lParam);
-            state = new PageState{FileTypeRows(*extensions, MimeGlobs::LoadInstalled())};
-            ce::SetWindowLongPtr(page, ce::DWLP_USER, reinterpret_cast<ce::LONG_PTR>(state));
-            Fill(page, *state);
-            return 1;
-        }
-        case ce::WM_SIZE:
-            Layout(page, ce::LOWORD(lParam), ce::HIWORD(lParam));
-            return 1;
-        case ce::WM_COMMAND:
-            if (ce::LOWORD(wParam) == kControlAssociationSelectAll ||
-                ce::LOWORD(wParam) == kControlAssociationClearAll) {
-                TickAll(page, ce::LOWORD(wParam) == kControlAssociationSelectAll);
-                return 1;
-            }
-            return 0;
-        case ce::WM_NOTIFY:
-            if (state != nullptr && reinterpret_cast<const ce::NMHDR*>(lParam)->code == ce::PSN_APPLY) {
-                Apply(page, *state);
-                ce::SetWindowLongPtr(page, ce::DWLP_MSGRESULT, ce::PSNRET_NOERROR);
-                return 1;
-            }
-            return 0;
-        case ce::WM_DESTROY:
-            delete state;
-            ce::SetWindowLongPtr(page, ce::DWLP_USER, 0);
-            return 0;
-        default:
-            return 0;
+class AssociationsPage : public OptionPage {
+public:
+    using OptionPage::OptionPage;
+
+    void Init() override {
+        rows_ = FileTypeRows(Settings().pluginExtensions, MimeGlobs::LoadInstalled());
+        Fill(page_, rows_);
     }
-}
+    void Apply() override { WriteTicks(page_, rows_); }
+    void Command(int id, int) override {
+        if (id == kControlAssociationSelectAll || id == kControlAssociationClearAll)
+            TickAll(page_, id == kControlAssociationSelectAll);
+    }
+    std::optional<ce::INT_PTR> Other(ce::UINT message, ce::WPARAM, ce::LPARAM lParam) override {
+        if (message != ce::WM_SIZE) return std::nullopt;
+        Layout(page_, ce::LOWORD(lParam), ce::HIWORD(lParam));
+        return 1;
+    }
+
+private:
+    std::vector<FileTypeRow> rows_;
+};
 
 }  // namespace
 
-ce::PROPSHEETPAGE AssociationsPage(const std::vector<std::u16string>& pluginExtensions) {
-    ce::PROPSHEETPAGE page;
-    page.pszTemplate = kPageAssociations;
-    page.pfnDlgProc = PageProcedure;
-    page.lParam = reinterpret_cast<ce::LPARAM>(&pluginExtensions);
-    return page;
+ce::INT_PTR AssociationsPageProcedure(ce::HWND page, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+    return OptionPageProcedure<AssociationsPage>(page, message, wParam, lParam);
 }

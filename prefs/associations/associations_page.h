@@ -2,10 +2,8 @@
 // ticked rows ours and gives the unticked ones back.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "platform/ui/dialogs/dialog.h"
 
-#include "platform/dialogs/property_sheet.h"
-
-// pluginExtensions (the decoder plug-ins' extensions) must outlive the sheet.
-ce::PROPSHEETPAGE AssociationsPage(const std::vector<std::u16string>& pluginExtensions);
+// The page's dialog procedure, for the options sheet's page table (an OptionsContext as the page
+// record's parameter); the rows come from the settings' plug-in extensions.
+ce::INT_PTR AssociationsPageProcedure(ce::HWND page, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam);

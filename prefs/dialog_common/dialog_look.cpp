@@ -1,4 +1,5 @@
-// The shared colours of the dialogs' static controls and the line under their title.
+// The shared colours of the dialogs' static controls, the line under their title and the sheets'
+// tab place.
 #include "prefs/dialog_common/dialog_look.h"
 
 #include <algorithm>
@@ -25,12 +26,13 @@ ce::INT_PTR StaticColor(ce::HDC dc, ce::HWND control) {
     return reinterpret_cast<ce::INT_PTR>(ce::GetStockObject(ce::WHITE_BRUSH));
 }
 
-void PaintTitleLine(ce::HWND dialog) {
+void Paint(ce::HWND dialog, DialogPainter painter) {
     ce::PAINTSTRUCT paint;
     const ce::HDC dc = ce::BeginPaint(dialog, &paint);
     if (dc == nullptr) return;
+    if (painter != nullptr) painter(dialog, dc);
     const int shortSide = std::min(ce::GetSystemMetrics(ce::SM_CXSCREEN), ce::GetSystemMetrics(ce::SM_CYSCREEN));
-    if (shortSide <= kSmallScreen) {
+    if (shortSide <= kSmallScreen && ce::GetDlgItem(dialog, kControlTitle) != nullptr) {
         ce::RECT client;
         ce::GetClientRect(dialog, &client);
         const ce::RECT line{0, kTitleLineY, client.right, kTitleLineY + 1};
@@ -41,16 +43,21 @@ void PaintTitleLine(ce::HWND dialog) {
 
 }  // namespace
 
-std::optional<ce::INT_PTR> DialogLookMessage(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam) {
+std::optional<ce::INT_PTR> DialogLookMessage(ce::HWND dialog, ce::UINT message, ce::WPARAM wParam, ce::LPARAM lParam,
+                                             DialogPainter painter) {
     switch (message) {
         case ce::WM_CTLCOLORSTATIC:
             return StaticColor(reinterpret_cast<ce::HDC>(wParam), reinterpret_cast<ce::HWND>(lParam));
         case ce::WM_PAINT:
-            PaintTitleLine(dialog);
+            Paint(dialog, painter);
             return 1;
         default:
             return std::nullopt;
     }
+}
+
+int SheetCallback(ce::HWND, ce::UINT message, ce::LPARAM) {
+    return message == ce::PSCB_GETVERSION ? ce::COMCTL32_VERSION : 0;
 }
 
 int StretchControl(ce::HWND dialog, ce::HWND control, bool bottomMargin) {

@@ -4,10 +4,10 @@
 
 #include "platform/controls/button_control.h"
 #include "platform/controls/trackbar.h"
+#include "prefs/dialog_common/dialog_look.h"
 #include "prefs/effects/effect_steps.h"
 #include "prefs/effects/effects_context.h"
 #include "prefs/effects/effects_pages.h"
-#include "prefs/effects/page_look.h"
 #include "resources/control_ids.h"
 
 namespace {
@@ -95,7 +95,6 @@ void BoxClicked(HWND page, int box, PlayerEngine* engine, std::span<const Effect
 
 INT_PTR EffectPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, std::span<const EffectControls> controls,
                    const SliderMapping& mapping) {
-    INT_PTR answer = 0;
     if (message == WM_INITDIALOG) {
         KeepPageContext(page, lParam);
         for (const EffectControls& effect : controls) SetUpSlider(page, effect.slider, mapping.top, mapping.tickStep);
@@ -103,7 +102,7 @@ INT_PTR EffectPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, std::s
     }
     const EffectsContext* context = PageContext(page);
     if (context == nullptr) return 0;
-    if (AnswerPageLook(page, message, wParam, lParam, &answer)) return answer;
+    if (const auto answer = prefs::DialogLookMessage(page, message, wParam, lParam)) return *answer;
     switch (message) {
         case WM_NOTIFY:
             if (IsPageShown(message, lParam)) ShowEffects(page, context->engine, controls, mapping);
@@ -131,7 +130,6 @@ INT_PTR ReverbPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR BassBoostPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    INT_PTR answer = 0;
     if (message == WM_INITDIALOG) {
         KeepPageContext(page, lParam);
         SetUpSlider(page, kControlBassBoostLevel, kBassBoostTop, 2);
@@ -139,7 +137,7 @@ INT_PTR BassBoostPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     const EffectsContext* context = PageContext(page);
     if (context == nullptr) return 0;
-    if (AnswerPageLook(page, message, wParam, lParam, &answer)) return answer;
+    if (const auto answer = prefs::DialogLookMessage(page, message, wParam, lParam)) return *answer;
     switch (message) {
         case WM_NOTIFY:
             if (IsPageShown(message, lParam))

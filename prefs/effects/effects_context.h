@@ -1,4 +1,5 @@
-// What every page of the effects sheet shares for one run of the sheet. Internal to prefs/effects.
+// What every page of the effects sheet shares for one run of the sheet, and messages to its items.
+// Internal to prefs/effects.
 #pragma once
 
 #include <array>
@@ -28,6 +29,10 @@ inline EffectsContext* KeepPageContext(ce::HWND page, ce::LPARAM initParameter) 
 
 inline EffectsContext* PageContext(ce::HWND page) {
     return reinterpret_cast<EffectsContext*>(ce::GetWindowLongPtr(page, ce::DWLP_USER));
+}
+
+inline ce::LRESULT SendItem(ce::HWND page, int item, ce::UINT message, ce::WPARAM wParam = 0, ce::LPARAM lParam = 0) {
+    return ce::SendDlgItemMessage(page, item, message, wParam, lParam);
 }
 
 // True for the sheet's notice that the page is being shown.

@@ -5,9 +5,9 @@
 
 #include "platform/controls/common_controls.h"
 #include "platform/res/resources.h"
+#include "prefs/dialog_common/dialog_look.h"
 #include "prefs/effects/effects_context.h"
 #include "prefs/effects/effects_pages.h"
-#include "prefs/effects/page_look.h"
 #include "resources/dialog_ids.h"
 #include "resources/string_ids.h"
 #include "skin/small_slider.h"
@@ -49,7 +49,7 @@ void ShowEffects(HWND owner, PlayerEngine* engine) {
     header.nPages = static_cast<UINT>(pages.size());
     header.nStartPage = 0;
     header.ppsp = pages.data();
-    header.pfnCallback = SheetCallback;
+    header.pfnCallback = prefs::SheetCallback;
     // The player registers only the classes of its own window; the pages need the rest.
     InitCommonControls();
     InstallSmallSlider();

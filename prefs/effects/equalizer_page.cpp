@@ -5,10 +5,10 @@
 #include "platform/base/dpi.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/trackbar.h"
+#include "prefs/dialog_common/dialog_look.h"
 #include "prefs/effects/effect_steps.h"
 #include "prefs/effects/effects_context.h"
 #include "prefs/effects/effects_pages.h"
-#include "prefs/effects/page_look.h"
 #include "prefs/effects/response_curve.h"
 #include "resources/control_ids.h"
 
@@ -103,14 +103,13 @@ void Command(HWND page, int identifier) {
 }  // namespace
 
 INT_PTR EqualizerPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    INT_PTR answer = 0;
     if (message == WM_INITDIALOG) {
         KeepPageContext(page, lParam);
         SetUpControls(page);
         return 1;
     }
     if (PageContext(page) == nullptr) return 0;
-    if (AnswerPageLook(page, message, wParam, lParam, &answer, DrawCurve)) return answer;
+    if (const auto answer = prefs::DialogLookMessage(page, message, wParam, lParam, DrawCurve)) return *answer;
     switch (message) {
         case WM_NOTIFY:
             if (IsPageShown(message, lParam)) ShowEngine(page);

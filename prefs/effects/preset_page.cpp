@@ -9,9 +9,9 @@
 #include "platform/res/resources.h"
 #include "platform/ui/input.h"
 #include "platform/ui/system_metrics.h"
+#include "prefs/dialog_common/dialog_look.h"
 #include "prefs/effects/effects_context.h"
 #include "prefs/effects/effects_pages.h"
-#include "prefs/effects/page_look.h"
 #include "prefs/effects/preset_file.h"
 #include "prefs/effects/preset_list.h"
 #include "resources/command_ids.h"
@@ -197,8 +197,7 @@ INT_PTR PresetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     PresetPageState* state = State(page);
     if (state == nullptr) return 0;
-    INT_PTR answer = 0;
-    if (AnswerPageLook(page, message, wParam, lParam, &answer)) return answer;
+    if (const auto answer = prefs::DialogLookMessage(page, message, wParam, lParam)) return *answer;
     switch (message) {
         case WM_SIZE:
             Layout(page, LOWORD(lParam), HIWORD(lParam));

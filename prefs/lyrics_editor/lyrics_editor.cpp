@@ -7,14 +7,13 @@
 #include "platform/controls/list_view.h"
 #include "platform/controls/list_view_fill.h"
 #include "platform/res/resources.h"
-#include "platform/shell/dialog_setup.h"
-#include "platform/shell/menu_bar.h"
 #include "platform/ui/paint.h"
 #include "platform/ui/system_metrics.h"
+#include "prefs/dialog_common/dialog_object.h"
+#include "prefs/dialog_common/dialog_tool_bar.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
-#include "resources/menu_ids.h"
 #include "resources/picture_ids.h"
 #include "resources/string_ids.h"
 
@@ -95,8 +94,7 @@ ce::HWND LyricsEditor::List() const { return ce::GetDlgItem(dialog_, kControlLyr
 
 void LyricsEditor::Initialize(ce::HWND dialog) {
     dialog_ = dialog;
-    ce::SHINITDLGINFO setup{ce::SHIDIM_FLAGS, dialog, ce::SHIDIF_DONEBUTTON | ce::SHIDIF_SIZEDLGFULLSCREEN};
-    ce::SHInitDialog(&setup);
+    prefs::SetUpFullScreen(dialog);
     const ce::HWND list = List();
     const auto previous = reinterpret_cast<ce::WNDPROC>(
         ce::SetWindowLongPtr(list, ce::GWLP_WNDPROC, reinterpret_cast<ce::LONG_PTR>(&ListProcedure)));
@@ -118,16 +116,6 @@ void LyricsEditor::Initialize(ce::HWND dialog) {
 }
 
 void LyricsEditor::CreateToolBar() {
-    ce::SHMENUBARINFO info{};
-    info.cbSize = sizeof(info);
-    info.hwndParent = dialog_;
-    info.dwFlags = ce::SHCMBF_HMENU;
-    info.nToolBarId = kMenuPlaceholderBar;
-    info.nBmpId = kBitmapLyricsEditor;
-    info.cBmpImages = kToolBarImages;
-    if (!ce::SHCreateMenuBar(&info)) return;
-    toolBar_ = info.hwndMB;
-    ce::SendMessage(toolBar_, ce::TB_DELETEBUTTON, 0, 0);  // the placeholder item
     constexpr std::uint16_t kCommands[] = {
         kCommandLyricsEditorSave, kCommandLyricsEditorPlay,    kCommandLyricsEditorPause, kCommandLyricsEditorStop,
         kCommandLyricsEditorBack, kCommandLyricsEditorForward, kCommandLyricsEditorStamp};
@@ -135,23 +123,14 @@ void LyricsEditor::CreateToolBar() {
     for (int image = 0; image < static_cast<int>(std::size(kCommands)); ++image) {
         buttons[image] = {image, kCommands[image], ce::TBSTATE_ENABLED, ce::TBSTYLE_BUTTON, 0, -1};
     }
-    ce::SendMessage(toolBar_, ce::TB_ADDBUTTONS, std::size(buttons), reinterpret_cast<ce::LPARAM>(buttons));
+    toolBar_ = prefs::CreateDialogToolBar(dialog_, kBitmapLyricsEditor, kToolBarImages, buttons);
 }
 
 // The list fills the dialog with its left margin all round; a third for the times.
 void LyricsEditor::Layout() {
     const ce::HWND list = List();
     if (list == nullptr) return;
-    ce::RECT client;
-    ce::RECT place;
-    ce::GetClientRect(dialog_, &client);
-    ce::GetWindowRect(list, &place);
-    ce::ScreenToClient(dialog_, reinterpret_cast<ce::POINT*>(&place.left));
-    const int width = std::max(1, static_cast<int>(client.right - 2 * place.left));
-    const int height = std::max(1, static_cast<int>(client.bottom - place.top - place.left));
-    ce::MoveWindow(list, place.left, place.top, width, height, true);
-    const int columns =
-        std::max(3, width - ce::GetSystemMetrics(ce::SM_CXVSCROLL) - 2 * ce::GetSystemMetrics(ce::SM_CXBORDER));
+    const int columns = std::max(3, prefs::ListRowWidth(prefs::StretchControl(dialog_, list, true)));
     ce::SendMessage(list, ce::LVM_SETCOLUMNWIDTH, 0, columns / 3);
     ce::SendMessage(list, ce::LVM_SETCOLUMNWIDTH, 1, columns - columns / 3);
 }

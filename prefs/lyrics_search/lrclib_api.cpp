@@ -1,18 +1,15 @@
 // The LRCLIB-style search request and its JSON answer.
 #include "prefs/lyrics_search/lrclib_api.h"
 
+#include "platform/base/percent_encoding.h"
 #include "platform/base/wide_string.h"
 #include "prefs/lyrics_search/json_value.h"
 
 namespace {
 
-// The unreserved characters of RFC 3986 stay as they are.
-bool IsUnreserved(unsigned char byte) {
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-           byte == '-' || byte == '.' || byte == '_' || byte == '~';
+std::string EncodeComponent(std::u16string_view text) {
+    return ce::PercentEncode(ce::ToUtf8(text), &ce::IsUnreservedUriByte);
 }
-
-std::string EncodeComponent(std::u16string_view text) { return PercentEncode(ce::ToUtf8(text), &IsUnreserved); }
 
 }  // namespace
 

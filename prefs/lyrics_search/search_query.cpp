@@ -2,6 +2,7 @@
 #include "prefs/lyrics_search/search_query.h"
 
 #include "platform/base/code_page.h"
+#include "platform/base/percent_encoding.h"
 #include "platform/base/wide_string.h"
 
 namespace {
@@ -12,24 +13,8 @@ bool IsAsciiLetter(unsigned char byte) { return (byte >= 'A' && byte <= 'Z') || 
 
 }  // namespace
 
-std::string PercentEncode(std::string_view bytes, bool (*keep)(unsigned char byte)) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char raw : bytes) {
-        const auto byte = static_cast<unsigned char>(raw);
-        if (keep(byte)) {
-            encoded += raw;
-        } else {
-            encoded += '%';
-            encoded += kHex[byte >> 4];
-            encoded += kHex[byte & 0x0F];
-        }
-    }
-    return encoded;
-}
-
 std::string EncodeQueryText(std::u16string_view text, unsigned codePage) {
-    return PercentEncode(ce::WideToMultiByte(codePage, text), &IsAsciiLetter);
+    return ce::PercentEncode(ce::WideToMultiByte(codePage, text), &IsAsciiLetter);
 }
 
 std::string SearchRequest(const SearchQuery& query, unsigned codePage) {

@@ -16,9 +16,6 @@ struct SearchResult {
     bool synced = true;  // with text: an LRC file; false: plain lyrics for the .txt fallback
 };
 
-// Every byte for which keep is false becomes %XX (upper-case hex).
-std::string PercentEncode(std::string_view bytes, bool (*keep)(unsigned char byte));
-
 // Every byte of text in codePage that is not an ASCII letter becomes %XX (upper-case hex).
 std::string EncodeQueryText(std::u16string_view text, unsigned codePage);
 

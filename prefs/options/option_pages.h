@@ -1,5 +1,5 @@
-// The pages of the options sheet of our own making, in sheet order: each page's template and
-// dialog procedure. The associations page comes from its own folder.
+// The pages of the options sheet, in sheet order: each page's template and dialog procedure. The
+// associations page comes from its own folder.
 #pragma once
 
 #include <cstdint>

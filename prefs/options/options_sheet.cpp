@@ -11,30 +11,24 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/res/resources.h"
 #include "prefs/associations/associations_page.h"
+#include "prefs/dialog_common/dialog_look.h"
 #include "prefs/options/option_pages.h"
 #include "resources/dialog_ids.h"
 #include "resources/string_ids.h"
 
 namespace {
 
-constexpr std::array<OptionPageEntry, 8> kPages = {{
+constexpr std::array<OptionPageEntry, 9> kPages = {{
     {kPageGeneral, GeneralPageProcedure},
     {kPageDecoder, DecoderPageProcedure},
     {kPageStreaming, StreamingPageProcedure},
     {kPageSkins, SkinsPageProcedure},
+    {kPageAssociations, AssociationsPageProcedure},
     {kPagePlugins, PluginsPageProcedure},
     {kPageKeys, KeysPageProcedure},
     {kPageDisplay, DisplayPageProcedure},
     {kPageLyricsText, LyricsTextPageProcedure},
 }};
-
-// The associations page, which keeps its own state, stands after the skins page.
-constexpr std::size_t kAssociationsPosition = 4;
-
-// Puts the tabs at the bottom, as the handheld's sheets have them.
-int SheetCallback(ce::HWND, ce::UINT message, ce::LPARAM) {
-    return message == ce::PSCB_GETVERSION ? ce::COMCTL32_VERSION : 0;
-}
 
 bool SameStreaming(const MapStreamingOptions& a, const MapStreamingOptions& b) {
     return a.bufferBlocks == b.bufferBlocks && a.prebufferBlocks == b.prebufferBlocks && a.useProxy == b.useProxy &&
@@ -84,7 +78,6 @@ bool ShowOptions(ce::HWND owner, MainSettings& settings, PlayerEngine* engine) {
         page.lParam = reinterpret_cast<ce::LPARAM>(&context);
         pages.push_back(page);
     }
-    pages.insert(pages.begin() + kAssociationsPosition, AssociationsPage(settings.pluginExtensions));
     const std::u16string caption(ce::ResourceText(kStringOptionsCaption));
     ce::PROPSHEETHEADER header{};
     header.dwFlags = ce::PSH_PROPSHEETPAGE | ce::PSH_USECALLBACK | ce::PSH_MAXIMIZE | ce::PSH_NOAPPLYNOW;
@@ -92,7 +85,7 @@ bool ShowOptions(ce::HWND owner, MainSettings& settings, PlayerEngine* engine) {
     header.pszCaption = caption.c_str();
     header.nPages = static_cast<ce::UINT>(pages.size());
     header.ppsp = pages.data();
-    header.pfnCallback = SheetCallback;
+    header.pfnCallback = prefs::SheetCallback;
     const std::u16string language(ce::WideView(settings.Language));
     if (ce::PropertySheet(&header) != 1) return false;
     if (engine != nullptr && EngineRefused(engine, settings)) Tell(owner, kStringOptionsAfterStop);

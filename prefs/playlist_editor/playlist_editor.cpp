@@ -138,7 +138,6 @@ void PlaylistEditor::RunCommand(int command) {
         case kCommandPlaylistEditorAddFiles:
         case kCommandAddFiles:
             host_.AddFiles(dialog_);
-            Refresh();
             break;
         case kCommandPlaylistEditorMoveUp:
         case kCommandMoveUp:

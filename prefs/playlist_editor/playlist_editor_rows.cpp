@@ -28,9 +28,12 @@ std::vector<int> PlaylistEditor::SelectedRows() const {
     return rows;
 }
 
-void PlaylistEditor::ShowRow(int row, bool insert) const {
+void PlaylistEditor::ShowRow(int row, bool insert) {
+    // The name first: telling a stream's new title may bring a notice, which finds the rows as
+    // they were.
     std::u16string name;
     playlist_.DisplayName(row, name);
+    const ShownRow shown{playlist_.Entry(row), row == playlist_.CurrentIndex()};
     // A row inserted in multi-select mode comes with its empty check box.
     const bool box = insert && multiSelect_;
     ce::LVITEM item{};
@@ -39,8 +42,20 @@ void PlaylistEditor::ShowRow(int row, bool insert) const {
     item.state = box ? kUnchecked : 0u;
     item.stateMask = box ? ce::LVIS_STATEIMAGEMASK : 0u;
     item.pszText = name.data();
-    item.iImage = row == playlist_.CurrentIndex() ? 1 : 0;
-    SendList(insert ? ce::LVM_INSERTITEM : ce::LVM_SETITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
+    item.iImage = shown.current ? 1 : 0;
+    if (!insert) {
+        shown_[row] = shown;
+        SendList(ce::LVM_SETITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
+    } else if (const auto at = static_cast<int>(SendList(ce::LVM_INSERTITEM, 0, reinterpret_cast<ce::LPARAM>(&item)));
+               at >= 0) {
+        shown_.insert(shown_.begin() + at, shown);
+    }
+}
+
+void PlaylistEditor::ShowMark(int row, bool current) {
+    shown_[row].current = current;
+    ce::LVITEM item{ce::LVIF_IMAGE, row, 0, 0, 0, nullptr, 0, current ? 1 : 0, 0};
+    SendList(ce::LVM_SETITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
 }
 
 void PlaylistEditor::SetRowState(int row, ce::UINT state, ce::UINT mask) const {
@@ -48,42 +63,28 @@ void PlaylistEditor::SetRowState(int row, ce::UINT state, ce::UINT mask) const {
     SendList(ce::LVM_SETITEMSTATE, static_cast<ce::WPARAM>(row), reinterpret_cast<ce::LPARAM>(&item));
 }
 
-void PlaylistEditor::Refresh() {
-    if (dialog_ == nullptr) return;
-    editing_ = true;
-    SendList(ce::LVM_DELETEALLITEMS);
-    for (int row = 0; row < playlist_.Count(); ++row) ShowRow(row, true);
+void PlaylistEditor::SelectCurrentRow() const {
     const int current = playlist_.CurrentIndex();
-    if (current >= 0 && current < RowCount()) {
-        SetRowState(current, multiSelect_ ? kMarks | kChecked : kMarks,
-                    multiSelect_ ? kMarks | ce::LVIS_STATEIMAGEMASK : kMarks);
-        SendList(ce::LVM_ENSUREVISIBLE, static_cast<ce::WPARAM>(current), 0);
-    }
-    editing_ = false;
+    if (current < 0 || current >= RowCount()) return;
+    SetRowState(current, multiSelect_ ? kMarks | kChecked : kMarks,
+                multiSelect_ ? kMarks | ce::LVIS_STATEIMAGEMASK : kMarks);
+    SendList(ce::LVM_ENSUREVISIBLE, static_cast<ce::WPARAM>(current), 0);
+}
+
+void PlaylistEditor::Refresh() {
+    const Editing editing(editing_);
+    SendList(ce::LVM_DELETEALLITEMS);
+    shown_.clear();
+    for (int row = 0; row < playlist_.Count(); ++row) ShowRow(row, true);
+    SelectCurrentRow();
+    reselectCurrent_ = RowCount() == 0;
 }
 
 void PlaylistEditor::SetCurrentRow(int index) {
     if (dialog_ == nullptr) return;
     for (int row = 0; row < RowCount(); ++row) {
-        ce::LVITEM item{ce::LVIF_IMAGE, row, 0, 0, 0, nullptr, 0, 0, 0};
-        SendList(ce::LVM_GETITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
-        if (item.iImage == 1 || row == index) {
-            item.iImage = row == index ? 1 : 0;
-            SendList(ce::LVM_SETITEM, 0, reinterpret_cast<ce::LPARAM>(&item));
-        }
+        if (shown_[row].current != (row == index)) ShowMark(row, row == index);
     }
-}
-
-// Rows upper and upper + 1 trade their entries' texts and their marks, as the playlist traded the
-// entries themselves.
-void PlaylistEditor::SwapRows(int upper) {
-    const ce::UINT mask = kMarks | ce::LVIS_STATEIMAGEMASK;
-    const auto first = static_cast<ce::UINT>(SendList(ce::LVM_GETITEMSTATE, static_cast<ce::WPARAM>(upper), mask));
-    const auto second = static_cast<ce::UINT>(SendList(ce::LVM_GETITEMSTATE, static_cast<ce::WPARAM>(upper + 1), mask));
-    ShowRow(upper, false);
-    ShowRow(upper + 1, false);
-    SetRowState(upper, second, mask);
-    SetRowState(upper + 1, first, mask);
 }
 
 void PlaylistEditor::MoveSelection(int step, bool scroll) {
@@ -92,27 +93,21 @@ void PlaylistEditor::MoveSelection(int step, bool scroll) {
     const int last = RowCount() - 1;
     if (rows.empty() || (step < 0 && rows.front() == 0) || (step > 0 && rows.back() == last)) return;
     if (step > 0) std::reverse(rows.begin(), rows.end());
-    editing_ = true;
+    const Editing editing(editing_);
     for (const int row : rows) {
         const bool moved = step < 0 ? playlist_.MoveUp(row) : playlist_.MoveDown(row);
         if (!moved) break;
-        SwapRows(step < 0 ? row - 1 : row);
         if (scroll) SendList(ce::LVM_ENSUREVISIBLE, static_cast<ce::WPARAM>(row + step), 0);
     }
-    editing_ = false;
 }
 
 void PlaylistEditor::DeleteSelection() {
     ce::SetFocus(list_);
     const std::vector<int> rows = SelectedRows();
-    editing_ = true;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        SendList(ce::LVM_DELETEITEM, static_cast<ce::WPARAM>(*row));
-        playlist_.Delete(*row);
-    }
+    const Editing editing(editing_);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) playlist_.Delete(*row);
     const auto focused = static_cast<int>(SendList(ce::LVM_GETNEXTITEM, static_cast<ce::WPARAM>(-1), ce::LVNI_FOCUSED));
     if (focused != -1) SetRowState(focused, ce::LVIS_SELECTED, ce::LVIS_SELECTED);
-    editing_ = false;
 }
 
 void PlaylistEditor::SelectAll() const {
@@ -128,33 +123,31 @@ void PlaylistEditor::PlaySelected() {
 }
 
 void PlaylistEditor::Sort(PlaylistSortKey key) {
+    const Editing editing(editing_);
     playlist_.Sort(key);
-    Refresh();
 }
 
 // The mode begins with the selected rows checked; ending it keeps the selection.
 void PlaylistEditor::SetMultiSelect(bool on) {
     if (on == multiSelect_) return;
     multiSelect_ = on;
-    editing_ = true;
+    const Editing editing(editing_);
     SendList(ce::LVM_SETEXTENDEDLISTVIEWSTYLE, ce::LVS_EX_CHECKBOXES, on ? ce::LVS_EX_CHECKBOXES : 0);
     if (on) {
         for (const int row : SelectedRows()) SetRowState(row, kChecked, ce::LVIS_STATEIMAGEMASK);
     }
-    editing_ = false;
     if (menuBar_ != nullptr) {
         ce::SendMessage(menuBar_, ce::TB_CHECKBUTTON, kCommandPlaylistEditorMultiSelect, ce::MAKELPARAM(on ? 1 : 0, 0));
     }
 }
 
 void PlaylistEditor::SelectCheckedRows() {
-    editing_ = true;
+    const Editing editing(editing_);
     for (int row = 0; row < RowCount(); ++row) {
         const auto state = static_cast<ce::UINT>(
             SendList(ce::LVM_GETITEMSTATE, static_cast<ce::WPARAM>(row), ce::LVIS_STATEIMAGEMASK));
         SetRowState(row, state == kChecked ? ce::LVIS_SELECTED : 0, ce::LVIS_SELECTED);
     }
-    editing_ = false;
 }
 
 void PlaylistEditor::ToggleCheck(int row) const {

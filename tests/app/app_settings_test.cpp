@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/settings/language_setting.h"
 #include "app/settings/main_settings.h"
 #include "app/settings/settings_table.h"
 #include "platform/base/dpi.h"
@@ -217,6 +218,16 @@ TEST_F(SettingsTest, StringsThatFitLoadWholeWithTheTypeIgnored) {
     EXPECT_EQ(ce::WideView(settings.SearchURL).size(), 1023u);
     settings.Save(engine_);
     EXPECT_EQ(Raw(kSettingsKey, u"LastDir").size(), 520u);
+}
+
+TEST_F(SettingsTest, TheLanguageSavedWithTheSettingsIsTheOneReadAtTheNextStart) {
+    EXPECT_EQ(StoredLanguage(), "") << "nothing stored: the locale's";
+    MainSettings settings(kScreenWidth, kScreenHeight);
+    settings.Load(engine_);
+    ce::CopyWide(settings.Language, u"en");
+    settings.Save(engine_);
+    ReopenStore();
+    EXPECT_EQ(StoredLanguage(), "en");
 }
 
 TEST_F(SettingsTest, FontFaceWithoutTerminatorIsCutToTheRecord) {

@@ -89,6 +89,47 @@ TEST_F(SettingsTest, SetGetAndResetGoThroughTheStore) {
     EXPECT_EQ(Text(kLocationKey, u"Location0"), u"http://radio/");
 }
 
+TEST_F(SettingsTest, BookmarkTimesAreMillisecondsOfAFilledSlot) {
+    const std::string unset =
+        "{\"name\":\"Bookmark\\\\BookMarkTime2\",\"type\":\"dword\",\"value\":null,\"default\":true}\n";
+    EXPECT_EQ(RunCommand({"get", "Bookmark\\BookMarkTime2"}).output, unset);
+    EXPECT_EQ(RunCommand({"set", "Bookmark\\BookMarkTime2", "5000"}).status, 2) << "an empty slot has no position";
+
+    ASSERT_EQ(RunCommand({"set", "Bookmark\\BookMark2", "/music/song.mp3"}).status, 0);
+    EXPECT_EQ(RunCommand({"get", "bookmark\\bookmarktime2"}).output,
+              "{\"name\":\"Bookmark\\\\BookMarkTime2\",\"type\":\"dword\",\"value\":0,\"default\":true}\n");
+    CommandResult result = RunCommand({"set", "Bookmark\\BookMarkTime2", "83500"});
+    EXPECT_EQ(result.status, 0);
+    const std::string set =
+        "{\"name\":\"Bookmark\\\\BookMarkTime2\",\"type\":\"dword\",\"value\":83500,\"default\":false}";
+    EXPECT_EQ(result.output, set + "\n");
+    EXPECT_NE(RunCommand({"list"}).output.find(
+                  "{\"name\":\"Bookmark\\\\BookMark2\",\"type\":\"string\",\"value\":\"/music/song.mp3\","
+                  "\"default\":false}\n" +
+                  set + "\n"),
+              std::string::npos)
+        << "listed after its bookmark";
+    ReopenStore();
+    EXPECT_EQ(Dword(kBookmarkKey, u"BookMarkTime2"), 83500);
+    MainSettings settings(kScreenWidth, kScreenHeight);
+    settings.Load(engine_);
+    EXPECT_EQ(settings.bookmarkPositions[2], 83500) << "the player reads it";
+
+    for (const char* refused : {"-1", "2147483648", "4294967295", "1.5", "abc", ""}) {
+        EXPECT_EQ(RunCommand({"set", "Bookmark\\BookMarkTime2", refused}).status, 2) << refused;
+    }
+    EXPECT_EQ(RunCommand({"get", "Bookmark\\BookMarkTime2"}).output, set + "\n");
+
+    result = RunCommand({"reset", "Bookmark\\BookMarkTime2"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output,
+              "{\"name\":\"Bookmark\\\\BookMarkTime2\",\"type\":\"dword\",\"value\":0,\"default\":true}\n");
+    ReopenStore();
+    EXPECT_FALSE(Exists(kBookmarkKey, u"BookMarkTime2")) << "the start is stored as no value";
+    EXPECT_EQ(Text(kBookmarkKey, u"BookMark2"), u"/music/song.mp3");
+    EXPECT_EQ(RunCommand({"get", "Bookmark\\BookMarkTime8"}).status, 2);
+}
+
 TEST_F(SettingsTest, KeyBindingsAreAddedInOrderAndRemovedByReset) {
     EXPECT_EQ(RunCommand({"set", "Key\\KeyCode1", "37"}).status, 0);
     EXPECT_EQ(RunCommand({"set", "Key\\KeyCmd1", "40034"}).status, 0);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +31,8 @@ TEST(MprisValuesTest, UriNamesAFileOrAStreamOrNothing) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(LocationOfUri(c.uri), c.location) << c.uri;
+    // A zero byte written as itself is refused as its escape is: the opened name would end there.
+    EXPECT_EQ(LocationOfUri(std::string_view("file:///a.mp3\0.ogg", 18)), std::nullopt);
 }
 
 TEST(MprisValuesTest, FileUrlsEscapeWhatAUriCannotHoldAndReadBack) {

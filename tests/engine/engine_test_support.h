@@ -1,17 +1,19 @@
 // Helpers of the engine and plug-in tests: a temporary folder with generated fixtures (sox, lame,
-// tone files), a notify window that records the engine's state messages, and the frame count of
-// the capture driver's WAV file.
+// tone files), a notify window that records the engine's state messages, and whole runs into the
+// capture driver's WAV file.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/map_api.h"
@@ -19,6 +21,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/path.h"
 #include "platform/base/wide_string.h"
+#include "tests/engine/pcm_samples.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine_test {
@@ -47,27 +50,6 @@ inline std::string WriteText(const TemporaryFolder& folder, const std::string& n
     const std::string path = folder.File(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
-}
-
-// Frames in the capture driver's file so far (it grows while the format stays the same).
-inline std::int64_t CapturedFrames(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[44];
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
-    const std::uint32_t blockAlign = header[32] | (header[33] << 8);
-    const std::uint32_t dataBytes =
-        header[40] | (header[41] << 8) | (header[42] << 16) | (static_cast<std::uint32_t>(header[43]) << 24);
-    return blockAlign != 0 ? dataBytes / blockAlign : 0;
-}
-
-// The 16-bit samples of the capture file.
-inline std::vector<std::int16_t> CapturedSamples(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    file.seekg(44);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample;
-    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
-    return samples;
 }
 
 struct StateMessage {
@@ -135,5 +117,31 @@ inline std::string UseCapture(const TemporaryFolder& folder) {
 }
 
 inline MapOutputOptions DefaultOptions() { return {2, 500, 10, 0, 0, 0, 0}; }
+
+// Plays each path to its end, one after the other, into one capture file (it grows while the
+// format stays the same) and returns its samples. options, when given, replace the engine's; a
+// seekMs above 0 starts each path there.
+inline std::vector<std::int16_t> PlayInTurn(const std::vector<std::string>& paths, const std::string& capture,
+                                            const MapOutputOptions* options = nullptr, std::int32_t seekMs = 0) {
+    EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
+    PlayerEngine* engine = mapCreate();
+    if (options != nullptr) {
+        EXPECT_EQ(mapSetOutputOptions(engine, options), 1);
+    }
+    for (const std::string& path : paths) {
+        EXPECT_EQ(mapOpen(engine, Wide(path).c_str()), 1) << path;
+        if (seekMs > 0) {
+            EXPECT_EQ(mapSeek(engine, seekMs), 1);
+        }
+        EXPECT_EQ(mapPlay(engine), 1);
+        for (int wait = 0; wait < 30000 && mapGetState(engine) != MAP_STOPPED; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(mapGetState(engine), MAP_STOPPED);
+        mapClose(engine);
+    }
+    mapDestroy(engine);
+    ce::waveOutSelectDriver("null");
+    return CapturedSamples(capture);
+}
 
 }  // namespace engine_test

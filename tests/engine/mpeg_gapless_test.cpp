@@ -3,64 +3,21 @@
 // into it again. Seeks and positions use the trimmed timeline.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstring>
-#include <thread>
-
-#include "engine/map_api.h"
-#include "platform/audio/wave_out.h"
+#include "tests/engine/engine_test_support.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {
 
 using namespace mpeg_test;
 
-// Plays each path to its end, one after the other, into one capture file (it grows while the
-// format stays the same); its 16-bit samples.
+using engine_test::RawSamples;
+using engine_test::SnrDb;
+
 // A seek lands on the exact frame only when the frames are counted (the complete scan).
-std::vector<std::int16_t> PlayInTurn(const std::vector<std::string>& paths, const std::string& name,
-                                     std::int32_t seekMs = 0) {
-    const std::string capture = TempPath(name + ".capture.wav");
-    EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
-    PlayerEngine* engine = mapCreate();
+std::vector<std::int16_t> PlayCountingFrames(const std::vector<std::string>& paths, const std::string& name,
+                                             std::int32_t seekMs = 0) {
     const MapOutputOptions countingFrames{2, 500, 10, 1, 0, 0, 0};
-    EXPECT_EQ(mapSetOutputOptions(engine, &countingFrames), 1);
-    for (const std::string& path : paths) {
-        EXPECT_EQ(mapOpen(engine, Wide(path).c_str()), 1) << path;
-        if (seekMs > 0) {
-            EXPECT_EQ(mapSeek(engine, seekMs), 1);
-        }
-        EXPECT_EQ(mapPlay(engine), 1);
-        for (int wait = 0; wait < 30000 && mapGetState(engine) != MAP_STOPPED; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_EQ(mapGetState(engine), MAP_STOPPED);
-        mapClose(engine);
-    }
-    mapDestroy(engine);
-    ce::waveOutSelectDriver("null");
-    std::vector<std::uint8_t> wav = ReadAll(capture);
-    std::vector<std::int16_t> samples;
-    for (std::size_t at = 44; at + 2 <= wav.size(); at += 2)
-        samples.push_back(static_cast<std::int16_t>(wav[at] | (wav[at + 1] << 8)));
-    return samples;
-}
-
-std::vector<std::int16_t> RawSamples(const std::string& rawPath) {
-    const std::vector<std::uint8_t> bytes = ReadAll(rawPath);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    for (std::size_t index = 0; index < samples.size(); ++index)
-        samples[index] = static_cast<std::int16_t>(bytes[2 * index] | (bytes[2 * index + 1] << 8));
-    return samples;
-}
-
-double SnrDb(const std::vector<std::int16_t>& reference, const std::vector<std::int16_t>& ours) {
-    double signal = 0, noise = 0;
-    for (std::size_t index = 0; index < std::min(reference.size(), ours.size()); ++index) {
-        signal += double(reference[index]) * reference[index];
-        noise += double(ours[index] - reference[index]) * (ours[index] - reference[index]);
-    }
-    return 10 * std::log10(signal / std::max(noise, 1.0));
+    return engine_test::PlayInTurn(paths, TempPath(name + ".capture.wav"), &countingFrames, seekMs);
 }
 
 TEST(MpegGapless, TracksCutFromOneRecordingJoinIntoItSampleForSample) {
@@ -79,7 +36,7 @@ TEST(MpegGapless, TracksCutFromOneRecordingJoinIntoItSampleForSample) {
         reference.insert(reference.end(), decoded.begin(), decoded.end());
         tracks.push_back(part + ".mp3");
     }
-    const std::vector<std::int16_t> played = PlayInTurn(tracks, "joined");
+    const std::vector<std::int16_t> played = PlayCountingFrames(tracks, "joined");
     EXPECT_EQ(played.size(), 6u * 44100 * 2);
     EXPECT_EQ(reference.size(), played.size());
     EXPECT_GT(SnrDb(reference, played), 60.0);
@@ -104,8 +61,8 @@ TEST(MpegGapless, LengthSeekAndPositionFollowTheTrimmedTimeline) {
     mapDestroy(engine);
 
     // From 1 s on: the last 2 s exactly, the same samples as the whole decode has there.
-    const std::vector<std::int16_t> whole = PlayInTurn({mp3}, "three_whole");
-    const std::vector<std::int16_t> rest = PlayInTurn({mp3}, "three_rest", 1000);
+    const std::vector<std::int16_t> whole = PlayCountingFrames({mp3}, "three_whole");
+    const std::vector<std::int16_t> rest = PlayCountingFrames({mp3}, "three_rest", 1000);
     ASSERT_EQ(whole.size(), 3u * 44100 * 2);
     ASSERT_EQ(rest.size(), 2u * 44100 * 2);
     // The frames before the target primed the decoder: from its first sample on, the sound is

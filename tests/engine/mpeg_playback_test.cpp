@@ -2,12 +2,10 @@
 // whole decode runs into the capture driver compared with mpg123.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "engine/mpeg/mpeg_source.h"
+#include "tests/engine/engine_test_support.h"
 #include "tests/engine/mpeg_test_files.h"
 
 namespace {
@@ -111,24 +109,7 @@ TEST(MpegOpen, RefusesWhatIsNotMpegAndLeavesNothingOpen) {
 
 // Plays path to its end through the capture driver and returns the 16-bit samples written.
 std::vector<std::int16_t> Play(const std::string& path, const std::string& name) {
-    const std::string capture = TempPath(name + ".capture.wav");
-    EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
-    PlayerEngine* engine = mapCreate();
-    EXPECT_EQ(mapOpen(engine, Wide(path).c_str()), 1);
-    EXPECT_EQ(mapPlay(engine), 1);
-    for (int wait = 0; wait < 30000 && mapGetState(engine) != MAP_STOPPED; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(mapGetState(engine), MAP_STOPPED);
-    mapDestroy(engine);
-    ce::waveOutSelectDriver("null");
-    const std::vector<std::uint8_t> wav = ReadAll(capture);
-    std::size_t data = 12;
-    while (data + 8 <= wav.size() && std::memcmp(&wav[data], "data", 4) != 0)
-        data += 8 + (wav[data + 4] | (wav[data + 5] << 8) | (wav[data + 6] << 16) | (std::size_t{wav[data + 7]} << 24));
-    std::vector<std::int16_t> samples;
-    for (std::size_t at = data + 8; at + 2 <= wav.size(); at += 2)
-        samples.push_back(static_cast<std::int16_t>(wav[at] | (wav[at + 1] << 8)));
-    return samples;
+    return engine_test::PlayInTurn({path}, TempPath(name + ".capture.wav"));
 }
 
 TEST(MpegDecodeLoop, PlaysTheWholeFileLikeMpg123) {
@@ -136,12 +117,7 @@ TEST(MpegDecodeLoop, PlaysTheWholeFileLikeMpg123) {
     const std::vector<std::int16_t> ours = Play(path, "whole");
     const std::vector<std::int16_t> reference = ReferenceDecode(path);
     ASSERT_EQ(ours.size(), reference.size());  // every frame, the last one included
-    double signal = 0, noise = 0;
-    for (std::size_t index = 0; index < ours.size(); ++index) {
-        signal += double(reference[index]) * reference[index];
-        noise += double(ours[index] - reference[index]) * (ours[index] - reference[index]);
-    }
-    EXPECT_GT(10 * std::log10(signal / std::max(noise, 1.0)), 60.0);
+    EXPECT_GT(engine_test::SnrDb(reference, ours), 60.0);
 }
 
 TEST(MpegDecodeLoop, SkipsFramesOfAnotherSampleRate) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/wide_string.h"
+#include "tests/engine/pcm_samples.h"
 
 namespace mpeg_test {
 
@@ -57,11 +58,7 @@ inline std::string MakeEncoded(const std::string& name, int rate, int channels, 
 inline std::vector<std::int16_t> ReferenceDecode(const std::string& path) {
     const std::string raw = path + ".ref.raw";
     std::system(("mpg123 -q --no-gapless -e s16 -s " + path + " > " + raw + " 2>/dev/null").c_str());
-    std::vector<std::uint8_t> bytes = ReadAll(raw);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    for (std::size_t index = 0; index < samples.size(); ++index)
-        samples[index] = static_cast<std::int16_t>(bytes[2 * index] | (bytes[2 * index + 1] << 8));
-    return samples;
+    return engine_test::RawSamples(raw);
 }
 
 }  // namespace mpeg_test

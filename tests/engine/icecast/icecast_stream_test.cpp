@@ -92,12 +92,7 @@ std::vector<std::int16_t> ReferenceDecode(const std::string& file, const std::st
     const std::string command = extension == "mp3" ? "mpg123 -q --no-gapless -s -O " + raw + " " + file
                                                    : "oggdec -Q -R -b 16 -e 0 -s 1 -o " + raw + " " + file;
     if (!RunCommand(command)) return {};
-    const std::string bytes = icecast_test::ReadTextFile(raw);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
-                                               (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
-    return samples;
+    return engine_test::RawSamples(raw);
 }
 
 // How the played audio compares with the source's loop, block by block.

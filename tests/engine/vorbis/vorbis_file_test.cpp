@@ -62,10 +62,7 @@ std::string MakeOgg(const std::string& name, int channels, int rate, int quality
 std::vector<std::int16_t> ReferenceSamples(const std::string& ogg) {
     const std::string raw = ogg + ".raw";
     EXPECT_TRUE(RunCommand("oggdec -Q -b 16 -R -o " + raw + " " + ogg));
-    const std::vector<char> bytes = ReadBytes(raw);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
+    return engine_test::RawSamples(raw);
 }
 
 double SnrDecibels(const std::int16_t* reference, const std::int16_t* decoded, std::size_t count) {

@@ -8,13 +8,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/settings/main_settings.h"
 #include "platform/controls/button_control.h"
 #include "platform/controls/list_view.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/activation.h"
 #include "prefs/associations/desktop_associations.h"
+#include "prefs/options/option_page.h"
 #include "resources/built_in_resources.h"
 #include "resources/control_ids.h"
+#include "resources/dialog_ids.h"
 #include "tests/platform/controls/bars/bar_test.h"
 #include "tests/support/temporary_folder.h"
 
@@ -62,8 +65,12 @@ TEST_F(AssociationsPageTest, ShowsTheStateAndAppliesOnlyOnOk) {
     const FileTypeRow mpeg{{"mp3"}, {"audio/mpeg"}, false, {}};
     ASSERT_TRUE(Associate(mpeg));
 
-    const std::vector<std::u16string> plugins;
-    const ce::PROPSHEETPAGE page = AssociationsPage(plugins);
+    MainSettings settings(240, 320);
+    OptionsContext context{settings, nullptr};
+    ce::PROPSHEETPAGE page{};
+    page.pszTemplate = kPageAssociations;
+    page.pfnDlgProc = AssociationsPageProcedure;
+    page.lParam = reinterpret_cast<ce::LPARAM>(&context);
     ce::PROPSHEETHEADER header;
     header.dwFlags = ce::PSH_PROPSHEETPAGE;
     header.hwndParent = owner_;

@@ -234,6 +234,60 @@ TEST_F(EffectsSheet, PresetsAreSavedOverTheirOwnFileLoadedAndDeleted) {
          }});
 }
 
+// How many pixels of the page's client rectangle area have colour on the screen.
+int PixelsOf(HWND page, ce::RECT area, ce::COLORREF colour) {
+    ce::MapWindowPoints(page, nullptr, reinterpret_cast<ce::POINT*>(&area), 2);
+    const ce::HDC dc = ce::GetDC(nullptr);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) count += ce::GetPixel(dc, x, y) == colour ? 1 : 0;
+    ce::ReleaseDC(nullptr, dc);
+    return count;
+}
+
+ce::RECT ClientPlace(HWND page, int identifier) {
+    ce::RECT place;
+    ce::GetWindowRect(ce::GetDlgItem(page, identifier), &place);
+    ce::MapWindowPoints(nullptr, page, reinterpret_cast<ce::POINT*>(&place), 2);
+    return place;
+}
+
+// The pages draw their title and the line under it as every other dialog does (a page without a
+// title has no line), the equalizer's curve beside them.
+TEST_F(EffectsSheet, EveryPageHasTheDialogsTitleLook) {
+    for (const ce::ScreenOptions screen : {ce::ScreenOptions{480, 640, 192, 1}, ce::ScreenOptions{240, 320, 96, 1}}) {
+        std::vector<std::function<void()>> steps;
+        for (int index = 0; index < 5; ++index) {
+            steps.push_back([index] { Page(index); });
+            steps.push_back([index, screen] {
+                uitest::Pump();
+                const HWND page = Page(index);
+                ce::RECT client;
+                ce::GetClientRect(page, &client);
+                const ce::COLORREF frame = ce::GetSysColor(ce::COLOR_WINDOWFRAME);
+                if (screen.width == 240 && ce::GetDlgItem(page, kControlTitle) != nullptr) {
+                    EXPECT_EQ(PixelsOf(page, {0, 24, client.right, 25}, frame), client.right) << index;
+                } else {
+                    EXPECT_EQ(PixelsOf(page, {client.right - 1, 24, client.right, 25}, frame), 0) << index;
+                }
+                if (ce::GetDlgItem(page, kControlTitle) != nullptr) {
+                    const int title =
+                        PixelsOf(page, ClientPlace(page, kControlTitle), ce::GetSysColor(ce::COLOR_HIGHLIGHT));
+                    EXPECT_GT(title, 0) << index;
+                }
+                if (index == 0) {
+                    const ce::RECT below{0, ClientPlace(page, kControlEqualizerPreamp).bottom, client.right,
+                                         client.bottom};
+                    const int area = (below.right - below.left) * (below.bottom - below.top);
+                    EXPECT_LT(PixelsOf(page, below, ce::GetSysColor(ce::COLOR_WINDOW)), area - client.right);
+                }
+            });
+        }
+        steps.push_back([] { Close(); });
+        Run(steps, screen);
+    }
+}
+
 TEST_F(EffectsSheet, ScreenshotsOfEveryPage) {
     const char* folder = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
     if (folder == nullptr) GTEST_SKIP() << "TAVORIN_SCREENSHOT_FOLDER is not set";

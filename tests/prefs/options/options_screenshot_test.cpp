@@ -1,11 +1,13 @@
 // Every page of the options sheet, the font dialog and the sleep-timer dialog at the two device
 // sizes: each shows drawn controls. With TAVORIN_SCREENSHOT_FOLDER set, the screens are written
-// there as options_<page>_<W>x<H>.png, font_dialog_<W>x<H>.png and sleep_timer_<W>x<H>.png.
+// there as options_<page>_<W>x<H>.png, font_dialog_<W>x<H>.png, sleep_timer_<W>x<H>.png and
+// options_language_notice_<W>x<H>.png (the message after a new language is chosen).
 #include <cairo.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "platform/controls/combo_box.h"
 #include "platform/gfx/picture.h"
 #include "resources/control_ids.h"
 #include "tests/prefs/options/options_fixture.h"
@@ -66,6 +68,15 @@ TEST_P(OptionsScreenshotTest, EveryPageAndDialogIsDrawn) {
                  Close(false);
              }},
              kCommandSleepTimer);
+    RunModal({[] {
+                  ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_SETCURSEL, 2,
+                                         0);
+                  Close(true);
+              },
+              [this] {
+                  EXPECT_GT(Shoot("options_language_notice"), 0.02);
+                  Close(true);
+              }});
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceScreens, OptionsScreenshotTest,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "platform/ui/input.h"
 #include "platform/ui/virtual_keys.h"
@@ -83,6 +84,17 @@ protected:
         return images;
     }
 
+    static Rows CheckedRows(ce::HWND list) {
+        Rows rows;
+        const auto count = static_cast<int>(ce::SendMessage(list, ce::LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count; ++row) {
+            const auto state =
+                ce::SendMessage(list, ce::LVM_GETITEMSTATE, static_cast<ce::WPARAM>(row), ce::LVIS_STATEIMAGEMASK);
+            if (state == ce::INDEXTOSTATEIMAGEMASK(2)) rows.push_back(row);
+        }
+        return rows;
+    }
+
     static void Select(ce::HWND dialog, const Rows& rows) {
         const ce::HWND list = List(dialog);
         ce::LVITEM none{ce::LVIF_STATE, 0, 0, 0, ce::LVIS_SELECTED, nullptr, 0, 0, 0};
@@ -92,6 +104,14 @@ protected:
             ce::SendMessage(list, ce::LVM_SETITEMSTATE, static_cast<ce::WPARAM>(row),
                             reinterpret_cast<ce::LPARAM>(&item));
         }
+    }
+
+    // Selects row alone and presses it, then moves past the hold tolerance: the drag begins.
+    static void BeginDrag(ce::HWND dialog, int row) {
+        Select(dialog, {row});
+        const ce::POINT start = RowPoint(dialog, row);
+        ce::HostMouseButton(ce::MouseButton::kLeft, true, start);
+        ce::HostMouseMove({start.x, start.y + ce::HoldTolerance() + 2});
     }
 
     // The screen point at the middle of a row's label.
@@ -216,13 +236,7 @@ TEST_F(PlaylistEditorTest, DraggingMovesTheSelectionRowByRowWithItsEntry) {
     OpenWith({"alpha", "bravo", "charlie", "delta", "echo"});
     Texts afterDrag;
     Rows selected;
-    Edit({Then([&](ce::HWND dialog) {
-              Select(dialog, {3});
-              const ce::POINT start = RowPoint(dialog, 3);
-              ce::HostMouseButton(ce::MouseButton::kLeft, true, start);
-              ce::HostMouseMove({start.x, start.y + ce::HoldTolerance() + 2});  // the drag begins
-          }),
-          Then([&](ce::HWND dialog) {
+    Edit({Then([&](ce::HWND dialog) { BeginDrag(dialog, 3); }), Then([&](ce::HWND dialog) {
               ce::HostMouseMove(RowPoint(dialog, 2));
               const ce::POINT top = RowPoint(dialog, 0);
               ce::HostMouseMove({top.x, top.y - 2});  // inside the first row's height: one up per move
@@ -273,10 +287,7 @@ TEST_F(PlaylistEditorTest, DragAtTheTopEdgeScrollsAndMovesOneRowPerMove) {
               const ce::HWND list = List(dialog);
               ce::SendMessage(list, ce::LVM_ENSUREVISIBLE, 29, 0);
               topBefore = static_cast<int>(ce::SendMessage(list, ce::LVM_GETTOPINDEX, 0, 0));
-              Select(dialog, {topBefore + 2});
-              const ce::POINT start = RowPoint(dialog, topBefore + 2);
-              ce::HostMouseButton(ce::MouseButton::kLeft, true, start);
-              ce::HostMouseMove({start.x, start.y + ce::HoldTolerance() + 2});
+              BeginDrag(dialog, topBefore + 2);
           }),
           Then([&](ce::HWND dialog) {
               ce::RECT client;
@@ -300,6 +311,133 @@ TEST_F(PlaylistEditorTest, DragAtTheTopEdgeScrollsAndMovesOneRowPerMove) {
     ASSERT_GT(topBefore, 3) << "the list was scrolled down";
     EXPECT_EQ(topAfter, topBefore - 3) << "one row up per move";
     EXPECT_EQ(selected, Rows{topBefore - 1}) << "the selection one row up per move, past the first visible row";
+}
+
+// The hand-over of a second start replaces the playlist under the open editor.
+TEST_F(PlaylistEditorTest, AHandOverReplacesTheRowsEndsADragAndTheNewRowsPlay) {
+    MainWindow& window = OpenWith({"alpha", "bravo", "charlie"});
+    Texts rows;
+    std::vector<int> images;
+    Rows selected;
+    ce::HWND capture = nullptr;
+    Edit({Then([&](ce::HWND dialog) { BeginDrag(dialog, 2); }), Then([&](ce::HWND dialog) {
+              capture = ce::GetCapture();
+              const std::u16string handed =
+                  ce::WidePath(Named("delta")) + u'\0' + ce::WidePath(Named("echo")) + u'\0' + u'\0';
+              const ce::COPYDATASTRUCT data{kCommandLineTag, static_cast<std::uint32_t>(handed.size() * 2),
+                                            handed.data()};
+              ce::SendMessage(window.Handle(), ce::WM_COPYDATA, 0, reinterpret_cast<ce::LPARAM>(&data));
+              rows = ColumnTexts(List(dialog));
+              images = Images(List(dialog));
+              selected = SelectedRows(List(dialog));
+              EXPECT_EQ(ce::GetCapture(), nullptr) << "the drag ended with the rows it moved";
+              ce::HostMouseButton(ce::MouseButton::kLeft, false, RowPoint(dialog, 0));
+          }),
+          Then([&](ce::HWND dialog) {
+              Select(dialog, {1});
+              SendCommand(dialog, ce::IDOK);
+          })});
+    EXPECT_NE(capture, nullptr) << "the drag had begun";
+    EXPECT_EQ(rows, (Texts{u"delta", u"echo"}));
+    EXPECT_EQ(images, (std::vector<int>{1, 0}));
+    EXPECT_EQ(selected, Rows{0}) << "the new current entry, as when the editor opens";
+    EXPECT_EQ(Names(), (Texts{u"delta", u"echo"}));
+    EXPECT_EQ(window.Entries().CurrentIndex(), 1) << "the row played is the entry it shows";
+}
+
+// Changes made by the main window while the editor is open, without and with the multi-select
+// mode: the rows follow, the selection (and the checks) stay with their entries, the current
+// entry's mark with it.
+class PlaylistEditorFollowTest : public PlaylistEditorTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlaylistEditorFollowTest, ChangesByOthersKeepTheSelectionWithItsEntries) {
+    struct Case {
+        const char* change;
+        std::function<void(MainWindow&)> act;
+        Texts rows;
+        Rows selected;
+        std::vector<int> images;
+    };
+    const std::vector<Case> cases = {
+        {"the current entry deleted",
+         [](MainWindow& window) { window.Entries().Delete(0); },
+         {u"bravo", u"echo", u"alpha"},
+         {0, 2},
+         {1, 0, 0}},
+        {"sorted",
+         [](MainWindow& window) { window.Entries().Sort(PlaylistSortKey::Name); },
+         {u"alpha", u"bravo", u"echo"},
+         {0, 1},
+         {0, 1, 0}},
+        {"added",
+         [](MainWindow& window) { window.Entries().AddFile(ce::WidePath(Named("charlie"))); },
+         {u"alpha", u"bravo", u"echo", u"charlie"},
+         {0, 1},
+         {0, 1, 0, 0}},
+        {"moved up",
+         [](MainWindow& window) { window.Entries().MoveUp(3); },
+         {u"alpha", u"bravo", u"charlie", u"echo"},
+         {0, 1},
+         {0, 1, 0, 0}},
+        {"reversed",
+         [](MainWindow& window) { window.Entries().Sort(PlaylistSortKey::Reverse); },
+         {u"echo", u"charlie", u"bravo", u"alpha"},
+         {2, 3},
+         {0, 0, 1, 0}},
+        {"the previous entry opened",
+         [](MainWindow& window) { window.OnCommand(kCommandPrevious); },
+         {u"echo", u"charlie", u"bravo", u"alpha"},
+         {2, 3},
+         {0, 1, 0, 0}},
+        {"a selected entry deleted",
+         [](MainWindow& window) { window.Entries().Delete(3); },
+         {u"echo", u"charlie", u"bravo"},
+         {2},
+         {0, 1, 0}},
+    };
+    const bool multiSelect = GetParam();
+    MainWindow& window = OpenWith({"delta", "bravo", "echo", "alpha"});
+    Edit({Then([&](ce::HWND dialog) {
+        Select(dialog, {1, 3});
+        if (multiSelect) SendCommand(dialog, kCommandPlaylistEditorMultiSelect);
+        for (const Case& each : cases) {
+            each.act(window);
+            const Rows selected = SelectedRows(List(dialog));
+            EXPECT_EQ(ColumnTexts(List(dialog)), each.rows) << each.change;
+            EXPECT_EQ(Names(), each.rows) << each.change;
+            EXPECT_EQ(selected, each.selected) << each.change;
+            EXPECT_EQ(Images(List(dialog)), each.images) << each.change;
+            if (multiSelect) {
+                EXPECT_EQ(CheckedRows(List(dialog)), selected) << each.change;
+            }
+        }
+        SendCommand(dialog, ce::IDCANCEL);
+    })});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlaylistEditorFollowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                             return mode.param ? "MultiSelect" : "Plain";
+                         });
+
+// Tags read after the list showed (the default playlist's) rename the rows they belong to.
+TEST_F(PlaylistEditorTest, TagsReadLaterRenameTheirRows) {
+    ce::testing::TemporaryFolder folder;
+    const std::string track = folder.Native() + "/f-track.mp3";
+    playertest::Run("sox -D -n -r 44100 -c 2 -b 16 " + folder.Native() + "/f.wav synth 1 sine 440");
+    playertest::Run("lame --quiet -b 64 --tt foxtrot " + folder.Native() + "/f.wav " + track);
+    MainWindow& window = OpenWith({"alpha"});
+    Texts before, after;
+    Edit({Then([&](ce::HWND dialog) {
+        window.Entries().SetDeferredTags(true);
+        window.Entries().AddFile(ce::WidePath(track));
+        before = ColumnTexts(List(dialog));
+        window.Entries().ReadPendingTags(10);
+        after = ColumnTexts(List(dialog));
+        SendCommand(dialog, ce::IDCANCEL);
+    })});
+    EXPECT_EQ(before, (Texts{u"alpha", u"f-track"}));
+    EXPECT_EQ(after, (Texts{u"alpha", u"foxtrot"}));
 }
 
 }  // namespace
