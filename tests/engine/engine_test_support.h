@@ -57,7 +57,8 @@ struct StateMessage {
     int failure;
 };
 
-// The engine's notify window on the test's thread.
+// The engine's notify window on the test's thread: states, level messages and stream titles
+// (copied as they arrive, since the engine reuses their text).
 class Listener {
 public:
     explicit Listener(PlayerEngine* engine) : engine_(engine), window_(ce::CreateMessageWindow(nullptr)) {
@@ -68,21 +69,24 @@ public:
         ce::DestroyWindow(window_);
     }
 
-    // Takes queued messages for up to timeoutMs; stops early once a state in `until` arrives.
-    void Pump(std::uint32_t timeoutMs, int until = -1) {
+    // Takes queued messages for up to timeoutMs; stops early, answering true, once a state in
+    // `until` arrives.
+    bool Pump(std::uint32_t timeoutMs, int until = -1) {
         const std::uint32_t start = ce::GetTickCount();
         for (;;) {
             ce::MSG message;
             while (ce::PeekMessage(&message, window_, 0, 0, ce::PM_REMOVE)) {
                 if (message.message == WM_MAP_STATE) {
                     states.push_back({static_cast<int>(message.wParam), static_cast<int>(message.lParam)});
-                    if (static_cast<int>(message.wParam) == until) return;
+                    if (static_cast<int>(message.wParam) == until) return true;
                 } else if (message.message == WM_MAP_LEVEL) {
                     ++levels;
+                } else if (message.message == WM_MAP_STREAM_TITLE) {
+                    titles.emplace_back(reinterpret_cast<const char16_t*>(message.wParam));
                 }
             }
             const std::uint32_t elapsed = ce::GetTickCount() - start;
-            if (elapsed >= timeoutMs) return;
+            if (elapsed >= timeoutMs) return false;
             ce::WaitMessage(timeoutMs - elapsed);
         }
     }
@@ -95,6 +99,8 @@ public:
         Pump(timeoutMs, state);
         return !states.empty() && states.back().state == state;
     }
+    // The run ended, and with a failure.
+    bool Failed() const { return !states.empty() && states.back().state == MAP_STOPPED && states.back().failure != 0; }
     std::vector<int> StateValues() const {
         std::vector<int> values;
         for (const StateMessage& message : states) values.push_back(message.state);
@@ -103,6 +109,7 @@ public:
 
     std::vector<StateMessage> states;
     int levels = 0;
+    std::vector<std::u16string> titles;
 
 private:
     PlayerEngine* engine_;

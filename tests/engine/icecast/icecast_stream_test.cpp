@@ -20,6 +20,7 @@
 namespace {
 
 using engine_test::CapturedSamples;
+using engine_test::Listener;
 using engine_test::RunCommand;
 using engine_test::TemporaryFolder;
 using engine_test::Wide;
@@ -205,46 +206,6 @@ double Rms(const std::vector<std::int16_t>& samples) {
     return samples.empty() ? 0 : std::sqrt(sum / samples.size());
 }
 
-// The notify window: states and titles (copied as they arrive, since the engine reuses them).
-class Recorder {
-public:
-    explicit Recorder(PlayerEngine* engine) : engine_(engine), window_(ce::CreateMessageWindow(nullptr)) {
-        mapSetNotifyWindow(engine, window_);
-    }
-    ~Recorder() {
-        mapSetNotifyWindow(engine_, nullptr);
-        ce::DestroyWindow(window_);
-    }
-
-    // Takes messages for timeoutMs, or until state `until` arrives.
-    bool Pump(std::uint32_t timeoutMs, int until = -1) {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            ce::MSG message;
-            while (ce::PeekMessage(&message, window_, 0, 0, ce::PM_REMOVE)) {
-                if (message.message == WM_MAP_STREAM_TITLE) {
-                    titles.emplace_back(reinterpret_cast<const char16_t*>(message.wParam));
-                } else if (message.message == WM_MAP_STATE) {
-                    states.push_back(static_cast<int>(message.wParam));
-                    if (message.wParam == MAP_STOPPED) failed = message.lParam != 0;
-                    if (static_cast<int>(message.wParam) == until) return true;
-                }
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return false;
-            ce::WaitMessage(static_cast<std::uint32_t>(std::min<long long>(left, 50)));
-        }
-    }
-
-    std::vector<int> states;
-    std::vector<std::u16string> titles;
-    bool failed = false;
-
-private:
-    PlayerEngine* engine_;
-    ce::HWND window_;
-};
-
 std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
 std::string Joined(const std::vector<std::u16string>& titles) {
@@ -348,13 +309,13 @@ TEST_P(IcecastStreamTest, PlaysTheMountWithItsTitlesInOrderAndStopsAtOnce) {
     const std::string capture = folder_.File("capture.wav");
     ASSERT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
     const std::string url = "http://127.0.0.1:" + std::to_string(peer_->server.Port()) + mount.mount;
-    Recorder recorder(engine_);
+    Listener recorder(engine_);
     ASSERT_TRUE(mapOpenUrl(engine_, Wide(url).c_str()));
     const auto playStart = Clock::now();
     ASSERT_TRUE(mapPlay(engine_));
 
-    ASSERT_TRUE(recorder.Pump(15000, MAP_PLAYING)) << "states " << testing::PrintToString(recorder.states);
-    EXPECT_EQ(recorder.states, (std::vector<int>{MAP_STARTING, MAP_PLAYING}));
+    ASSERT_TRUE(recorder.Pump(15000, MAP_PLAYING)) << "states " << testing::PrintToString(recorder.StateValues());
+    EXPECT_EQ(recorder.StateValues(), (std::vector<int>{MAP_STARTING, MAP_PLAYING}));
     const auto startMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - playStart).count();
     EXPECT_EQ(mapGetSourceType(engine_), SOURCE_STREAM);
     EXPECT_EQ(mapGetStreamingState(engine_), STREAMING_PLAYING);
@@ -364,7 +325,7 @@ TEST_P(IcecastStreamTest, PlaysTheMountWithItsTitlesInOrderAndStopsAtOnce) {
 
     recorder.Pump(kListenMs);
     // Still one run: a real server's stream neither ends nor drops in a few seconds.
-    EXPECT_EQ(recorder.states, (std::vector<int>{MAP_STARTING, MAP_PLAYING}));
+    EXPECT_EQ(recorder.StateValues(), (std::vector<int>{MAP_STARTING, MAP_PLAYING}));
     // The current title is the last one posted, or one posted just now.
     char16_t current[kMapPathLength] = {};
     EXPECT_TRUE(mapGetStreamingTitle(engine_, current));
@@ -378,7 +339,7 @@ TEST_P(IcecastStreamTest, PlaysTheMountWithItsTitlesInOrderAndStopsAtOnce) {
     const auto stopMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - stopStart).count();
     EXPECT_LT(stopMs, 1000);
     EXPECT_TRUE(recorder.Pump(3000, MAP_STOPPED));
-    EXPECT_FALSE(recorder.failed);
+    EXPECT_FALSE(recorder.Failed());
 
     // The loop sends file 0, file 1, file 0 ...; a listener may join at either file.
     const std::u16string expected[2] = {ExpectedTitle(mount, 0), ExpectedTitle(mount, 1)};

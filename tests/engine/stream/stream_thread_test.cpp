@@ -16,6 +16,7 @@
 namespace {
 
 using engine_test::CapturedSamples;
+using engine_test::Listener;
 using engine_test::RunCommand;
 using engine_test::TemporaryFolder;
 using engine_test::Wide;
@@ -40,48 +41,6 @@ bool ThreadsBackTo(int count) {
     while (ThreadCount() > count && Clock::now() < end) std::this_thread::sleep_for(milliseconds(10));
     return ThreadCount() <= count;
 }
-
-// The engine's notify window: state changes and stream titles (copied when they arrive).
-class Recorder {
-public:
-    explicit Recorder(PlayerEngine* engine) : engine_(engine), window_(ce::CreateMessageWindow(nullptr)) {
-        mapSetNotifyWindow(engine, window_);
-    }
-    ~Recorder() {
-        mapSetNotifyWindow(engine_, nullptr);
-        ce::DestroyWindow(window_);
-    }
-
-    // Takes messages until state 0 arrives, at most timeoutMs.
-    bool WaitForStop(std::uint32_t timeoutMs = 20000) {
-        const std::uint32_t start = ce::GetTickCount();
-        for (;;) {
-            ce::MSG message;
-            while (ce::PeekMessage(&message, window_, 0, 0, ce::PM_REMOVE)) {
-                if (message.message == WM_MAP_STREAM_TITLE) {
-                    titles.emplace_back(reinterpret_cast<const char16_t*>(message.wParam));
-                } else if (message.message == WM_MAP_STATE) {
-                    states.push_back(static_cast<int>(message.wParam));
-                    if (message.wParam == MAP_STOPPED) {
-                        failed = message.lParam != 0;
-                        return true;
-                    }
-                }
-            }
-            const std::uint32_t elapsed = ce::GetTickCount() - start;
-            if (elapsed >= timeoutMs) return false;
-            ce::WaitMessage(std::min<std::uint32_t>(timeoutMs - elapsed, 50));
-        }
-    }
-
-    std::vector<int> states;
-    std::vector<std::u16string> titles;
-    bool failed = false;
-
-private:
-    PlayerEngine* engine_;
-    ce::HWND window_;
-};
 
 class StreamThreadTest : public ::testing::Test {
 protected:
@@ -119,7 +78,7 @@ protected:
     std::vector<std::int16_t> FileDecode(const std::string& path) {
         const std::string capture = folder.File("file-" + std::to_string(++captures_) + ".wav");
         EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
-        Recorder recorder(engine);
+        Listener recorder(engine);
         EXPECT_TRUE(mapOpen(engine, Wide(path).c_str()));
         EXPECT_TRUE(mapPlay(engine));
         EXPECT_TRUE(recorder.WaitForStop());
@@ -128,7 +87,7 @@ protected:
     }
 
     // Plays the station's stream to its end into a fresh capture file.
-    std::vector<std::int16_t> PlayStream(const TestStation& station, Recorder& recorder) {
+    std::vector<std::int16_t> PlayStream(const TestStation& station, Listener& recorder) {
         const std::string capture = folder.File("stream-" + std::to_string(++captures_) + ".wav");
         EXPECT_TRUE(ce::waveOutSelectDriver("capture:" + capture));
         EXPECT_TRUE(mapOpenUrl(engine, Wide(station.Url("/live")).c_str()));
@@ -166,12 +125,12 @@ TEST_F(StreamThreadTest, MpegStreamPlaysWhatTheFileDecodeGivesAndEndsWithTheServ
         script.metaInterval = interval;
         script.titles = {"A - B"};
         const TestStation station(script);
-        Recorder recorder(engine);
+        Listener recorder(engine);
         const std::vector<std::int16_t> played = PlayStream(station, recorder);
 
         EXPECT_TRUE(played == expected) << played.size() << " samples, expected " << expected.size();
-        EXPECT_EQ(recorder.states, (std::vector<int>{MAP_STARTING, MAP_PLAYING, MAP_STOPPED}));
-        EXPECT_FALSE(recorder.failed);
+        EXPECT_EQ(recorder.StateValues(), (std::vector<int>{MAP_STARTING, MAP_PLAYING, MAP_STOPPED}));
+        EXPECT_FALSE(recorder.Failed());
         // The server closed the connection: an end, not a loss to reconnect after.
         EXPECT_EQ(station.Requests().size(), 1u);
         EXPECT_EQ(recorder.titles,
@@ -206,12 +165,12 @@ TEST_F(StreamThreadTest, LostConnectionIsReconnectedOnlyForAStation) {
         // Past the detection bytes and the prebuffer, before the end.
         script.dropAfter = 50000;
         const TestStation station(script);
-        Recorder recorder(engine);
+        Listener recorder(engine);
         const std::size_t played = PlayStream(station, recorder).size();
 
         EXPECT_EQ(station.Requests().size(), test.requests);
-        EXPECT_EQ(recorder.states, test.states);
-        EXPECT_FALSE(recorder.failed);
+        EXPECT_EQ(recorder.StateValues(), test.states);
+        EXPECT_FALSE(recorder.Failed());
         // A station plays what came before the drop and then the whole stream again.
         if (test.station) {
             EXPECT_GT(played, fileSamples);
@@ -235,11 +194,11 @@ TEST_F(StreamThreadTest, ChainedOggStreamPlaysThroughAndPostsEachTitle) {
     StationScript script;
     script.body = ReadFile(one) + ReadFile(two) + ReadFile(three);
     const TestStation station(script);
-    Recorder recorder(engine);
+    Listener recorder(engine);
     const std::vector<std::int16_t> played = PlayStream(station, recorder);
 
     EXPECT_TRUE(played == expected) << played.size() << " samples, expected " << expected.size();
-    EXPECT_FALSE(recorder.failed);
+    EXPECT_FALSE(recorder.Failed());
     // A link without TITLE posts nothing; one without ARTIST posts the title alone.
     EXPECT_EQ(recorder.titles, (std::vector<std::u16string>{u"Artist One - First", u"Third"}));
     // The Ogg title lives as long as the run.
@@ -265,11 +224,11 @@ TEST_F(StreamThreadTest, ContentNoDecoderKnowsFailsTheRun) {
         script.statusLine = test.statusLine;
         script.body = test.body;
         const TestStation station(script);
-        Recorder recorder(engine);
+        Listener recorder(engine);
         const int threads = ThreadCount();
         PlayStream(station, recorder);
-        EXPECT_EQ(recorder.states, (std::vector<int>{MAP_STARTING, MAP_STOPPED}));
-        EXPECT_TRUE(recorder.failed);
+        EXPECT_EQ(recorder.StateValues(), (std::vector<int>{MAP_STARTING, MAP_STOPPED}));
+        EXPECT_TRUE(recorder.Failed());
         EXPECT_EQ(mapGetStreamingState(engine), STREAMING_ACCEPTED);
         EXPECT_TRUE(ThreadsBackTo(threads));
         mapClose(engine);
