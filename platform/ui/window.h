@@ -72,7 +72,7 @@ HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char
 // window and then to its children, parents before children, and WM_NCDESTROY after them. The
 // handle is invalid from then on, also inside a handler that destroyed its own window. A window
 // being destroyed takes no new children or owned windows, and its parent stops listing each child
-// once the child has had WM_NCDESTROY.
+// once the child has had WM_NCDESTROY; until then a WM_DESTROY handler finds every child.
 
 // GetParent gives a child's parent and a top-level window's owner.
 HWND GetParent(HWND window);
@@ -84,7 +84,8 @@ inline constexpr UINT GW_HWNDPREV = 3;
 inline constexpr UINT GW_OWNER = 4;
 inline constexpr UINT GW_CHILD = 5;  // the topmost child
 HWND GetWindow(HWND window, UINT command);
-// The child with that identifier; a child being destroyed is not found any more.
+// The child with that identifier. While a dialog hears WM_DESTROY its controls are still found;
+// by its WM_NCDESTROY they are gone.
 HWND GetDlgItem(HWND parent, int identifier);
 int GetDlgCtrlID(HWND window);
 

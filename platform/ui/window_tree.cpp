@@ -292,7 +292,7 @@ HWND GetDlgItem(HWND parent, int identifier) {
         return nullptr;
     }
     for (HWND child : parent->children) {
-        if (child->identifier == identifier && !child->destroying) {
+        if (child->identifier == identifier) {
             return child;
         }
     }

@@ -67,7 +67,7 @@ TEST_F(Window, DestructionTellsParentsBeforeChildrenAndOwnedWindowsGoFirst) {
     EXPECT_FALSE(ce::PostMessage(child, ce::WM_USER, 0, 0));
 }
 
-TEST_F(Window, ChildrenOnTheirWayOutAreNotFoundAndNoWindowJoinsAParentThatGoes) {
+TEST_F(Window, ChildrenAreFoundUntilTheirLastMessageAndNoWindowJoinsAParentThatGoes) {
     ce::HWND dialog = Create("dialog", 0, {0, 0, 100, 100});
     ce::HWND group = Create("group", ce::WS_CHILD, {0, 0, 50, 50}, dialog, 7);
     Create("button", ce::WS_CHILD, {0, 0, 10, 10}, group, 9);
@@ -94,13 +94,16 @@ TEST_F(Window, ChildrenOnTheirWayOutAreNotFoundAndNoWindowJoinsAParentThatGoes) 
     };
 
     ASSERT_TRUE(ce::DestroyWindow(label));
-    EXPECT_EQ(seen,
-              (Strings{"label DESTROY group - button group button", "label NCDESTROY group - button group button"}));
+    EXPECT_EQ(seen, (Strings{"label DESTROY group label button group button",
+                             "label NCDESTROY group - button group button"}));
     seen.clear();
     ASSERT_TRUE(ce::DestroyWindow(dialog));
-    EXPECT_EQ(seen, (Strings{"dialog DESTROY - - - group button", "group DESTROY - - - group button",
-                             "button DESTROY - - - group button", "button NCDESTROY - - - group button",
-                             "group NCDESTROY - - - group -", "dialog NCDESTROY - - - - -"}));
+    // WM_DESTROY handlers still read their controls (the keys page does); once a child has had
+    // WM_NCDESTROY and is freed, nobody finds it.
+    EXPECT_EQ(seen,
+              (Strings{"dialog DESTROY group - button group button", "group DESTROY group - button group button",
+                       "button DESTROY group - button group button", "button NCDESTROY group - button group button",
+                       "group NCDESTROY group - - group -", "dialog NCDESTROY - - - - -"}));
 }
 
 TEST_F(Window, CreationFailsWhenCreateRefuses) {
