@@ -29,12 +29,11 @@ constexpr std::array<ListChoice, kLanguageNameCount> kLanguages = {{
     {2, kStringLanguageNameFirst + 2},
 }};
 
-// A tag the list does not offer (typed into the store by hand) shows as the locale's choice.
+// A tag the list does not offer (typed into the store by hand) shows as the language it gives:
+// Russian when it begins with "ru", else English.
 std::int32_t LanguageIndex(std::u16string_view tag) {
-    for (std::size_t index = 0; index < kLanguageTags.size(); ++index) {
-        if (kLanguageTags[index] == tag) return static_cast<std::int32_t>(index);
-    }
-    return 0;
+    if (tag.empty()) return 0;
+    return tag.starts_with(kLanguageTags[1]) ? 1 : 2;
 }
 
 class GeneralPage : public OptionPage {

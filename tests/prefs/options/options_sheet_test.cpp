@@ -206,10 +206,10 @@ TEST_F(OptionsTest, TheLanguageListStoresItsTagAndSaysTheChangeWaitsForTheNextSt
     const auto shown = [] {
         return ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_GETCURSEL, 0, 0);
     };
-    // A tag typed into the store by hand shows as the locale's choice and outlives an untouched OK.
+    // A tag typed into the store by hand shows as the language it gives and outlives an untouched OK.
     ce::CopyWide(settings.Language, u"de");
     RunModal({[&] {
-        EXPECT_EQ(shown(), 0);
+        EXPECT_EQ(shown(), 2);
         EXPECT_EQ(
             ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_GETCOUNT, 0, 0), 3);
         Close(true);
@@ -218,7 +218,7 @@ TEST_F(OptionsTest, TheLanguageListStoresItsTagAndSaysTheChangeWaitsForTheNextSt
 
     bool told = false;
     RunModal({[&] {
-                  ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_SETCURSEL, 2,
+                  ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_SETCURSEL, 1,
                                          0);
                   Close(true);
               },
@@ -227,13 +227,13 @@ TEST_F(OptionsTest, TheLanguageListStoresItsTagAndSaysTheChangeWaitsForTheNextSt
                   Close(true);
               }});
     EXPECT_TRUE(told) << "the change is said to wait for the next start";
-    EXPECT_EQ(ce::WideView(settings.Language), u"en");
+    EXPECT_EQ(ce::WideView(settings.Language), u"ru");
     RunModal({[&] {
-        EXPECT_EQ(shown(), 2);
+        EXPECT_EQ(shown(), 1);
         ce::SendDlgItemMessage(ShowPage(optionstest::kGeneral), kControlGeneralLanguage, ce::CB_SETCURSEL, 0, 0);
         Close(false);
     }});
-    EXPECT_EQ(ce::WideView(settings.Language), u"en") << "Cancel stores nothing";
+    EXPECT_EQ(ce::WideView(settings.Language), u"ru") << "Cancel stores nothing";
 }
 
 }  // namespace
