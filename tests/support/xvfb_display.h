@@ -49,6 +49,12 @@ public:
         if (!search.Start({"xdotool", "search", "--sync", "--name", name}, {Variable()})) return std::nullopt;
         return search.ReadLine(std::chrono::seconds(20));
     }
+    // The first window named name, once it has the keyboard focus.
+    std::optional<std::string> FocusWindow(const std::string& name) const {
+        const std::optional<std::string> window = FindWindow(name);
+        if (!window || !Xdo("windowfocus --sync " + *window)) return std::nullopt;
+        return window;
+    }
 
 private:
     ChildProcess server_;

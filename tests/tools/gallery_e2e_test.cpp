@@ -39,10 +39,9 @@ protected:
         ASSERT_TRUE(gallery_.Start(
             {"--zoom", "1", "--screenshot-on-exit", ShotPath()},
             {display_.Variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
-        const std::optional<std::string> window = display_.FindWindow("Tavorin");
-        ASSERT_TRUE(window.has_value()) << "no gallery window on " << display_.Name();
+        const std::optional<std::string> window = display_.FocusWindow("Tavorin");
+        ASSERT_TRUE(window.has_value()) << "no gallery window to focus on " << display_.Name();
         window_ = *window;
-        ASSERT_TRUE(Xdo("windowfocus --sync " + window_));
     }
 
     std::string ShotPath() const { return gallerytest::ScreenshotPath(folder_.Native(), "gallery_driven.png"); }

@@ -1,25 +1,13 @@
 // Running tavorin-gallery from a test and reading its state lines and screenshots.
 #include "tests/tools/gallery_session.h"
 
-#include <cstdio>
 #include <cstdlib>
-
-#include "tests/support/json_field.h"
 
 namespace gallerytest {
 
 std::string ScreenshotPath(const std::string& testFolder, const std::string& name) {
     const char* shots = std::getenv("TAVORIN_SCREENSHOT_FOLDER");
     return (shots != nullptr && *shots != 0 ? std::string(shots) : testFolder) + "/" + name;
-}
-
-std::optional<Rect> RectField(const std::string& line, const std::string& key) {
-    const std::optional<std::string> text = testsupport::FieldText(line, key);
-    Rect rect;
-    if (!text || std::sscanf(text->c_str(), "[%d,%d,%d,%d]", &rect.left, &rect.top, &rect.right, &rect.bottom) != 4) {
-        return std::nullopt;
-    }
-    return rect;
 }
 
 bool GallerySession::Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {

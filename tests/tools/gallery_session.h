@@ -10,22 +10,16 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/json_field.h"
 
 namespace gallerytest {
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int CentreX() const { return (left + right) / 2; }
-    int CentreY() const { return (top + bottom) / 2; }
-    bool Empty() const { return right <= left || bottom <= top; }
-};
+using Rect = testsupport::FieldRect;
+using testsupport::RectField;
 
 // Where a test writes a screenshot named name: into TAVORIN_SCREENSHOT_FOLDER when that is set,
 // to be looked at, else into the test's own folder.
 std::string ScreenshotPath(const std::string& testFolder, const std::string& name);
-
-// "key":[l,t,r,b] of a state line.
-std::optional<Rect> RectField(const std::string& line, const std::string& key);
 
 class GallerySession {
 public:

@@ -4,7 +4,6 @@
 // resumes there, and a third start hands a file over and ends.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -42,19 +41,16 @@ protected:
         }
         const std::optional<std::string> first = player.WaitFor([this](const std::string& line) {
             if (const std::optional<std::string> name = FieldText(line, "layout")) {
-                int left = 0, top = 0, right = 0, bottom = 0;
-                std::sscanf(FieldText(line, "rect").value_or("").c_str(), "[%d,%d,%d,%d]", &left, &top, &right,
-                            &bottom);
-                layout_[*name] = {(left + right) / 2, (top + bottom) / 2};
+                const testsupport::FieldRect rect =
+                    testsupport::RectField(line, "rect").value_or(testsupport::FieldRect{});
+                layout_[*name] = {rect.CentreX(), rect.CentreY()};
                 return false;
             }
             return true;
         });
         if (!first) return false;
-        const std::optional<std::string> window = display_.FindWindow("Tavorin");
-        if (!window) return false;
-        window_ = *window;
-        return Xdo("windowfocus --sync " + window_);
+        window_ = display_.FocusWindow("Tavorin").value_or("");
+        return !window_.empty();
     }
 
     bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }

@@ -40,10 +40,8 @@ protected:
         variables.insert(variables.end(), environment.begin(), environment.end());
         if (!player.Start(home_.Native(), paths, variables)) return false;
         if (!player.WaitFor([](const std::string& line) { return line.starts_with("{\"state\""); })) return false;
-        const std::optional<std::string> window = display_.FindWindow("Tavorin");
-        if (!window) return false;
-        window_ = *window;
-        return Xdo("windowfocus --sync " + window_);
+        window_ = display_.FocusWindow("Tavorin").value_or("");
+        return !window_.empty();
     }
 
     bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }

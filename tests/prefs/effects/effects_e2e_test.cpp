@@ -79,9 +79,7 @@ TEST_F(EffectsUnderXvfbTest, MovingTheLowestBandRaisesItsPartOfTheSpectrumByTheB
                              {"TAVORIN_HOME=" + home_.Native(), "TAVORIN_AUDIO=sdl", "SDL_AUDIODRIVER=disk",
                               "SDL_DISKAUDIOFILE=" + base + "out.raw", display_.Variable(), "SDL_VIDEODRIVER=x11",
                               "ASAN_OPTIONS=detect_leaks=0"}));
-    const std::optional<std::string> window = display_.FindWindow("Tavorin");
-    ASSERT_TRUE(window.has_value());
-    ASSERT_TRUE(Xdo("windowfocus --sync " + *window));
+    ASSERT_TRUE(display_.FocusWindow("Tavorin").has_value());
     std::this_thread::sleep_for(3s);  // a few seconds of flat sound first
     // The sheet opens on the equalizer with the enable box focused: past the reset button to the
     // lowest band, then to its top.

@@ -4,7 +4,6 @@
 // dialog; the lyrics pane then shows the downloaded lines. Once for each provider.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,9 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
+using Rect = testsupport::FieldRect;
 
 // The 32-bit pixels of a window, read from xwd's dump (a big-endian header, the colour map,
 // then the rows).
@@ -117,19 +114,14 @@ protected:
         if (!player_.Start(home_.Native(), {song_}, {display_.Variable(), "SDL_VIDEODRIVER=x11"})) return false;
         const std::optional<std::string> first = player_.WaitFor([this](const std::string& line) {
             if (const std::optional<std::string> name = testsupport::FieldText(line, "layout")) {
-                Rect rect;
-                std::sscanf(testsupport::FieldText(line, "rect").value_or("").c_str(), "[%d,%d,%d,%d]", &rect.left,
-                            &rect.top, &rect.right, &rect.bottom);
-                layout_[*name] = rect;
+                layout_[*name] = testsupport::RectField(line, "rect").value_or(Rect{});
                 return false;
             }
             return true;
         });
         if (!first) return false;
-        const std::optional<std::string> window = display_.FindWindow("Tavorin");
-        if (!window) return false;
-        window_ = *window;
-        return Xdo("windowfocus --sync " + window_);
+        window_ = display_.FocusWindow("Tavorin").value_or("");
+        return !window_.empty();
     }
 
     // Keys to the focused window, each after a pause for the player to draw what came before.

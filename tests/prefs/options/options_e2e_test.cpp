@@ -44,8 +44,8 @@ protected:
         if (!player_.WaitFor([](const std::string& line) { return FieldText(line, "state").has_value(); })) {
             return false;
         }
-        window_ = display_.FindWindow("Tavorin").value_or("");
-        return !window_.empty() && Xdo("windowfocus --sync " + window_);
+        window_ = display_.FocusWindow("Tavorin").value_or("");
+        return !window_.empty();
     }
 
     bool Xdo(const std::string& arguments) const { return display_.Xdo(arguments); }
